@@ -1,0 +1,743 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bn">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>গ্রহণ করুন</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>চালিয়ে যেতে অন্য ডিভাইসে অনুরোধটি গ্রহণ করুন।</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>টেক্সট যোগ করুন</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>সব</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>জিজ্ঞাসা করা হলে লোকাল নেটওয়ার্ক অ্যাক্সেসের অনুমতি দিন</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>অ্যাপের তথ্য</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>গড় গতি</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>হোমে ফিরে যান</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>দুটি ডিভাইসকেই একই WiFi নেটওয়ার্কে থাকতে হবে। ইন্টারনেটের প্রয়োজন নেই — ট্রান্সফার লোকালেই থাকে।</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>দুটি ডিভাইসকেই একই Wi-Fi-এ থাকতে হবে</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>বাতিল করুন</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>সব বাতিল করুন</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>সব ট্রান্সফার বাতিল করুন</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>এতে চলমান সব ট্রান্সফার বন্ধ হবে এবং প্রাপকদের জানানো হবে।</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>সব ট্রান্সফার বাতিল করবেন?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>প্রাপক ট্রান্সফারটি বাতিল করেছেন।</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>বাতিল হয়েছে</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>অনুরোধ বাতিল করুন</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>ট্রান্সফার বাতিল করুন</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>ট্রান্সফার বাতিল করবেন?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>ট্রান্সফার প্রস্তুত করতে একটি ফাইল, ফোল্ডার বা টেক্সট বেছে নিন।</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>শুরু করতে ফাইল বা টেক্সট বেছে নিন</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>মুছুন</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>সব মুছুন</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>এতে ট্রান্সফারের সব লোকাল রেকর্ড স্থায়ীভাবে মুছে যাবে।</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>ইতিহাস মুছবেন?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>ট্রান্সফারের ইতিহাস মুছুন</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>সম্পূর্ণ</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>সংযোগ</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>সংযোগের সময় শেষ হয়ে গেছে। দুটি ডিভাইসই একই WiFi-এ আছে কিনা নিশ্চিত করুন।</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>চালিয়ে যান</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>ডিভাইসের সাথে সংযোগ করা যায়নি। অন্য ডিভাইসে Lumaro খোলা আছে কিনা নিশ্চিত করুন।</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>ফোল্ডার খোলা যায়নি।</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>লিঙ্ক খোলা যায়নি।</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>ডেটা</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>প্রত্যাখ্যান করুন</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>ডিফল্ট সেভ করার জায়গা</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>মুছুন (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>ডিভাইস</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>ডিভাইস খোঁজার সুবিধা পরবর্তী ধাপে যুক্ত করা হবে।</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>ডিভাইসের নাম</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>ডিভাইসের নাম সেভ করা হয়েছে।</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>কাছাকাছি %1টি ডিভাইস</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>কাছাকাছি %1টি ডিভাইস</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>ডকুমেন্ট ও ফাইল</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>হয়ে গেছে</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>সময়কাল</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>আগের</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>সব ডিভাইস একই WiFi নেটওয়ার্কে আছে এবং
+সেগুলোতে Lumaro খোলা আছে কিনা নিশ্চিত করুন</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>আনুমানিক সময়</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>ব্যর্থ হয়েছে</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>%2টির মধ্যে ফাইল %1</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>ফাইল %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>ফাইল</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>ফাইল ও স্টোরেজ</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%2 থেকে %1টি ফাইল পাওয়া গেছে</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>পাওয়া ফাইল</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1টি ফাইল বেছে নেওয়া হয়েছে</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>পাঠানো ফাইল</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>পাঠানো ফাইল</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%2-কে %1টি ফাইল পাঠানো হয়েছে</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>ফিঙ্গারপ্রিন্ট কপি করা হয়েছে</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>ফায়ারওয়াল</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>ফোল্ডার</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>%1 থেকে</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>ফিরে যান</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>ট্রান্সফারের ইতিহাস লুকান</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>ইতিহাস</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>ইতিহাস মুছে ফেলা হয়েছে</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>ফাইল</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>আগত ট্রান্সফার</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>আইটেম মুছে ফেলা হয়েছে।</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>চলতে দিন</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>ভাষা</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>লোকাল</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>লোকাল ডিভাইস সার্টিফিকেট</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>লোকাল মোড</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>লোকাল ট্রান্সফার</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>শুধু লোকাল ট্রান্সফার</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>অন্য ডিভাইসগুলোতে Lumaro খোলা আছে কিনা নিশ্চিত করুন</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>আপনার ডিভাইস, স্টোরেজ ও নেটওয়ার্কের পছন্দগুলো পরিচালনা করুন।</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>ছোট করুন</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>কাছাকাছি ডিভাইস</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>কাছাকাছি ট্রান্সফার এনক্রিপশন</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>নেটওয়ার্ক ও নিরাপত্তা</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>নেটওয়ার্কে পৌঁছানো যাচ্ছে না। আপনার WiFi সংযোগ দেখুন।</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1টি ফাইল</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1টি আইটেম মুছে ফেলা হয়েছে।</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>এখনও কোনো ডিভাইস পাওয়া যায়নি</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>কোনো ফাইল নেই</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>কোনো ফলাফল নেই</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>বিজ্ঞপ্তি</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>কোনো ট্রান্সফার পাওয়া যায়নি</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>এখনও কোনো ট্রান্সফার নেই</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1টি বেছে নেওয়া হয়েছে</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>অনলাইন</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>অন্য ডিভাইসে Lumaro খোলা আছে কিনা নিশ্চিত করুন</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>সেভ ফোল্ডার খুলুন</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>ফাইল প্রস্তুত করা হচ্ছে…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>গোপনীয়তা নীতি</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>র‍্যান্ডম নাম</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>পাঠানোর জন্য প্রস্তুত</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>পাওয়া গেছে</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>প্রাপক</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>গ্রহণ করা হচ্ছে…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>ফাইল গ্রহণ করা হচ্ছে</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>ফাইলগুলো গ্রহণ করা হচ্ছে</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>রিলিজ নোট</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>ডিভাইসের নাম বদলান</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>সমস্যা রিপোর্ট করুন</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>আবার স্ক্যান করুন</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>একই Wi-Fi / হটস্পট</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>সেভ করুন</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>সেভ করা</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>সেভ করার জায়গা আপডেট করা হয়েছে।</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>স্ক্যান করা হচ্ছে...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>কাছাকাছি ডিভাইস খোঁজা হচ্ছে...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>নাম বা ডিভাইস দিয়ে খুঁজুন…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>ভাষা খুঁজুন…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>আইটেম বেছে নিন</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>ভাষা বেছে নিন</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>চালিয়ে যেতে কাছাকাছি একটি ডিভাইস বেছে নিন</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>পুরো ফোল্ডার পাঠান</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>প্রেরক এই ট্রান্সফারটি বাতিল করেছেন।</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>প্রেরক</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>কাছাকাছি ডিভাইসে ফাইল, ফোল্ডার ও টেক্সট পাঠান।</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>ফাইল পাঠানো হচ্ছে</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>ফাইল পাঠানো হচ্ছে…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>ফাইলগুলো পাঠানো হচ্ছে</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>%1-কে পাঠানো হচ্ছে...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>%1টি ডিভাইসে পাঠানো হচ্ছে</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>কাছাকাছি ফাইল পাঠান বা গ্রহণ করুন, সেগুলো এখানে দেখা যাবে</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>টেক্সট পাঠান</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>%1-কে পাঠান</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>পাঠানো হয়েছে</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>সেশন</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>সেটিংস</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>কম দেখান</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>আরও %1টি দেখান</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>সাইজ</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>সাউন্ড এফেক্ট</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>গতি</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>মোট</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>থামান</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>এতে দুটি ডিভাইসেই ট্রান্সফার বন্ধ হয়ে যাবে।</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>যেকোনো কিছু পাঠান। কোনো সংযোগ ছাড়াই।</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>বেছে নিতে নিচের তালিকার একটি ডিভাইসে ট্যাপ করুন।</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>পরিষেবার শর্তাবলী</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>টেক্সট</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>টেক্সট মেসেজ</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>এই পিসি</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>এই সপ্তাহ</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>বাকি</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>পরামর্শ</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS চালু আছে ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>আজ</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>মোট সাইজ</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>ট্রান্সফার বাতিল হয়েছে</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>ট্রান্সফার সম্পূর্ণ!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>ট্রান্সফার সম্পূর্ণ</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>ট্রান্সফার ব্যর্থ হয়েছে। আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>ট্রান্সফার ব্যর্থ হয়েছে</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>ট্রান্সফারে বাধা পড়েছে। প্রাপকের সংযোগ বিচ্ছিন্ন হয়ে থাকতে পারে।</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>WiFi-এর মাধ্যমে ফাইল পাঠান — কোনো ডেটা খরচ হয় না</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>ট্রান্সফার পাওয়া গেছে!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>অন্য কোনো সার্চ বা ফিল্টার ব্যবহার করে দেখুন।</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>টাইপ বা পেস্ট করুন</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>আপনার টেক্সট এখানে টাইপ বা পেস্ট করুন…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>আগের অবস্থায় ফিরুন</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>%1-এর জন্য অপেক্ষা করা হচ্ছে</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>উত্তরের জন্য অপেক্ষা করা হচ্ছে…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>আপনাকে একটি ফাইল পাঠাতে চায়</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>আপনাকে %1টি ফাইল পাঠাতে চায়</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>আপনি কী পাঠাচ্ছেন?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translation>ওয়াই-ফাই ডাইরেক্ট</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>লোকাল ডিসকভারি চালু থাকলে Windows ফায়ারওয়াল নেটওয়ার্ক অ্যাক্সেসের অনুমতি চাইতে পারে।</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>গতকাল</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>আপনার নেটওয়ার্ক</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>খারিজ করুন</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Accepter anmodningen på den anden enhed for at fortsætte.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Tilføj tekst</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Tillad adgang til lokalt netværk, når du bliver spurgt</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>Om appen</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Gns. hastighed</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Tilbage til start</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Begge enheder skal være på samme Wi-Fi-netværk. Intet internet kræves — overførsler forbliver lokale.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Begge enheder skal være på samme Wi-Fi</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Annuller alle</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Annuller alle overførsler</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Alle igangværende overførsler stoppes, og modtagerne får besked.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Annuller alle overførsler?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>Overførslen blev annulleret af modtageren.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Annulleret</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Annuller anmodning</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Annuller overførsel</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Annuller overførsel?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Vælg en fil, en mappe eller tekst for at forberede en overførsel.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Vælg filer eller tekst for at starte</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Ryd</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Ryd alle</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Alle lokale overførselsposter slettes permanent.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Ryd historik?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Ryd overførselshistorik</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Fuldført</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Forbindelse</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Forbindelsen fik timeout. Sørg for, at begge enheder er på samme Wi-Fi.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Fortsæt</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Kunne ikke oprette forbindelse til enheden. Sørg for, at Lumaro er åben på den anden enhed.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Mappen kunne ikke åbnes.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Linket kunne ikke åbnes.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Data</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Afvis</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Standardmappe til filer</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Slet (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Enhed</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>Enhedssøgning bliver tilsluttet som det næste.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Enhedsnavn</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Enhedsnavnet er gemt.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 enhed i nærheden</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>%1 enheder i nærheden</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Dokumenter &amp; filer</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Færdig</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Varighed</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Tidligere</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Sørg for, at alle enheder er på samme Wi-Fi-netværk
+og har Lumaro åben</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>RESTTID</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Mislykkedes</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>Fil %1 af %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>Fil %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Filer &amp; lagring</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%1 fil(er) modtaget fra %2</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>MODTAGNE FILER</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 filer valgt</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Sendte filer</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>SENDTE FILER</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%1 fil(er) sendt til %2</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Fingeraftryk kopieret</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Firewall</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Mappe</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>Fra %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Gå tilbage</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Skjul overførselshistorik</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Historik</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Historikken er ryddet</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Indgående overførsel</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Elementet er slettet.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Fortsæt</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Sprog</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Certifikat for denne enhed</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Lokal tilstand</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Lokal overførsel</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Kun lokale overførsler</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Sørg for, at de andre enheder har Lumaro åben</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Administrer dine indstillinger for enhed, lagring og netværk.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimer</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>ENHEDER I NÆRHEDEN</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Kryptering af lokale overførsler</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Netværk &amp; sikkerhed</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Netværket kan ikke nås. Tjek din Wi-Fi-forbindelse.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 filer</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 elementer slettet.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Ingen enheder fundet endnu</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Ingen filer</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Ingen resultater</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Notifikationer</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>Ingen overførsler fundet</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Ingen overførsler endnu</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 valgt</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>Tilsluttet</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Sørg for, at den anden enhed har Lumaro åben</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Åbn lagringsmappe</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Forbereder filer…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Privatlivspolitik</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Tilfældigt navn</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Klar til afsendelse</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Modtaget</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Modtager</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Modtager…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Modtager fil</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Modtager filer</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Versionsnoter</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Omdøb enhed</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Rapportér en fejl</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Søg igen</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Samme Wi-Fi / hotspot</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>GEMT</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Lagringsplaceringen er opdateret.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Søger...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Søger efter enheder i nærheden...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Søg efter navn eller enhed…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Søg efter sprog…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Vælg elementer</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Vælg sprog</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Vælg en enhed i nærheden for at fortsætte</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Send en hel mappe</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>Afsenderen annullerede denne overførsel.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Afsender</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Send filer, mapper og tekst til enheder i nærheden.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Sender fil</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Sender fil…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Sender filer</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Sender til %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Sender til %1 enheder</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>Send eller modtag filer i nærheden, så vises de her</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Send tekst</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>Send til %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Sendt</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>SESSION</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Indstillinger</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Vis mindre</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>Vis %1 mere</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Lydeffekter</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>HASTIGHED</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>I alt</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Stop den</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>Overførslen stoppes på begge enheder.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Overfør alt. Tilslut intet.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Vælg en enhed på listen nedenfor.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Servicevilkår</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Tekstbesked</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>Denne pc</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>DENNE UGE</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>tilbage</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>RÅD</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS aktiv ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>I DAG</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Samlet størrelse</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Overførsel annulleret</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Overførslen er fuldført!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Overførsel fuldført</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Overførslen mislykkedes. Prøv igen.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Overførsel mislykkedes</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>Overførslen blev afbrudt. Modtageren har muligvis mistet forbindelsen.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Overfør filer via Wi-Fi — uden dataforbrug</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Overførsel modtaget!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Prøv en anden søgning eller et andet filter.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Skriv eller indsæt</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Skriv eller indsæt din tekst her…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Fortryd</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>Venter på %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>Venter på svar…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>vil sende dig en fil</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>vil sende dig %1 filer</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>HVAD VIL DU SENDE?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>Windows Firewall beder muligvis om netværksadgang, når lokal søgning er slået til.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>I GÅR</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>DIT NETVÆRK</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Luk</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Bestätigen Sie die Anfrage auf dem anderen Gerät, um fortzufahren.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Lokalen Netzwerkzugriff bei Nachfrage erlauben</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>App-Info</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Ø Geschwindigkeit</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Zur Startseite</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Beide Geräte müssen im selben WLAN sein. Kein Internet nötig – Übertragungen bleiben lokal.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Beide Geräte müssen im selben WLAN sein</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Alle abbrechen</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Alle Übertragungen abbrechen</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Alle laufenden Übertragungen werden beendet und die Empfänger benachrichtigt.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Alle Übertragungen abbrechen?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>Die Übertragung wurde vom Empfänger abgebrochen.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Anfrage abbrechen</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Übertragung abbrechen</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Übertragung abbrechen?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Wählen Sie eine Datei, einen Ordner oder Text aus, um eine Übertragung vorzubereiten.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Wählen Sie Dateien oder Text aus</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Alle lokalen Übertragungseinträge werden dauerhaft gelöscht.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Verlauf löschen?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Übertragungsverlauf löschen</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Zeitüberschreitung der Verbindung. Stellen Sie sicher, dass beide Geräte im selben WLAN sind.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Keine Verbindung zum Gerät möglich. Stellen Sie sicher, dass Lumaro auf dem anderen Gerät geöffnet ist.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Ordner konnte nicht geöffnet werden.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Link konnte nicht geöffnet werden.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Standard-Speicherort</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Löschen (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Gerät</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>Die Gerätesuche wird als Nächstes angebunden.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Gerätename gespeichert.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 Gerät in der Nähe</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>%1 Geräte in der Nähe</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Dokumente &amp; Dateien</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Früher</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Stellen Sie sicher, dass alle Geräte im selben WLAN sind
+und Lumaro geöffnet ist</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>RESTZEIT</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>Datei %1 von %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>Datei %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Dateien &amp; Speicher</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%1 Datei(en) von %2 empfangen</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>EMPFANGENE DATEIEN</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 Dateien ausgewählt</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Gesendete Dateien</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>GESENDETE DATEIEN</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%1 Datei(en) an %2 gesendet</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Fingerabdruck kopiert</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Firewall</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>Von %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Übertragungsverlauf ausblenden</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Verlauf gelöscht</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Eingehende Übertragung</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Eintrag gelöscht.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Zertifikat dieses Geräts</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Lokaler Modus</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Lokale Übertragung</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Nur lokale Übertragungen</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Lumaro muss auf den anderen Geräten geöffnet sein</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Verwalten Sie Ihre Geräte-, Speicher- und Netzwerkeinstellungen.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>GERÄTE IN DER NÄHE</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Verschlüsselung lokaler Übertragungen</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Netzwerk &amp; Sicherheit</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Netzwerk nicht erreichbar. Überprüfen Sie Ihre WLAN-Verbindung.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 Dateien</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 Einträge gelöscht.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Noch keine Geräte gefunden</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Keine Dateien</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Keine Ergebnisse</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>Keine Übertragungen gefunden</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Noch keine Übertragungen</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Online</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Lumaro muss auf dem anderen Gerät geöffnet sein</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Speicherordner öffnen</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Dateien werden vorbereitet…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Zufälliger Name</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Bereit zum Senden</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Empfänger</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Wird empfangen…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Datei wird empfangen</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Dateien werden empfangen</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Gerät umbenennen</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Fehler melden</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Erneut suchen</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Gleiches WLAN / Hotspot</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>GESPEICHERT</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Speicherort aktualisiert.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Suche nach Geräten in der Nähe...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Nach Name oder Gerät suchen…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Sprachen suchen…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Einträge auswählen</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Sprache auswählen</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Wählen Sie ein Gerät in der Nähe aus, um fortzufahren</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Einen ganzen Ordner senden</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>Der Absender hat diese Übertragung abgebrochen.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Absender</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Senden Sie Dateien, Ordner und Text an Geräte in der Nähe.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Datei wird gesendet</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Datei wird gesendet…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Dateien werden gesendet</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Senden an %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Senden an %1 Geräte</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>Gesendete und empfangene Dateien werden hier angezeigt</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Text senden</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>An %1 senden</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>SITZUNG</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Weniger anzeigen</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>%1 weitere anzeigen</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Soundeffekte</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>GESCHWINDIGKEIT</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>Die Übertragung wird auf beiden Geräten beendet.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Alles übertragen. Nichts verkabeln.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Wählen Sie unten in der Liste ein Gerät aus.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Text</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Textnachricht</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>Dieser PC</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>DIESE WOCHE</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>verbleibend</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>TIPP</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS aktiv ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>HEUTE</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Gesamtgröße</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Übertragung abgebrochen</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Übertragung abgeschlossen!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Übertragung abgeschlossen</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Übertragung fehlgeschlagen. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Übertragung fehlgeschlagen</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>Die Übertragung wurde unterbrochen. Der Empfänger hat möglicherweise die Verbindung verloren.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Dateien per WLAN übertragen – ganz ohne mobile Daten</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Übertragung empfangen!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Ändern Sie die Suche oder den Filter.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Eingeben oder einfügen</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Text hier eingeben oder einfügen…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>Warten auf %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>Warten auf Antwort…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>möchte Ihnen eine Datei senden</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>möchte Ihnen %1 Dateien senden</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>WAS MÖCHTEN SIE SENDEN?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>Die Windows-Firewall fragt möglicherweise nach Netzwerkzugriff, wenn die lokale Erkennung aktiviert ist.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>GESTERN</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>IHR NETZWERK</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,743 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Accept the request on the other device to continue.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Add Text</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Allow local network access when prompted</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>App Info</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Avg Speed</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Back to Home</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Both devices must be on the same WiFi network. No internet required — transfers stay local.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Both devices must be on the same Wi-Fi</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Cancel All</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Cancel All Transfers</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>This will stop all ongoing transfers and notify the receivers.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Cancel All Transfers?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>Transfer was cancelled by the receiver.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Cancel request</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Cancel Transfer</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Cancel Transfer?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Choose a file, folder, or text to prepare a transfer.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Choose files or text to start</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Clear all</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>This permanently deletes all local transfer records.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Clear History?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Clear Transfer History</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Complete</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Connection timed out. Make sure both devices are on the same WiFi.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Could not connect to the device. Make sure Lumaro is open on the other device.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Could not open folder.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Could not open link.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Decline</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Default Save Location</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Delete (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>Device discovery will be connected next.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Device Name</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Device name saved.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 device nearby</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>%1 devices nearby</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Documents &amp; files</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Earlier</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Ensure all devices are on the same WiFi network
+with Lumaro open</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>ETA</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>File %1 of %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>File %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Files &amp; Storage</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%1 file(s) received from %2</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>FILES RECEIVED</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 files selected</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Files Sent</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>FILES SENT</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%1 file(s) sent to %2</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Fingerprint copied</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>Firewall</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>From %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Go Back</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Hide Transfer History</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>History cleared</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Incoming Transfer</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Item deleted.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Keep Going</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>Local</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Local Device Certificate</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Local Mode</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Local Transfer</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Local transfers only</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Make sure other devices have Lumaro open</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Manage your device, storage, and network preferences.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>NEARBY DEVICES</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Nearby Transfer Encryption</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Network &amp; Security</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Network unreachable. Check your WiFi connection.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 files</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 items deleted.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>No devices found yet</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>No files</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>No results</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>No transfers found</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>No transfers yet</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Make sure the other device has Lumaro open</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Open save folder</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Preparing files…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Random name</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Ready to send</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Received</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Receiver</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Receiving…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Receiving file</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Receiving files</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Release Notes</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Rename Device</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Report a Bug</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Rescan</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Same Wi-Fi / Hotspot</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>SAVED</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Save location updated.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Scanning...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Scanning for nearby devices...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Search by name or device…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Search languages…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Select items</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Select Language</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Select a nearby device to continue</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Send an entire folder</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>The sender cancelled this transfer.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Sender</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Send files, folders, and text to nearby devices.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Sending file</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Sending file…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Sending files</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Sending to %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Sending to %1 devices</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>Send or receive files nearby and they'll appear here</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Send Text</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>Send to %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>SESSION</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Show less</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>Show %1 more</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Sound Effects</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>SPEED</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Stop it</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>This will stop the transfer for both devices.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Transfer anything. Connect nothing.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Tap a device in the list below to select it.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Terms of Service</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Text message</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>This PC</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>THIS WEEK</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>left</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>TIP</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS Active ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>TODAY</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Total Size</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Transfer Cancelled</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Transfer Complete!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Transfer Complete</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Transfer failed. Please try again.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Transfer Failed</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>Transfer was interrupted. The receiver may have lost connection.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Transfer files over WiFi — zero data used</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Transfer Received!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Try a different search or filter.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Type or paste</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Type or paste your text here…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>Waiting for %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>Waiting for response…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>wants to send you a file</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>wants to send you %1 files</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>WHAT ARE YOU SENDING?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>Windows Firewall may ask for network access when local discovery is enabled.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>YESTERDAY</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>YOUR NETWORK</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
+</context>
+</TS>

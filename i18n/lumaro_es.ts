@@ -1,0 +1,746 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Acepta la solicitud en el otro dispositivo para continuar.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Todo</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Permite el acceso a la red local cuando se solicite</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>Información de la app</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Vel. media</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Volver al inicio</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Ambos dispositivos deben estar en la misma red WiFi. No se necesita internet — las transferencias no salen de tu red.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Ambos dispositivos deben estar en la misma Wi-Fi</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Cancelar todo</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Cancelar todas las transferencias</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Se detendrán todas las transferencias en curso y se avisará a los destinatarios.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>¿Cancelar todas las transferencias?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>El destinatario canceló la transferencia.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Cancelar solicitud</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Cancelar transferencia</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>¿Cancelar la transferencia?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Elige un archivo, una carpeta o un texto para preparar una transferencia.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Elige archivos o texto para empezar</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Se eliminarán de forma permanente todos los registros de transferencias locales.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>¿Borrar el historial?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Borrar historial de transferencias</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Completada</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Conexión</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Se agotó el tiempo de conexión. Asegúrate de que ambos dispositivos estén en la misma WiFi.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>No se pudo conectar con el dispositivo. Asegúrate de que Lumaro esté abierto en el otro dispositivo.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>No se pudo abrir la carpeta.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>No se pudo abrir el enlace.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Ubicación de guardado predeterminada</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Eliminar (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>La detección de dispositivos se conectará a continuación.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Nombre del dispositivo</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Nombre del dispositivo guardado.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 dispositivo cerca</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>%1 dispositivos cerca</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Documentos y archivos</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Anteriores</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Asegúrate de que todos los dispositivos estén en la misma red WiFi
+y tengan Lumaro abierto</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>TIEMPO RESTANTE</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Fallida</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>Archivo %1 de %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>Archivo %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Archivos y almacenamiento</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%1 archivo(s) recibido(s) de %2</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>ARCHIVOS RECIBIDOS</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 archivos seleccionados</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Archivos enviados</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>ARCHIVOS ENVIADOS</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%1 archivo(s) enviado(s) a %2</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Huella digital copiada</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>Cortafuegos</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Carpeta</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>De %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Ocultar historial de transferencias</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Historial borrado</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Transferencia entrante</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Elemento eliminado.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Seguir</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Local</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Certificado del dispositivo local</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Modo local</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Transferencia local</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Solo transferencias locales</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Asegúrate de que los demás dispositivos tengan Lumaro abierto</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Gestiona las preferencias de dispositivo, almacenamiento y red.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>DISPOSITIVOS CERCANOS</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Cifrado de transferencias cercanas</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Red y seguridad</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Red inaccesible. Comprueba tu conexión WiFi.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 archivos</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 elementos eliminados.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Aún no se han encontrado dispositivos</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Sin archivos</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Sin resultados</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>No se encontraron transferencias</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Aún no hay transferencias</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 seleccionados</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>En línea</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Asegúrate de que el otro dispositivo tenga Lumaro abierto</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Abrir carpeta de destino</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Preparando archivos…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Política de privacidad</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Nombre aleatorio</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Listo para enviar</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Recibido</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Recibiendo…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Recibiendo archivo</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Recibiendo archivos</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Notas de la versión</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Cambiar nombre del dispositivo</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Informar de un error</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Volver a buscar</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Misma Wi-Fi / punto de acceso</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>GUARDADO</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Ubicación de guardado actualizada.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Buscando dispositivos cercanos...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Buscar por nombre o dispositivo…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Buscar idiomas…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Seleccionar elementos</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Seleccionar idioma</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Selecciona un dispositivo cercano para continuar</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Enviar una carpeta completa</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>El remitente canceló esta transferencia.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Remitente</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Envía archivos, carpetas y texto a dispositivos cercanos.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Enviando archivo</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Enviando archivo…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Enviando archivos</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Enviando a %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Enviando a %1 dispositivos</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>Los archivos que envíes o recibas cerca aparecerán aquí</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Enviar texto</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>Enviar a %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>SESIÓN</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Mostrar menos</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>Mostrar %1 más</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Efectos de sonido</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>VELOCIDAD</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Total</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Detener</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>Se detendrá la transferencia en ambos dispositivos.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Transfiere lo que sea. Sin conectar nada.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Toca un dispositivo de la lista de abajo para seleccionarlo.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Términos del servicio</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Mensaje de texto</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>Este equipo</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>ESTA SEMANA</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>restantes</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>CONSEJO</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS activo ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>HOY</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Tamaño total</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Transferencia cancelada</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>¡Transferencia completada!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Transferencia completada</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Error en la transferencia. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Error en la transferencia</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>Se interrumpió la transferencia. Es posible que el destinatario haya perdido la conexión.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Transfiere archivos por WiFi — sin consumir datos</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>¡Transferencia recibida!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Prueba con otra búsqueda u otro filtro.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Escribe o pega</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Escribe o pega tu texto aquí…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>Esperando a %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>Esperando respuesta…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>quiere enviarte un archivo</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>quiere enviarte %1 archivos</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>¿QUÉ VAS A ENVIAR?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>Es posible que el Firewall de Windows solicite acceso a la red al activar la detección local.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>AYER</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>TU RED</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Acceptez la demande sur l'autre appareil pour continuer.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Ajouter du texte</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Autorisez l'accès au réseau local lorsque cela vous est demandé</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>Infos sur l'app</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Vitesse moy.</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Retour à l'accueil</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Les deux appareils doivent être sur le même réseau WiFi. Aucune connexion Internet requise — les transferts restent locaux.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Les deux appareils doivent être sur le même Wi-Fi</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Tout annuler</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Annuler tous les transferts</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Tous les transferts en cours seront arrêtés et les destinataires en seront informés.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Annuler tous les transferts ?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>Le transfert a été annulé par le destinataire.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Annuler la demande</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Annuler le transfert</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Annuler le transfert ?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Choisissez un fichier, un dossier ou un texte pour préparer un transfert.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Choisissez des fichiers ou du texte pour commencer</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Tous les enregistrements de transferts locaux seront définitivement supprimés.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Effacer l'historique ?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Effacer l'historique des transferts</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Terminé</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Connexion</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Délai de connexion dépassé. Vérifiez que les deux appareils sont sur le même WiFi.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Impossible de se connecter à l'appareil. Vérifiez que Lumaro est ouvert sur l'autre appareil.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Impossible d'ouvrir le dossier.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Impossible d'ouvrir le lien.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Emplacement d'enregistrement par défaut</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Supprimer (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Appareil</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>La détection des appareils sera activée à l'étape suivante.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Nom de l'appareil</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Nom de l'appareil enregistré.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 appareil à proximité</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>%1 appareils à proximité</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Documents et fichiers</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>OK</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Plus tôt</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Vérifiez que tous les appareils sont sur le même réseau WiFi
+et que Lumaro y est ouvert</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>TEMPS RESTANT</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>Fichier %1 sur %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>Fichier %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Fichiers et stockage</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%1 fichier(s) reçu(s) de %2</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>FICHIERS REÇUS</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 fichiers sélectionnés</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Fichiers envoyés</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>FICHIERS ENVOYÉS</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%1 fichier(s) envoyé(s) à %2</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Empreinte copiée</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>Pare-feu</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Dossier</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>De %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Masquer l'historique des transferts</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Historique effacé</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Transfert entrant</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Élément supprimé.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Poursuivre</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>En local</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Certificat de l'appareil local</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Mode local</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Transfert local</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Transferts locaux uniquement</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Vérifiez que Lumaro est ouvert sur les autres appareils</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Gérez vos préférences d'appareil, de stockage et de réseau.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>APPAREILS À PROXIMITÉ</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Chiffrement des transferts à proximité</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Réseau et sécurité</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Réseau inaccessible. Vérifiez votre connexion WiFi.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 fichiers</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 éléments supprimés.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Aucun appareil trouvé pour l'instant</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Aucun fichier</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Notifications</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>Aucun transfert trouvé</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Aucun transfert pour l'instant</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 sélectionné(s)</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Vérifiez que Lumaro est ouvert sur l'autre appareil</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Ouvrir le dossier d'enregistrement</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Préparation des fichiers…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Politique de confidentialité</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Nom aléatoire</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Prêt à envoyer</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Reçu</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Destinataire</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Réception…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Réception du fichier</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Réception des fichiers</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Notes de version</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Renommer l'appareil</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Signaler un bug</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Relancer la recherche</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Même Wi-Fi / point d'accès</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>ENREGISTRÉ</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Emplacement d'enregistrement mis à jour.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Recherche d'appareils à proximité...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Rechercher par nom ou appareil…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Rechercher une langue…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Sélectionner des éléments</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Choisir la langue</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Sélectionnez un appareil à proximité pour continuer</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Envoyer un dossier entier</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>L'expéditeur a annulé ce transfert.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Expéditeur</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Envoyez des fichiers, des dossiers et du texte aux appareils à proximité.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Envoi du fichier</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Envoi du fichier…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Envoi des fichiers</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Envoi à %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Envoi à %1 appareils</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>Les fichiers envoyés ou reçus à proximité apparaîtront ici</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Envoyer du texte</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>Envoyer à %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>SESSION</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Afficher moins</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>Afficher %1 de plus</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Effets sonores</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>VITESSE</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Total</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>Le transfert sera arrêté sur les deux appareils.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Transférez tout. Sans rien brancher.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Appuyez sur un appareil de la liste ci-dessous pour le sélectionner.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Conditions d'utilisation</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Message texte</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>Ce PC</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>CETTE SEMAINE</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>restantes</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>ASTUCE</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS actif ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>AUJOURD'HUI</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Taille totale</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Transfert annulé</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Transfert terminé !</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Transfert terminé</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Échec du transfert. Veuillez réessayer.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Échec du transfert</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>Le transfert a été interrompu. Le destinataire a peut-être perdu la connexion.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Transférez des fichiers en WiFi — sans consommer de données</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Transfert reçu !</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Essayez une autre recherche ou un autre filtre.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Saisir ou coller</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Saisissez ou collez votre texte ici…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>En attente de %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>En attente de réponse…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>veut vous envoyer un fichier</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>veut vous envoyer %1 fichiers</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>QUE VOULEZ-VOUS ENVOYER ?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>Le Pare-feu Windows peut demander l'accès au réseau lorsque la détection locale est activée.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>HIER</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>VOTRE RÉSEAU</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+</context>
+</TS>

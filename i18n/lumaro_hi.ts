@@ -1,0 +1,743 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>स्वीकार करें</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>जारी रखने के लिए दूसरे डिवाइस पर अनुरोध स्वीकार करें।</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>टेक्स्ट जोड़ें</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>सभी</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>पूछे जाने पर लोकल नेटवर्क ऐक्सेस की अनुमति दें</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>ऐप की जानकारी</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>औसत स्पीड</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>होम पर वापस जाएं</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>दोनों डिवाइस एक ही WiFi नेटवर्क पर होने चाहिए। इंटरनेट की ज़रूरत नहीं — ट्रांसफ़र लोकल ही रहते हैं।</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>दोनों डिवाइस एक ही Wi-Fi पर होने चाहिए</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>सभी रद्द करें</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>सभी ट्रांसफ़र रद्द करें</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>इससे चल रहे सभी ट्रांसफ़र रुक जाएंगे और पाने वालों को सूचना भेजी जाएगी।</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>सभी ट्रांसफ़र रद्द करें?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>पाने वाले ने ट्रांसफ़र रद्द कर दिया।</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>रद्द किया गया</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>अनुरोध रद्द करें</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>ट्रांसफ़र रद्द करें</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>ट्रांसफ़र रद्द करें?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>ट्रांसफ़र तैयार करने के लिए कोई फ़ाइल, फ़ोल्डर या टेक्स्ट चुनें।</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>शुरू करने के लिए फ़ाइलें या टेक्स्ट चुनें</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>साफ़ करें</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>सभी साफ़ करें</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>इससे ट्रांसफ़र के सभी लोकल रिकॉर्ड हमेशा के लिए मिट जाएंगे।</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>इतिहास साफ़ करें?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>ट्रांसफ़र इतिहास साफ़ करें</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>पूरा हुआ</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>कनेक्शन</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>कनेक्शन का समय खत्म हो गया। पक्का करें कि दोनों डिवाइस एक ही WiFi पर हैं।</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>जारी रखें</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>डिवाइस से कनेक्ट नहीं हो सका। पक्का करें कि दूसरे डिवाइस पर Lumaro खुला है।</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>फ़ोल्डर नहीं खुल सका।</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>लिंक नहीं खुल सका।</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>डेटा</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>अस्वीकार करें</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>सेव करने की डिफ़ॉल्ट जगह</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>मिटाएं (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>डिवाइस</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>डिवाइस खोजने की सुविधा अगले चरण में जोड़ी जाएगी।</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>डिवाइस का नाम</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>डिवाइस का नाम सेव हो गया।</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>आस-पास %1 डिवाइस</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>आस-पास %1 डिवाइस</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>दस्तावेज़ और फ़ाइलें</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>हो गया</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>अवधि</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>पहले के</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>पक्का करें कि सभी डिवाइस एक ही WiFi नेटवर्क पर हों
+और उन पर Lumaro खुला हो</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>अनुमानित समय</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>विफल</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>%2 में से फ़ाइल %1</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>फ़ाइल %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>फ़ाइलें</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>फ़ाइलें और स्टोरेज</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%2 से %1 फ़ाइल(ें) मिलीं</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>मिली फ़ाइलें</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 फ़ाइलें चुनी गईं</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>भेजी गई फ़ाइलें</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>भेजी गई फ़ाइलें</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%2 को %1 फ़ाइल(ें) भेजी गईं</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>फ़िंगरप्रिंट कॉपी किया गया</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>फ़ायरवॉल</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>फ़ोल्डर</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>%1 से</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>वापस जाएं</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>ट्रांसफ़र इतिहास छिपाएं</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>इतिहास</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>इतिहास साफ़ किया गया</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>आने वाला ट्रांसफ़र</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>आइटम मिटाया गया।</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>चलने दें</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>भाषा</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>लोकल</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>लोकल डिवाइस सर्टिफ़िकेट</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>लोकल मोड</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>लोकल ट्रांसफ़र</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>सिर्फ़ लोकल ट्रांसफ़र</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>पक्का करें कि दूसरे डिवाइस पर Lumaro खुला हो</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>अपने डिवाइस, स्टोरेज और नेटवर्क की प्राथमिकताएं मैनेज करें।</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>छोटा करें</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>आस-पास के डिवाइस</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>नज़दीकी ट्रांसफ़र एन्क्रिप्शन</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>नेटवर्क और सुरक्षा</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>नेटवर्क तक नहीं पहुंच सके। अपना WiFi कनेक्शन जांचें।</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 फ़ाइलें</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 आइटम मिटाए गए।</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>अभी तक कोई डिवाइस नहीं मिला</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>कोई फ़ाइल नहीं</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>कोई नतीजा नहीं मिला</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>सूचनाएं</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>कोई ट्रांसफ़र नहीं मिला</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>अभी तक कोई ट्रांसफ़र नहीं</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 चुने गए</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>ऑनलाइन</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>पक्का करें कि दूसरे डिवाइस पर Lumaro खुला हो</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>सेव फ़ोल्डर खोलें</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>फ़ाइलें तैयार की जा रही हैं…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>निजता नीति</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>रैंडम नाम</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>भेजने के लिए तैयार</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>प्राप्त</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>पाने वाला</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>मिल रहा है…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>फ़ाइल मिल रही है</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>फ़ाइलें मिल रही हैं</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>रिलीज़ नोट</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>डिवाइस का नाम बदलें</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>गड़बड़ी की शिकायत करें</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>फिर से स्कैन करें</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>एक ही Wi-Fi / हॉटस्पॉट</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>सेव करें</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>सेव किया गया</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>सेव करने की जगह अपडेट हो गई।</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>स्कैन हो रहा है...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>आस-पास के डिवाइस खोजे जा रहे हैं...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>नाम या डिवाइस से खोजें…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>भाषाएं खोजें…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>आइटम चुनें</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>भाषा चुनें</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>जारी रखने के लिए आस-पास का कोई डिवाइस चुनें</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>पूरा फ़ोल्डर भेजें</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>भेजने वाले ने यह ट्रांसफ़र रद्द कर दिया।</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>भेजने वाला</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>आस-पास के डिवाइस पर फ़ाइलें, फ़ोल्डर और टेक्स्ट भेजें।</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>फ़ाइल भेजी जा रही है</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>फ़ाइल भेजी जा रही है…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>फ़ाइलें भेजी जा रही हैं</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>%1 को भेजा जा रहा है...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>%1 डिवाइस पर भेजा जा रहा है</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>आस-पास फ़ाइलें भेजें या पाएं, वे यहां दिखेंगी</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>टेक्स्ट भेजें</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>%1 को भेजें</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>भेजे गए</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>सेशन</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>सेटिंग</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>कम दिखाएं</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>%1 और दिखाएं</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>साइज़</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>साउंड इफ़ेक्ट</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>स्पीड</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>कुल</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>रोकें</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>इससे दोनों डिवाइस पर ट्रांसफ़र रुक जाएगा।</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>कुछ भी भेजें। बिना किसी कनेक्शन के।</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>चुनने के लिए नीचे दी गई सूची में किसी डिवाइस पर टैप करें।</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>सेवा की शर्तें</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>टेक्स्ट</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>टेक्स्ट मैसेज</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>यह पीसी</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>इस हफ़्ते</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>बाकी</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>सुझाव</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS चालू है ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>आज</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>कुल साइज़</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>ट्रांसफ़र रद्द किया गया</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>ट्रांसफ़र पूरा हुआ!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>ट्रांसफ़र पूरा हुआ</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>ट्रांसफ़र नहीं हो सका। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>ट्रांसफ़र नहीं हो सका</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>ट्रांसफ़र बीच में रुक गया। हो सकता है पाने वाले का कनेक्शन टूट गया हो।</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>WiFi से फ़ाइलें भेजें — ज़रा भी डेटा खर्च नहीं</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>ट्रांसफ़र मिल गया!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>कोई दूसरा खोज शब्द या फ़िल्टर आज़माएं।</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>टाइप या पेस्ट करें</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>अपना टेक्स्ट यहां टाइप या पेस्ट करें…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>पहले जैसा करें</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>%1 का इंतज़ार है</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>जवाब का इंतज़ार है…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>आपको एक फ़ाइल भेजना चाहता है</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>आपको %1 फ़ाइलें भेजना चाहता है</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>आप क्या भेज रहे हैं?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translation>वाई-फ़ाई डायरेक्ट</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>लोकल डिस्कवरी चालू होने पर Windows फ़ायरवॉल नेटवर्क ऐक्सेस की अनुमति मांग सकता है।</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>कल</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>आपका नेटवर्क</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>खारिज करें</translation>
+    </message>
+</context>
+</TS>

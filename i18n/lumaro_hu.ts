@@ -1,0 +1,744 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hu">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Elfogadás</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>A folytatáshoz fogadd el a kérést a másik eszközön.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Szöveg hozzáadása</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Összes</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Engedélyezd a helyi hálózati hozzáférést, amikor a rendszer kéri</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>Alkalmazásinfó</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Átl. sebesség</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Vissza a kezdőlapra</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Mindkét eszköznek ugyanazon a WiFi-hálózaton kell lennie. Nincs szükség internetre — az átvitel helyben marad.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Mindkét eszköznek ugyanazon a Wi-Fi-n kell lennie</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Összes megszakítása</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Összes átvitel megszakítása</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Ez leállítja az összes folyamatban lévő átvitelt, és értesíti a fogadókat.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Megszakítod az összes átvitelt?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>A fogadó megszakította az átvitelt.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Megszakítva</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Kérés visszavonása</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Átvitel megszakítása</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Megszakítod az átvitelt?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Válassz egy fájlt, mappát vagy szöveget az átvitel előkészítéséhez.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>A kezdéshez válassz fájlokat vagy szöveget</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Törlés</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Összes törlése</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Ez véglegesen törli az összes helyi átviteli bejegyzést.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Törlöd az előzményeket?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Átviteli előzmények törlése</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Befejezve</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Kapcsolat</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Időtúllépés miatt megszakadt a kapcsolat. Ellenőrizd, hogy mindkét eszköz ugyanazon a WiFi-n van-e.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Folytatás</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Nem sikerült csatlakozni az eszközhöz. Ellenőrizd, hogy a Lumaro meg van-e nyitva a másik eszközön.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Nem sikerült megnyitni a mappát.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Nem sikerült megnyitni a hivatkozást.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>Adatok</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Elutasítás</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Alapértelmezett mentési hely</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Törlés (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Eszköz</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>Az eszközkeresés a következő lépésben kapcsolódik be.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Eszköz neve</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Eszköznév mentve.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 eszköz a közelben</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>%1 eszköz a közelben</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Dokumentumok és fájlok</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Kész</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Időtartam</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Korábban</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Ellenőrizd, hogy minden eszköz ugyanazon a WiFi-hálózaton van,
+és fut rajtuk a Lumaro</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>HÁTRALÉVŐ IDŐ</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Sikertelen</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>%1. fájl, összesen %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>Fájl: %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Fájlok</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Fájlok és tárhely</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%1 fájl fogadva innen: %2</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>FOGADOTT FÁJLOK</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 fájl kijelölve</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Elküldött fájlok</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>ELKÜLDÖTT FÁJLOK</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%1 fájl elküldve ide: %2</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Ujjlenyomat másolva</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>Tűzfal</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Mappa</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>Feladó: %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Átviteli előzmények elrejtése</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Előzmények</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Előzmények törölve</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>Fájl</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Bejövő átvitel</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Elem törölve.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Tovább</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Nyelv</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>Helyi</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Helyi eszköz tanúsítványa</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Helyi mód</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Helyi átvitel</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Csak helyi átvitel</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Ellenőrizd, hogy a többi eszközön meg van-e nyitva a Lumaro</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Kezeld az eszköz-, tárhely- és hálózati beállításokat.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Kis méret</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>KÖZELI ESZKÖZÖK</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Közeli átvitel titkosítása</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Hálózat és biztonság</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>A hálózat nem érhető el. Ellenőrizd a WiFi-kapcsolatot.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 fájl</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 elem törölve.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Még nem található eszköz</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Nincsenek fájlok</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Nincs találat</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Értesítések</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>Nem található átvitel</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Még nincs átvitel</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 kijelölve</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>Elérhető</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Ellenőrizd, hogy a másik eszközön meg van-e nyitva a Lumaro</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Mentési mappa megnyitása</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Fájlok előkészítése…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Adatvédelmi irányelvek</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Véletlenszerű név</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Küldésre kész</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Fogadva</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Fogadó</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Fogadás…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Fájl fogadása</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Fájlok fogadása</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Kiadási megjegyzések</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Eszköz átnevezése</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Hiba bejelentése</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Újrakeresés</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Ugyanaz a Wi-Fi / hozzáférési pont</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Mentés</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>MENTVE</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Mentési hely frissítve.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Keresés...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Közeli eszközök keresése...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Keresés név vagy eszköz alapján…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Nyelvek keresése…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Elemek kijelölése</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Nyelv kiválasztása</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>A folytatáshoz válassz egy közeli eszközt</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Teljes mappa küldése</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>A küldő megszakította ezt az átvitelt.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Küldő</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Küldj fájlokat, mappákat és szöveget a közeli eszközökre.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Fájl küldése</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Fájl küldése…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Fájlok küldése</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Küldés ide: %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Küldés %1 eszközre</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>A közelben küldött vagy fogadott fájlok itt jelennek meg</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Szöveg küldése</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>Küldés ide: %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Elküldve</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>MUNKAMENET</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Kevesebb</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>További %1 megjelenítése</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Méret</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Hangeffektusok</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>SEBESSÉG</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>Összesen</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Leállítás</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>Ez mindkét eszközön leállítja az átvitelt.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Küldj bármit. Csatlakoztatás nélkül.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Koppints egy eszközre az alábbi listában a kiválasztásához.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Szolgáltatási feltételek</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>Szöveg</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Szöveges üzenet</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>Ez a gép</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>EZEN A HÉTEN</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>van hátra</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>TIPP</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS aktív ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>MA</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Teljes méret</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Átvitel megszakítva</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Az átvitel kész!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Átvitel kész</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Az átvitel sikertelen. Próbáld újra.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Sikertelen átvitel</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>Az átvitel megszakadt. Lehet, hogy a fogadó elvesztette a kapcsolatot.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Fájlátvitel WiFi-n — mobiladat nélkül</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Átvitel fogadva!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Próbálkozz másik kereséssel vagy szűrővel.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Írj vagy illessz be</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Írd vagy illeszd be ide a szöveget…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Visszavonás</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>Várakozás erre: %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>Várakozás válaszra…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>egy fájlt szeretne küldeni neked</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>%1 fájlt szeretne küldeni neked</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>MIT KÜLDESZ?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>A Windows tűzfal hálózati hozzáférést kérhet, ha a helyi keresés be van kapcsolva.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>TEGNAP</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>A HÁLÓZATOD</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Terima</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Terima permintaan di perangkat lain untuk melanjutkan.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Tambah Teks</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Izinkan akses jaringan lokal saat diminta</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>Info Aplikasi</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Kecepatan Rata-rata</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Kembali ke Beranda</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Kedua perangkat harus terhubung ke jaringan WiFi yang sama. Tanpa internet — transfer tetap lokal.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Kedua perangkat harus di Wi-Fi yang sama</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Batalkan Semua</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Batalkan Semua Transfer</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Tindakan ini akan menghentikan semua transfer yang sedang berjalan dan memberi tahu penerima.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Batalkan Semua Transfer?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>Transfer dibatalkan oleh penerima.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Dibatalkan</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Batalkan permintaan</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Batalkan Transfer</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Batalkan Transfer?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Pilih berkas, folder, atau teks untuk menyiapkan transfer.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Pilih berkas atau teks untuk memulai</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Hapus</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Hapus semua</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Tindakan ini menghapus semua catatan transfer lokal secara permanen.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Hapus Riwayat?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Hapus Riwayat Transfer</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Selesai</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Koneksi</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Waktu koneksi habis. Pastikan kedua perangkat terhubung ke WiFi yang sama.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Tidak dapat terhubung ke perangkat. Pastikan Lumaro terbuka di perangkat lain.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Tidak dapat membuka folder.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Tidak dapat membuka tautan.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Data</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Tolak</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Lokasi Simpan Bawaan</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Hapus (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Perangkat</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>Penemuan perangkat akan dihubungkan pada tahap berikutnya.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Nama Perangkat</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Nama perangkat disimpan.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 perangkat di sekitar</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>%1 perangkat di sekitar</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Dokumen &amp; berkas</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Durasi</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Sebelumnya</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Pastikan semua perangkat ada di jaringan WiFi yang sama
+dan Lumaro sudah terbuka</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>SISA WAKTU</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Gagal</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>Berkas %1 dari %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>Berkas %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Berkas</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Berkas &amp; Penyimpanan</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%1 berkas diterima dari %2</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>BERKAS DITERIMA</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 berkas dipilih</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Berkas Terkirim</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>BERKAS TERKIRIM</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%1 berkas dikirim ke %2</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Sidik jari disalin</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Firewall</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Folder</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>Dari %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Sembunyikan Riwayat Transfer</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Riwayat</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Riwayat dihapus</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>Berkas</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Transfer Masuk</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Item dihapus.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Teruskan</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Sertifikat Perangkat Lokal</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Mode Lokal</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Transfer Lokal</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Hanya transfer lokal</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Pastikan perangkat lain telah membuka Lumaro</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Kelola preferensi perangkat, penyimpanan, dan jaringan Anda.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Perkecil</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>PERANGKAT DI SEKITAR</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Enkripsi Transfer Sekitar</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Jaringan &amp; Keamanan</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Jaringan tidak dapat dijangkau. Periksa koneksi WiFi Anda.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 berkas</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 item dihapus.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Belum ada perangkat yang ditemukan</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Tidak ada berkas</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Tidak ada hasil</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Notifikasi</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>Tidak ada transfer yang ditemukan</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Belum ada transfer</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 dipilih</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>Daring</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Pastikan Lumaro terbuka di perangkat lain</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Buka folder simpan</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Menyiapkan berkas…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Kebijakan Privasi</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Nama acak</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Siap dikirim</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Diterima</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Penerima</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Menerima…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Menerima berkas</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Menerima beberapa berkas</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Catatan Rilis</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Ganti Nama Perangkat</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Laporkan Masalah</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Pindai Ulang</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Wi-Fi / Hotspot yang Sama</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>TERSIMPAN</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Lokasi penyimpanan diperbarui.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Memindai...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Memindai perangkat di sekitar...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Cari menurut nama atau perangkat…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Cari bahasa…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Pilih item</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Pilih Bahasa</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Pilih perangkat di sekitar untuk melanjutkan</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Kirim seluruh folder</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>Pengirim membatalkan transfer ini.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Pengirim</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Kirim berkas, folder, dan teks ke perangkat di sekitar.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Mengirim berkas</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Mengirim berkas…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Mengirim beberapa berkas</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Mengirim ke %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Mengirim ke %1 perangkat</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>Kirim atau terima berkas di sekitar dan semuanya akan muncul di sini</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Kirim Teks</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>Kirim ke %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Terkirim</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>SESI</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Pengaturan</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Tampilkan lebih sedikit</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>Tampilkan %1 lagi</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Ukuran</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Efek Suara</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>KECEPATAN</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>Jumlah</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Hentikan</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>Tindakan ini akan menghentikan transfer di kedua perangkat.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Kirim apa saja. Tanpa perlu sambungan.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Ketuk perangkat dalam daftar di bawah untuk memilihnya.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Ketentuan Layanan</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>Teks</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Pesan teks</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>PC Ini</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>MINGGU INI</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>tersisa</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>KIAT</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS Aktif ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>HARI INI</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Ukuran Total</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Transfer Dibatalkan</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Transfer Selesai!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Transfer Selesai</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Transfer gagal. Silakan coba lagi.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Transfer Gagal</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>Transfer terputus. Penerima mungkin kehilangan koneksi.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Transfer berkas lewat WiFi — tanpa memakai kuota data</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Transfer Diterima!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Coba pencarian atau filter lain.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Ketik atau tempel</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Ketik atau tempel teks Anda di sini…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Urungkan</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>Menunggu %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>Menunggu respons…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>ingin mengirimi Anda sebuah berkas</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>ingin mengirimi Anda %1 berkas</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>APA YANG INGIN ANDA KIRIM?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>Firewall Windows mungkin meminta akses jaringan saat penemuan lokal diaktifkan.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>KEMARIN</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>JARINGAN ANDA</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Tutup</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Accetta</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Accetta la richiesta sull'altro dispositivo per continuare.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Aggiungi testo</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Tutti</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Consenti l'accesso alla rete locale quando richiesto</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>Info sull'app</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Velocità media</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Torna alla home</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Entrambi i dispositivi devono essere sulla stessa rete WiFi. Non serve Internet — i trasferimenti restano in locale.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Entrambi i dispositivi devono essere sulla stessa Wi-Fi</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Annulla tutto</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Annulla tutti i trasferimenti</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Tutti i trasferimenti in corso verranno interrotti e i destinatari ne saranno avvisati.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Annullare tutti i trasferimenti?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>Il trasferimento è stato annullato dal destinatario.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Annullato</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Annulla richiesta</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Annulla trasferimento</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Annullare il trasferimento?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Scegli un file, una cartella o un testo per preparare un trasferimento.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Scegli file o testo per iniziare</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Tutti i registri dei trasferimenti locali verranno eliminati definitivamente.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Cancellare la cronologia?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Cancella cronologia trasferimenti</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Completato</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Connessione</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Tempo di connessione scaduto. Assicurati che entrambi i dispositivi siano sulla stessa WiFi.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Impossibile connettersi al dispositivo. Assicurati che Lumaro sia aperto sull'altro dispositivo.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Impossibile aprire la cartella.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Impossibile aprire il link.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Rifiuta</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Percorso di salvataggio predefinito</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Elimina (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>Il rilevamento dei dispositivi verrà collegato nel passaggio successivo.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Nome del dispositivo</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Nome del dispositivo salvato.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 dispositivo nelle vicinanze</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>%1 dispositivi nelle vicinanze</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Documenti e file</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Meno recenti</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Assicurati che tutti i dispositivi siano sulla stessa rete WiFi
+e abbiano Lumaro aperto</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>TEMPO RIMANENTE</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>File %1 di %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>File %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>File</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>File e archiviazione</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>File ricevuti da %2: %1</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>FILE RICEVUTI</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 file selezionati</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>File inviati</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>FILE INVIATI</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>File inviati a %2: %1</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Impronta digitale copiata</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Firewall</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Cartella</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>Da %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Nascondi cronologia trasferimenti</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Cronologia</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Cronologia cancellata</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>File</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Trasferimento in arrivo</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Elemento eliminato.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Prosegui</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>Locale</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Certificato del dispositivo locale</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Modalità locale</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Trasferimento locale</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Solo trasferimenti locali</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Assicurati che Lumaro sia aperto sugli altri dispositivi</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Gestisci le preferenze di dispositivo, archiviazione e rete.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>DISPOSITIVI NELLE VICINANZE</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Crittografia dei trasferimenti nelle vicinanze</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Rete e sicurezza</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Rete non raggiungibile. Controlla la connessione WiFi.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 file</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 elementi eliminati.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Nessun dispositivo trovato finora</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Nessun file</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Nessun risultato</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>Nessun trasferimento trovato</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Ancora nessun trasferimento</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 selezionati</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>In linea</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Assicurati che Lumaro sia aperto sull'altro dispositivo</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Apri cartella di salvataggio</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Preparazione dei file…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Nome casuale</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Pronto per l'invio</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Ricevuto</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Destinatario</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Ricezione…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Ricezione del file</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Ricezione dei file</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Note di rilascio</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Rinomina dispositivo</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Segnala un problema</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Cerca di nuovo</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Stessa Wi-Fi / hotspot</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>SALVATO</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Percorso di salvataggio aggiornato.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Ricerca in corso...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Ricerca di dispositivi nelle vicinanze...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Cerca per nome o dispositivo…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Cerca lingue…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Seleziona elementi</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Seleziona lingua</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Seleziona un dispositivo nelle vicinanze per continuare</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Invia un'intera cartella</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>Il mittente ha annullato questo trasferimento.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Mittente</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Invia file, cartelle e testo ai dispositivi nelle vicinanze.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Invio del file</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Invio del file…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Invio dei file</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Invio a %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Invio a %1 dispositivi</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>I file inviati o ricevuti nelle vicinanze appariranno qui</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Invia testo</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>Invia a %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Inviato</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>SESSIONE</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Mostra meno</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>Mostra altri %1</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Effetti sonori</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>VELOCITÀ</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>Il trasferimento verrà interrotto su entrambi i dispositivi.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Trasferisci tutto. Senza collegare niente.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Tocca un dispositivo nell'elenco qui sotto per selezionarlo.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Termini di servizio</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Messaggio di testo</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>Questo PC</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>QUESTA SETTIMANA</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>rimanenti</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>SUGGERIMENTO</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS attivo ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>OGGI</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Dimensione totale</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Trasferimento annullato</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Trasferimento completato!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Trasferimento completato</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Trasferimento non riuscito. Riprova.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Trasferimento non riuscito</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>Il trasferimento è stato interrotto. Il destinatario potrebbe aver perso la connessione.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Trasferisci file via WiFi — senza consumare dati</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Trasferimento ricevuto!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Prova con un'altra ricerca o un altro filtro.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Scrivi o incolla</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Scrivi o incolla qui il tuo testo…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>In attesa di %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>In attesa di risposta…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>vuole inviarti un file</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>vuole inviarti %1 file</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>COSA VUOI INVIARE?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>Windows Firewall potrebbe chiedere l'accesso alla rete quando il rilevamento locale è attivo.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>IERI</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>LA TUA RETE</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+</TS>

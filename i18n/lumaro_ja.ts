@@ -1,0 +1,743 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>承諾</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>続行するには、相手のデバイスでリクエストを承諾してください。</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>テキストを追加</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>確認が表示されたら、ローカルネットワークへのアクセスを許可してください</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>アプリ情報</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>平均速度</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>ホームに戻る</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>両方のデバイスを同じ WiFi ネットワークに接続してください。インターネットは不要で、転送はローカルで完結します。</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>両方のデバイスを同じ Wi-Fi に接続してください</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>すべてキャンセル</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>すべての転送をキャンセル</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>進行中のすべての転送を停止し、受信者に通知します。</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>すべての転送をキャンセルしますか？</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>受信者が転送をキャンセルしました。</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>リクエストをキャンセル</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>転送をキャンセル</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>転送をキャンセルしますか？</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>ファイル、フォルダー、またはテキストを選んで転送を準備します。</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>ファイルまたはテキストを選んで開始</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>ローカルの転送記録がすべて完全に削除されます。</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>履歴を消去しますか？</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>転送履歴を消去</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>完了</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>接続</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>接続がタイムアウトしました。両方のデバイスが同じ WiFi に接続されていることを確認してください。</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>デバイスに接続できませんでした。相手のデバイスで Lumaro が開いていることを確認してください。</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>フォルダーを開けませんでした。</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>リンクを開けませんでした。</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>拒否</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>デフォルトの保存先</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>削除 (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>デバイス検出は次の段階で接続されます。</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>デバイス名</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>デバイス名を保存しました。</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>近くに %1 台のデバイス</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>近くに %1 台のデバイス</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>ドキュメントとファイル</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>所要時間</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>それ以前</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>すべてのデバイスが同じ WiFi ネットワークに接続され、
+Lumaro が開いていることを確認してください</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>残り時間</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>ファイル %1 / %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>ファイル %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>ファイルとストレージ</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%2 から %1 件のファイルを受信しました</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>受信したファイル</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 件のファイルを選択中</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>送信したファイル</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>送信したファイル</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%2 に %1 件のファイルを送信しました</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>フィンガープリントをコピーしました</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>ファイアウォール</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>%1 から</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>転送履歴を非表示</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>履歴を消去しました</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>受信リクエスト</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>項目を削除しました。</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>続ける</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>ローカル</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>ローカルデバイス証明書</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>ローカルモード</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>ローカル転送</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>ローカル転送のみ</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>他のデバイスで Lumaro が開いていることを確認してください</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>デバイス、ストレージ、ネットワークの設定を管理します。</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>近くのデバイス</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>近距離転送の暗号化</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>ネットワークとセキュリティ</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>ネットワークに接続できません。WiFi 接続を確認してください。</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 件のファイル</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 件の項目を削除しました。</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>デバイスはまだ見つかっていません</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>結果なし</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>転送が見つかりません</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>転送はまだありません</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 件を選択中</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>オンライン</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>相手のデバイスで Lumaro が開いていることを確認してください</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>保存フォルダーを開く</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>ファイルを準備しています…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>プライバシーポリシー</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>ランダムな名前</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>送信準備完了</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>受信済み</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>受信者</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>受信中…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>ファイルを受信中</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>ファイルを受信中</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>リリースノート</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>デバイス名を変更</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>バグを報告</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>再スキャン</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>同じ Wi-Fi / ホットスポット</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>保存済み</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>保存先を更新しました。</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>スキャン中...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>近くのデバイスをスキャンしています...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>名前またはデバイスで検索…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>言語を検索…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>項目を選択</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>言語を選択</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>続行するには近くのデバイスを選択してください</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>フォルダーごと送信</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>送信者がこの転送をキャンセルしました。</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>送信者</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>ファイル、フォルダー、テキストを近くのデバイスに送信できます。</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>ファイルを送信中</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>ファイルを送信中…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>ファイルを送信中</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>%1 に送信中...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>%1 台のデバイスに送信中</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>近くのデバイスとファイルを送受信すると、ここに表示されます</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>テキストを送信</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>%1 に送信</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>送信済み</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>セッション</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>表示を減らす</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>さらに %1 件を表示</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>効果音</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>中止する</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>両方のデバイスで転送が停止されます。</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>何でも送れる。面倒な接続は不要。</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>下のリストでデバイスをタップして選択してください。</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>利用規約</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>テキストメッセージ</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>この PC</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>今週</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>で完了</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>ヒント</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS 有効 ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>今日</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>合計サイズ</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>転送がキャンセルされました</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>転送完了！</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>転送完了</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>転送に失敗しました。もう一度お試しください。</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>転送失敗</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>転送が中断されました。受信者の接続が切断された可能性があります。</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>WiFi でファイルを転送 — データ通信量ゼロ</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>受信完了！</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>別のキーワードまたはフィルターをお試しください。</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>入力または貼り付け</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>ここにテキストを入力または貼り付け…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>%1 の応答を待っています</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>応答を待っています…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>ファイルを送信しようとしています</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>%1 件のファイルを送信しようとしています</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>何を送信しますか？</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translation>Wi-Fi ダイレクト</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>ローカル検出を有効にすると、Windows ファイアウォールがネットワーク アクセスの許可を求める場合があります。</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>昨日</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>お使いのネットワーク</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,746 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ms">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Terima</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Terima permintaan pada peranti yang satu lagi untuk meneruskan.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Tambah Teks</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Semua</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Benarkan akses rangkaian setempat apabila diminta</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>Maklumat Apl</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Kelajuan Purata</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Kembali ke Laman Utama</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Kedua-dua peranti mesti berada pada rangkaian WiFi yang sama. Internet tidak diperlukan — pemindahan kekal setempat.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Kedua-dua peranti mesti pada Wi-Fi yang sama</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Batalkan Semua</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Batalkan Semua Pemindahan</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Tindakan ini akan menghentikan semua pemindahan yang sedang berjalan dan memaklumkan penerima.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Batalkan Semua Pemindahan?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>Pemindahan telah dibatalkan oleh penerima.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Dibatalkan</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Batalkan permintaan</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Batalkan Pemindahan</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Batalkan Pemindahan?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Pilih fail, folder atau teks untuk menyediakan pemindahan.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Pilih fail atau teks untuk bermula</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Kosongkan</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Kosongkan semua</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Tindakan ini memadamkan semua rekod pemindahan setempat secara kekal.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Kosongkan Sejarah?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Kosongkan Sejarah Pemindahan</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Selesai</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Sambungan</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Sambungan tamat masa. Pastikan kedua-dua peranti berada pada WiFi yang sama.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Teruskan</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Tidak dapat menyambung ke peranti. Pastikan Lumaro dibuka pada peranti yang satu lagi.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Tidak dapat membuka folder.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Tidak dapat membuka pautan.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Data</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Tolak</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Lokasi Simpanan Lalai</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Padam (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Peranti</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>Penemuan peranti akan disambungkan pada langkah seterusnya.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Nama Peranti</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Nama peranti disimpan.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 peranti berdekatan</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>%1 peranti berdekatan</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Dokumen &amp; fail</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Tempoh</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Terdahulu</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Pastikan semua peranti berada pada rangkaian WiFi yang sama
+dengan Lumaro dibuka</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>BAKI MASA</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Gagal</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>Fail %1 daripada %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>Fail %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Fail</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Fail &amp; Storan</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%1 fail diterima daripada %2</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>FAIL DITERIMA</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 fail dipilih</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Fail Dihantar</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>FAIL DIHANTAR</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%1 fail dihantar kepada %2</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Cap jari disalin</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>Tembok Api</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Folder</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>Daripada %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Sembunyikan Sejarah Pemindahan</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Sejarah</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Sejarah dikosongkan</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>Fail</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Pemindahan Masuk</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Item dipadamkan.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Teruskan Pemindahan</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>Setempat</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Sijil Peranti Setempat</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Mod Setempat</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Pemindahan Setempat</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Pemindahan setempat sahaja</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Pastikan peranti lain telah membuka Lumaro</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Urus pilihan peranti, storan dan rangkaian anda.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimumkan</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>PERANTI BERDEKATAN</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Penyulitan Pemindahan Berdekatan</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Rangkaian &amp; Keselamatan</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Rangkaian tidak dapat dicapai. Semak sambungan WiFi anda.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 fail</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 item dipadamkan.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Belum ada peranti ditemui</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Tiada fail</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Tiada hasil</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Pemberitahuan</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>Tiada pemindahan ditemui</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Belum ada pemindahan</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 dipilih</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>Dalam talian</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Pastikan Lumaro dibuka pada peranti yang satu lagi</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Buka folder simpanan</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Menyediakan fail…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Dasar Privasi</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Nama rawak</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Sedia untuk dihantar</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Diterima</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Penerima</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Menerima…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Menerima fail</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Menerima beberapa fail</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Nota Keluaran</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Namakan Semula Peranti</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Laporkan Pepijat</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Imbas Semula</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Wi-Fi / Tempat Liputan yang Sama</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Simpan</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>DISIMPAN</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Lokasi simpanan dikemas kini.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Mengimbas...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Mengimbas peranti berdekatan...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Cari mengikut nama atau peranti…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Cari bahasa…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Pilih item</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Pilih Bahasa</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Pilih peranti berdekatan untuk meneruskan</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Hantar seluruh folder</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>Pengirim telah membatalkan pemindahan ini.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Pengirim</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Hantar fail, folder dan teks ke peranti berdekatan.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Menghantar fail</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Menghantar fail…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Menghantar beberapa fail</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Menghantar kepada %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Menghantar kepada %1 peranti</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>Hantar atau terima fail berdekatan dan ia akan dipaparkan di sini</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Hantar Teks</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>Hantar kepada %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Dihantar</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>SESI</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Tetapan</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Tunjukkan kurang</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>Tunjukkan %1 lagi</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Saiz</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Kesan Bunyi</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>KELAJUAN</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>Jumlah</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Hentikan</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>Tindakan ini akan menghentikan pemindahan pada kedua-dua peranti.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Pindahkan apa sahaja. Tanpa sambungan.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Ketik peranti dalam senarai di bawah untuk memilihnya.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Terma Perkhidmatan</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>Teks</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Mesej teks</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>PC Ini</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>MINGGU INI</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>lagi</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>PETUA</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS Aktif ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>HARI INI</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Saiz Keseluruhan</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Pemindahan Dibatalkan</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Pemindahan Selesai!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Pemindahan Selesai</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Pemindahan gagal. Sila cuba lagi.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Pemindahan Gagal</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>Pemindahan terganggu. Penerima mungkin telah terputus sambungan.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Pindahkan fail melalui WiFi — tanpa menggunakan data</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Pemindahan Diterima!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Cuba carian atau penapis lain.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Taip atau tampal</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Taip atau tampal teks anda di sini…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Buat asal</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>Menunggu %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>Menunggu maklum balas…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>ingin menghantar fail kepada anda</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>ingin menghantar %1 fail kepada anda</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>APA YANG ANDA HANTAR?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>Tembok Api Windows mungkin meminta akses rangkaian apabila penemuan setempat didayakan.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>SEMALAM</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>RANGKAIAN ANDA</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Ketepikan</translation>
+    </message>
+</context>
+</TS>

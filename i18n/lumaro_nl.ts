@@ -1,0 +1,747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Accepteren</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Accepteer het verzoek op het andere apparaat om door te gaan.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Tekst toevoegen</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Sta toegang tot het lokale netwerk toe als daarom wordt gevraagd</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>App-info</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Gem. snelheid</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Terug naar start</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Beide apparaten moeten op hetzelfde wifinetwerk zitten. Geen internet nodig — overdrachten blijven lokaal.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Beide apparaten moeten op hetzelfde wifinetwerk zitten</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Alles annuleren</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Alle overdrachten annuleren</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Alle lopende overdrachten worden gestopt en de ontvangers krijgen een melding.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Alle overdrachten annuleren?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>De overdracht is geannuleerd door de ontvanger.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Geannuleerd</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Verzoek annuleren</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Overdracht annuleren</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Overdracht annuleren?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Kies een bestand, map of tekst om een overdracht voor te bereiden.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Kies bestanden of tekst om te beginnen</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Alles wissen</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Hiermee worden alle lokale overdrachtsgegevens definitief verwijderd.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Geschiedenis wissen?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Overdrachtsgeschiedenis wissen</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Voltooid</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Verbinding</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Time-out van verbinding. Zorg dat beide apparaten op hetzelfde wifinetwerk zitten.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Doorgaan</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Kan geen verbinding maken met het apparaat. Zorg dat Lumaro op het andere apparaat geopend is.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Kan map niet openen.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Kan link niet openen.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>Gegevens</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Weigeren</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Standaardopslaglocatie</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Verwijderen (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Apparaat</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>Apparaatdetectie wordt hierna gekoppeld.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Apparaatnaam</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Apparaatnaam opgeslagen.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 apparaat in de buurt</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>%1 apparaten in de buurt</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Documenten &amp; bestanden</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Gereed</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Eerder</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Zorg dat alle apparaten op hetzelfde wifinetwerk zitten
+en dat Lumaro geopend is</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>RESTERENDE TIJD</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>Bestand %1 van %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>Bestand %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Bestanden &amp; opslag</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%1 bestand(en) ontvangen van %2</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>ONTVANGEN BESTANDEN</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 bestanden geselecteerd</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Verzonden bestanden</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>VERZONDEN BESTANDEN</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%1 bestand(en) verzonden naar %2</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Vingerafdruk gekopieerd</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Firewall</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Map</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>Van %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Overdrachtsgeschiedenis verbergen</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Geschiedenis</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Geschiedenis gewist</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Inkomende overdracht</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Item verwijderd.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Verdergaan</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>Lokaal</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Certificaat van dit apparaat</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Lokale modus</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Lokale overdracht</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Alleen lokale overdrachten</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Zorg dat Lumaro op de andere apparaten geopend is</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Beheer je voorkeuren voor apparaat, opslag en netwerk.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimaliseren</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>APPARATEN IN DE BUURT</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Versleuteling van lokale overdrachten</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Netwerk &amp; beveiliging</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Netwerk onbereikbaar. Controleer je wifiverbinding.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 bestanden</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 items verwijderd.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Nog geen apparaten gevonden</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Geen bestanden</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Geen resultaten</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Meldingen</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>Geen overdrachten gevonden</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Nog geen overdrachten</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 geselecteerd</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Online</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Zorg dat Lumaro op het andere apparaat geopend is</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Opslagmap openen</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Bestanden voorbereiden…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Privacybeleid</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Willekeurige naam</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Klaar om te verzenden</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Ontvangen</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Ontvanger</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Ontvangen…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Bestand ontvangen</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Bestanden ontvangen</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Releaseopmerkingen</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Apparaat hernoemen</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Probleem melden</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Opnieuw zoeken</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Zelfde wifi / hotspot</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>OPGESLAGEN</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Opslaglocatie bijgewerkt.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Zoeken naar apparaten in de buurt...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Zoeken op naam of apparaat…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Talen zoeken…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Items selecteren</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Taal kiezen</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Kies een apparaat in de buurt om door te gaan</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Een hele map versturen</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>De afzender heeft deze overdracht geannuleerd.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Afzender</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Verstuur bestanden, mappen en tekst naar apparaten in de buurt.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Bestand verzenden</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Bestand verzenden…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Bestanden verzenden</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Verzenden naar %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Verzenden naar %1 apparaten</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>Verstuur of ontvang bestanden in de buurt en ze verschijnen hier</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Tekst versturen</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>Versturen naar %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Verzonden</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>SESSIE</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Minder tonen</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>Nog %1 tonen</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Geluidseffecten</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>SNELHEID</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>Hiermee wordt de overdracht op beide apparaten gestopt.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Alles overzetten. Niets aansluiten.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Kies een apparaat in de lijst hieronder.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Servicevoorwaarden</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Tekstbericht</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>Deze pc</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>DEZE WEEK</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>resterend</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>TIP</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS actief ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>VANDAAG</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Totale grootte</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Overdracht geannuleerd</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Overdracht voltooid!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Overdracht voltooid</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Overdracht mislukt. Probeer het opnieuw.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Overdracht mislukt</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>De overdracht is onderbroken. Mogelijk heeft de ontvanger de verbinding verloren.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Bestanden overzetten via wifi — zonder mobiele data</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Overdracht ontvangen!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Probeer een andere zoekterm of filter.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Typ of plak</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Typ of plak hier je tekst…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Ongedaan maken</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>Wachten op %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>Wachten op antwoord…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>wil je een bestand sturen</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>wil je %1 bestanden sturen</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>WAT WIL JE VERSTUREN?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>Windows Firewall kan om netwerktoegang vragen als lokale detectie is ingeschakeld.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>GISTEREN</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>JOUW NETWERK</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+</TS>

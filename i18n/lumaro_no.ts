@@ -1,0 +1,745 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="no">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Godta</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Godta forespørselen på den andre enheten for å fortsette.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Legg til tekst</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Gi tilgang til lokalt nettverk når du blir spurt</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>Om appen</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Snitthastighet</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Tilbake til start</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Begge enhetene må være på samme Wi-Fi-nettverk. Internett er ikke nødvendig — overføringer forblir lokale.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Begge enhetene må være på samme Wi-Fi</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Avbryt alle</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Avbryt alle overføringer</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Alle pågående overføringer stoppes, og mottakerne blir varslet.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Avbryte alle overføringer?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>Overføringen ble avbrutt av mottakeren.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Avbrutt</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Avbryt forespørsel</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Avbryt overføring</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Avbryte overføringen?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Velg en fil, en mappe eller tekst for å forberede en overføring.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Velg filer eller tekst for å begynne</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Tøm</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Fjern alle</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Alle lokale overføringsoppføringer slettes permanent.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Tømme historikken?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Tøm overføringshistorikk</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Fullført</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Tilkobling</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Tidsavbrudd for tilkoblingen. Sørg for at begge enhetene er på samme Wi-Fi.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Fortsett</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Kunne ikke koble til enheten. Sørg for at Lumaro er åpen på den andre enheten.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Kunne ikke åpne mappen.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Kunne ikke åpne lenken.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Data</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Avslå</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Standard lagringssted</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Slett (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Enhet</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>Enhetssøk kobles til som neste steg.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Enhetsnavn</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Enhetsnavnet er lagret.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 enhet i nærheten</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>%1 enheter i nærheten</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Dokumenter og filer</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Ferdig</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Varighet</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Tidligere</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Sørg for at alle enhetene er på samme Wi-Fi-nettverk
+og har Lumaro åpen</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>GJENSTÅR</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Mislyktes</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>Fil %1 av %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>Fil %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Filer og lagring</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%1 fil(er) mottatt fra %2</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>MOTTATTE FILER</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 filer valgt</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Sendte filer</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>SENDTE FILER</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%1 fil(er) sendt til %2</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Fingeravtrykk kopiert</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>Brannmur</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Mappe</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>Fra %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Gå tilbake</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Skjul overføringshistorikk</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Historikk</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Historikken er tømt</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Innkommende overføring</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Elementet er slettet.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Fortsett</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Sertifikat for denne enheten</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Lokal modus</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Lokal overføring</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Bare lokale overføringer</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Sørg for at de andre enhetene har Lumaro åpen</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Administrer innstillinger for enhet, lagring og nettverk.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimer</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>ENHETER I NÆRHETEN</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Kryptering av lokale overføringer</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Nettverk og sikkerhet</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Nettverket kan ikke nås. Sjekk Wi-Fi-tilkoblingen.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 filer</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 elementer slettet.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Ingen enheter funnet ennå</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Ingen filer</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Ingen resultater</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Varsler</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>Fant ingen overføringer</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Ingen overføringer ennå</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 valgt</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>Tilkoblet</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Sørg for at den andre enheten har Lumaro åpen</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Åpne lagringsmappen</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Forbereder filer…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Personvernerklæring</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Tilfeldig navn</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Klar til å sende</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Mottatt</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Mottaker</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Mottar…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Mottar fil</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Mottar filer</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Versjonsmerknader</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Gi enheten nytt navn</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Rapporter en feil</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Søk på nytt</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Samme Wi-Fi / hotspot</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>LAGRET</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Lagringsstedet er oppdatert.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Søker...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Søker etter enheter i nærheten...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Søk etter navn eller enhet…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Søk etter språk…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Velg elementer</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Velg språk</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Velg en enhet i nærheten for å fortsette</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Send en hel mappe</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>Avsenderen avbrøt denne overføringen.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Avsender</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Send filer, mapper og tekst til enheter i nærheten.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Sender fil</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Sender fil…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Sender filer</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Sender til %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Sender til %1 enheter</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>Send eller motta filer i nærheten, så vises de her</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Send tekst</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>Send til %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Sendt</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>ØKT</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Vis mindre</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>Vis %1 til</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Størrelse</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Lydeffekter</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>HASTIGHET</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Stopp den</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>Overføringen stoppes på begge enhetene.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Overfør alt. Koble til ingenting.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Velg en enhet i listen nedenfor.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Vilkår for bruk</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Tekstmelding</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>Denne PC-en</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>DENNE UKEN</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>igjen</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>TIPS</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS aktiv ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>I DAG</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Total størrelse</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Overføring avbrutt</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Overføringen er fullført!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Overføring fullført</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Overføringen mislyktes. Prøv igjen.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Overføring mislyktes</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>Overføringen ble avbrutt. Mottakeren kan ha mistet forbindelsen.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Overfør filer via Wi-Fi — uten databruk</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Overføring mottatt!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Prøv et annet søk eller filter.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Skriv eller lim inn</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Skriv eller lim inn teksten her…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Angre</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>Venter på %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>Venter på svar…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>vil sende deg en fil</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>vil sende deg %1 filer</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>HVA VIL DU SENDE?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>Windows-brannmuren kan be om nettverkstilgang når lokalt enhetssøk er slått på.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>I GÅR</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>DITT NETTVERK</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Lukk</translation>
+    </message>
+</context>
+</TS>

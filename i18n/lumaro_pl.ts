@@ -1,0 +1,745 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Akceptuj</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Zaakceptuj żądanie na drugim urządzeniu, aby kontynuować.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Dodaj tekst</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Wszystko</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Zezwól na dostęp do sieci lokalnej, gdy pojawi się monit</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>O aplikacji</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Śr. prędkość</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Wróć do ekranu głównego</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Oba urządzenia muszą być w tej samej sieci WiFi. Internet nie jest potrzebny — transfer odbywa się lokalnie.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Oba urządzenia muszą być w tej samej sieci Wi-Fi</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Anuluj wszystko</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Anuluj wszystkie transfery</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Wszystkie trwające transfery zostaną zatrzymane, a odbiorcy otrzymają powiadomienie.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Anulować wszystkie transfery?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>Odbiorca anulował transfer.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Anulowano</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Anuluj żądanie</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Anuluj transfer</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Anulować transfer?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Wybierz plik, folder lub tekst, aby przygotować transfer.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Wybierz pliki lub tekst, aby rozpocząć</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Wyczyść wszystko</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Spowoduje to trwałe usunięcie wszystkich lokalnych zapisów transferów.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Wyczyścić historię?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Wyczyść historię transferów</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Ukończono</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Połączenie</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Upłynął limit czasu połączenia. Upewnij się, że oba urządzenia są w tej samej sieci WiFi.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Nie można połączyć się z urządzeniem. Upewnij się, że aplikacja Lumaro jest otwarta na drugim urządzeniu.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Nie można otworzyć folderu.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Nie można otworzyć linku.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Domyślna lokalizacja zapisu</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Usuń (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Urządzenie</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>Wykrywanie urządzeń zostanie podłączone w następnym kroku.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Nazwa urządzenia</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Zapisano nazwę urządzenia.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 urządzenie w pobliżu</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>Urządzenia w pobliżu: %1</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Dokumenty i pliki</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Czas trwania</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Wcześniej</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Upewnij się, że wszystkie urządzenia są w tej samej sieci WiFi
+i mają otwartą aplikację Lumaro</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>POZOSTAŁY CZAS</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Niepowodzenie</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>Plik %1 z %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>Plik %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Pliki i pamięć</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>Odebrane pliki od %2: %1</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>ODEBRANE PLIKI</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>Wybrane pliki: %1</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Wysłane pliki</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>WYSŁANE PLIKI</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>Wysłane pliki do %2: %1</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Skopiowano odcisk cyfrowy</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>Zapora sieciowa</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Folder</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>Od: %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Ukryj historię transferów</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Wyczyszczono historię</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>Plik</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Transfer przychodzący</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Usunięto element.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Nie przerywaj</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>Lokalnie</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Certyfikat tego urządzenia</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Tryb lokalny</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Transfer lokalny</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Tylko transfery lokalne</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Upewnij się, że inne urządzenia mają otwartą aplikację Lumaro</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Zarządzaj ustawieniami urządzenia, pamięci i sieci.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>URZĄDZENIA W POBLIŻU</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Szyfrowanie transferu lokalnego</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Sieć i bezpieczeństwo</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Sieć jest niedostępna. Sprawdź połączenie WiFi.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>Pliki: %1</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>Usunięte elementy: %1.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Nie znaleziono jeszcze urządzeń</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Brak plików</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Brak wyników</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Powiadomienia</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>Nie znaleziono transferów</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Brak transferów</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>Wybrane: %1</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>W sieci</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Upewnij się, że drugie urządzenie ma otwartą aplikację Lumaro</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Otwórz folder zapisu</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Przygotowywanie plików…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Polityka prywatności</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Losowa nazwa</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Gotowe do wysłania</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Odebrano</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Odbiorca</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Odbieranie…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Odbieranie pliku</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Odbieranie plików</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Informacje o wersji</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Zmień nazwę urządzenia</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Zgłoś błąd</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Skanuj ponownie</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Ta sama sieć Wi-Fi / hotspot</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>ZAPISANO</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Zaktualizowano lokalizację zapisu.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Skanowanie...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Wyszukiwanie urządzeń w pobliżu...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Szukaj według nazwy lub urządzenia…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Szukaj języka…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Zaznacz elementy</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Wybierz język</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Wybierz urządzenie w pobliżu, aby kontynuować</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Wyślij cały folder</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>Nadawca anulował ten transfer.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Nadawca</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Wysyłaj pliki, foldery i tekst na urządzenia w pobliżu.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Wysyłanie pliku</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Wysyłanie pliku…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Wysyłanie plików</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Wysyłanie do %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Wysyłanie na urządzenia (%1)</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>Wysyłaj lub odbieraj pliki w pobliżu, a pojawią się tutaj</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Wyślij tekst</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>Wyślij do %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Wysłano</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>SESJA</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Pokaż mniej</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>Pokaż jeszcze %1</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Efekty dźwiękowe</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>PRĘDKOŚĆ</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>Łącznie</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>Spowoduje to zatrzymanie transferu na obu urządzeniach.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Przesyłaj wszystko. Niczego nie podłączaj.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Dotknij urządzenia na liście poniżej, aby je wybrać.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Warunki korzystania z usługi</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Wiadomość tekstowa</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>Ten komputer</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>W TYM TYGODNIU</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>do końca</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>WSKAZÓWKA</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS aktywny ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>DZISIAJ</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Łączny rozmiar</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Anulowano transfer</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Transfer zakończony!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Transfer zakończony</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Transfer nie powiódł się. Spróbuj ponownie.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Transfer nieudany</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>Transfer został przerwany. Odbiorca mógł utracić połączenie.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Przesyłaj pliki przez WiFi — bez zużycia danych</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Odebrano pliki!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Spróbuj innego wyszukiwania lub filtru.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Wpisz lub wklej</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Wpisz lub wklej tutaj tekst…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>Oczekiwanie na %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>Oczekiwanie na odpowiedź…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>chce wysłać Ci plik</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>chce wysłać Ci pliki (%1)</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>CO WYSYŁASZ?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Wi-Fi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>Zapora systemu Windows może poprosić o dostęp do sieci, gdy włączone jest wykrywanie lokalne.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>WCZORAJ</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>TWOJA SIEĆ</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Aceite a solicitação no outro dispositivo para continuar.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Adicionar texto</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Permita o acesso à rede local quando solicitado</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>Informações do app</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Vel. média</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Voltar ao início</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Os dois dispositivos precisam estar na mesma rede WiFi. Não é preciso internet — as transferências ficam na rede local.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Os dois dispositivos precisam estar na mesma Wi-Fi</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Cancelar tudo</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Cancelar todas as transferências</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Todas as transferências em andamento serão interrompidas e os destinatários serão notificados.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Cancelar todas as transferências?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>A transferência foi cancelada pelo destinatário.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Cancelar solicitação</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Cancelar transferência</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Cancelar a transferência?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Escolha um arquivo, uma pasta ou um texto para preparar uma transferência.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Escolha arquivos ou texto para começar</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Todos os registros de transferências locais serão excluídos permanentemente.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Limpar o histórico?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Limpar histórico de transferências</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Concluída</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Conexão</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>A conexão expirou. Verifique se os dois dispositivos estão na mesma WiFi.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Não foi possível conectar ao dispositivo. Verifique se o Lumaro está aberto no outro dispositivo.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Não foi possível abrir a pasta.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Não foi possível abrir o link.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>Dados</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Recusar</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Local padrão para salvar</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Excluir (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>A descoberta de dispositivos será conectada na próxima etapa.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Nome do dispositivo</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Nome do dispositivo salvo.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 dispositivo por perto</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>%1 dispositivos por perto</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Documentos e arquivos</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Pronto</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Duração</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Anteriores</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Verifique se todos os dispositivos estão na mesma rede WiFi
+com o Lumaro aberto</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>TEMPO RESTANTE</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>Arquivo %1 de %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>Arquivo %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Arquivos e armazenamento</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%1 arquivo(s) recebido(s) de %2</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>ARQUIVOS RECEBIDOS</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 arquivos selecionados</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Arquivos enviados</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>ARQUIVOS ENVIADOS</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%1 arquivo(s) enviado(s) para %2</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Impressão digital copiada</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Firewall</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Pasta</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>De %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Ocultar histórico de transferências</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Histórico</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Histórico limpo</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Transferência de entrada</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Item excluído.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Prosseguir</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Local</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Certificado do dispositivo local</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Modo local</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Transferência local</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Somente transferências locais</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Verifique se os outros dispositivos estão com o Lumaro aberto</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Gerencie as preferências de dispositivo, armazenamento e rede.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>DISPOSITIVOS POR PERTO</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Criptografia de transferências por proximidade</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Rede e segurança</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Rede inacessível. Verifique sua conexão WiFi.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 arquivos</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 itens excluídos.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Nenhum dispositivo encontrado ainda</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Nenhum arquivo</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Nenhum resultado</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Notificações</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>Nenhuma transferência encontrada</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Nenhuma transferência ainda</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 selecionado(s)</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>Conectado</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Verifique se o outro dispositivo está com o Lumaro aberto</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Abrir pasta de destino</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Preparando arquivos…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Política de Privacidade</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Nome aleatório</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Pronto para enviar</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Recebido</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Destinatário</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Recebendo…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Recebendo arquivo</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Recebendo arquivos</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Notas da versão</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Renomear dispositivo</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Relatar um problema</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Buscar novamente</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Mesma Wi-Fi / ponto de acesso</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>SALVO</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Local para salvar atualizado.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Buscando dispositivos por perto...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Pesquisar por nome ou dispositivo…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Pesquisar idiomas…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Selecionar itens</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Selecionar idioma</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Selecione um dispositivo por perto para continuar</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Enviar uma pasta inteira</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>O remetente cancelou esta transferência.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Remetente</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Envie arquivos, pastas e textos para dispositivos por perto.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Enviando arquivo</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Enviando arquivo…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Enviando arquivos</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Enviando para %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Enviando para %1 dispositivos</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>Os arquivos que você enviar ou receber por perto aparecerão aqui</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Enviar texto</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>Enviar para %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Enviado</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>SESSÃO</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Mostrar menos</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>Mostrar mais %1</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Efeitos sonoros</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>VELOCIDADE</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Total</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Interromper</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>A transferência será interrompida nos dois dispositivos.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Transfira tudo. Sem conectar nada.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Toque em um dispositivo na lista abaixo para selecioná-lo.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Termos de Serviço</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Mensagem de texto</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>Este PC</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>ESTA SEMANA</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>restantes</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>DICA</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS ativo ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>HOJE</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Tamanho total</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Transferência cancelada</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Transferência concluída!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Transferência concluída</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Falha na transferência. Tente novamente.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Falha na transferência</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>A transferência foi interrompida. O destinatário pode ter perdido a conexão.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Transfira arquivos por WiFi — sem gastar dados</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Transferência recebida!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Tente outra pesquisa ou outro filtro.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Digite ou cole</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Digite ou cole seu texto aqui…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Desfazer</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>Aguardando %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>Aguardando resposta…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>quer enviar um arquivo para você</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>quer enviar %1 arquivos para você</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>O QUE VOCÊ VAI ENVIAR?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>O Firewall do Windows pode pedir acesso à rede quando a descoberta local estiver ativada.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>ONTEM</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>SUA REDE</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+</context>
+</TS>

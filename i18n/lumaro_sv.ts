@@ -1,0 +1,747 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Acceptera</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Godkänn begäran på den andra enheten för att fortsätta.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Lägg till text</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Alla</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>Tillåt åtkomst till lokalt nätverk när du tillfrågas</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>Om appen</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Medelhastighet</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Tillbaka till start</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>Båda enheterna måste vara anslutna till samma wifi-nätverk. Inget internet krävs – överföringar stannar lokalt.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>Båda enheterna måste vara på samma wifi</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Avbryt alla</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Avbryt alla överföringar</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Alla pågående överföringar stoppas och mottagarna meddelas.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Avbryta alla överföringar?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>Överföringen avbröts av mottagaren.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>Avbruten</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>Avbryt begäran</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Avbryt överföring</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Avbryta överföringen?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Välj en fil, en mapp eller text för att förbereda en överföring.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Välj filer eller text för att börja</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Rensa</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Rensa alla</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Alla lokala överföringsposter raderas permanent.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Rensa historiken?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Rensa överföringshistorik</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Slutförd</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Anslutning</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Anslutningens tidsgräns nåddes. Kontrollera att båda enheterna är på samma wifi.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Det gick inte att ansluta till enheten. Kontrollera att Lumaro är öppet på den andra enheten.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Det gick inte att öppna mappen.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Det gick inte att öppna länken.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Data</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Avböj</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Standardplats för sparade filer</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Radera (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Enhet</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>Enhetssökning kopplas in härnäst.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Enhetsnamn</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Enhetsnamnet har sparats.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>%1 enhet i närheten</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>%1 enheter i närheten</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Dokument och filer</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Varaktighet</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Tidigare</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Kontrollera att alla enheter är på samma wifi-nätverk
+och har Lumaro öppet</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>ÅTERSTÅR</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>Fil %1 av %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>Fil %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Filer</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Filer och lagring</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%1 fil(er) mottagna från %2</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>MOTTAGNA FILER</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 filer valda</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Skickade filer</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>SKICKADE FILER</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%1 fil(er) skickade till %2</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Fingeravtrycket har kopierats</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>Brandvägg</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Mapp</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>Från %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Gå tillbaka</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Dölj överföringshistorik</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Historik</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Historiken har rensats</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Inkommande överföring</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Objektet har raderats.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Fortsätt</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Språk</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>Lokal</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Certifikat för den här enheten</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Lokalt läge</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Lokal överföring</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Endast lokala överföringar</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Kontrollera att Lumaro är öppet på de andra enheterna</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Hantera inställningar för enhet, lagring och nätverk.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimera</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>ENHETER I NÄRHETEN</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Kryptering av lokala överföringar</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Nätverk och säkerhet</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Nätverket kan inte nås. Kontrollera din wifi-anslutning.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 filer</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 objekt raderade.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Inga enheter hittades än</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Inga filer</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Inga resultat</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Aviseringar</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>Inga överföringar hittades</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Inga överföringar än</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 valda</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>Ansluten</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Kontrollera att Lumaro är öppet på den andra enheten</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Öppna mappen för sparade filer</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Förbereder filer…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Integritetspolicy</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Slumpat namn</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Redo att skicka</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Mottagna</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Mottagare</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Tar emot…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Tar emot fil</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Tar emot filer</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Versionsinformation</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Byt namn på enheten</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Rapportera ett fel</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Sök igen</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Samma wifi / surfzon</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>SPARAD</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Lagringsplatsen har uppdaterats.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Söker...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Söker efter enheter i närheten...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Sök efter namn eller enhet…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Sök språk…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Välj objekt</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Välj språk</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Välj en enhet i närheten för att fortsätta</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Skicka en hel mapp</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>Avsändaren avbröt den här överföringen.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Avsändare</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Skicka filer, mappar och text till enheter i närheten.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Skickar fil</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Skickar fil…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Skickar filer</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>Skickar till %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>Skickar till %1 enheter</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>Skicka eller ta emot filer i närheten så visas de här</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Skicka text</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>Skicka till %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Skickade</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>SESSION</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Inställningar</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Visa färre</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>Visa %1 till</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Ljudeffekter</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>HASTIGHET</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>Totalt</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Stoppa</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>Överföringen stoppas på båda enheterna.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Överför allt. Anslut inget.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Välj en enhet i listan nedan.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Användarvillkor</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Text</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Textmeddelande</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>Den här datorn</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>DENNA VECKA</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>kvar</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>TIPS</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS aktivt ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>I DAG</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Total storlek</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Överföringen avbröts</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Överföringen är klar!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Överföringen är klar</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Överföringen misslyckades. Försök igen.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Överföringen misslyckades</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>Överföringen avbröts. Mottagaren kan ha tappat anslutningen.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Överför filer via wifi – ingen mobildata används</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Överföringen har tagits emot!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Prova en annan sökning eller ett annat filter.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Skriv eller klistra in</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Skriv eller klistra in din text här…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>Väntar på %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>Väntar på svar…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>vill skicka en fil till dig</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>vill skicka %1 filer till dig</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>VAD VILL DU SKICKA?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>Windows-brandväggen kan be om nätverksåtkomst när lokal enhetssökning är aktiverad.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>I GÅR</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>DITT NÄTVERK</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+</TS>

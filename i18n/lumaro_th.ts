@@ -1,0 +1,744 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="th">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>ยอมรับ</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>ยอมรับคำขอบนอุปกรณ์อีกเครื่องเพื่อดำเนินการต่อ</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>เพิ่มข้อความ</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>ทั้งหมด</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>อนุญาตการเข้าถึงเครือข่ายภายในเมื่อระบบถาม</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>ข้อมูลแอป</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>ความเร็วเฉลี่ย</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>กลับไปหน้าแรก</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>อุปกรณ์ทั้งสองต้องอยู่ในเครือข่าย WiFi เดียวกัน ไม่ต้องใช้อินเทอร์เน็ต — การโอนจะอยู่ภายในเครือข่ายเท่านั้น</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>อุปกรณ์ทั้งสองต้องอยู่ใน Wi-Fi เดียวกัน</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>ยกเลิกทั้งหมด</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>ยกเลิกการโอนทั้งหมด</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>การดำเนินการนี้จะหยุดการโอนที่กำลังดำเนินอยู่ทั้งหมดและแจ้งให้ผู้รับทราบ</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>ยกเลิกการโอนทั้งหมดใช่ไหม</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>ผู้รับยกเลิกการโอนแล้ว</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>ยกเลิกแล้ว</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>ยกเลิกคำขอ</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>ยกเลิกการโอน</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>ยกเลิกการโอนใช่ไหม</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>เลือกไฟล์ โฟลเดอร์ หรือข้อความเพื่อเตรียมการโอน</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>เลือกไฟล์หรือข้อความเพื่อเริ่มต้น</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>ล้าง</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>ล้างทั้งหมด</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>การดำเนินการนี้จะลบบันทึกการโอนทั้งหมดในเครื่องอย่างถาวร</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>ล้างประวัติใช่ไหม</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>ล้างประวัติการโอน</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>เสร็จสมบูรณ์</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>การเชื่อมต่อ</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>การเชื่อมต่อหมดเวลา ตรวจสอบว่าอุปกรณ์ทั้งสองอยู่ใน WiFi เดียวกัน</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>ดำเนินการต่อ</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>เชื่อมต่อกับอุปกรณ์ไม่ได้ ตรวจสอบว่าได้เปิด Lumaro บนอุปกรณ์อีกเครื่องแล้ว</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>เปิดโฟลเดอร์ไม่ได้</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>เปิดลิงก์ไม่ได้</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>ข้อมูล</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>ปฏิเสธ</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>ตำแหน่งบันทึกเริ่มต้น</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>ลบ (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>อุปกรณ์</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>ระบบค้นหาอุปกรณ์จะเชื่อมต่อในขั้นตอนถัดไป</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>ชื่ออุปกรณ์</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>บันทึกชื่ออุปกรณ์แล้ว</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>อุปกรณ์ใกล้เคียง %1 เครื่อง</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>อุปกรณ์ใกล้เคียง %1 เครื่อง</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>เอกสารและไฟล์</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>เสร็จสิ้น</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>ระยะเวลา</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>ก่อนหน้านี้</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>ตรวจสอบว่าอุปกรณ์ทั้งหมดอยู่ในเครือข่าย WiFi เดียวกัน
+และเปิด Lumaro ไว้</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>เวลาโดยประมาณ</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>ล้มเหลว</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>ไฟล์ที่ %1 จาก %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>ไฟล์ %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>ไฟล์</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>ไฟล์และพื้นที่เก็บข้อมูล</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>ได้รับ %1 ไฟล์จาก %2</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>ไฟล์ที่ได้รับ</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>เลือกแล้ว %1 ไฟล์</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>ไฟล์ที่ส่ง</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>ไฟล์ที่ส่ง</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>ส่ง %1 ไฟล์ไปยัง %2 แล้ว</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>คัดลอกลายนิ้วมือแล้ว</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>ไฟร์วอลล์</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>โฟลเดอร์</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>จาก %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>ซ่อนประวัติการโอน</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>ประวัติ</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>ล้างประวัติแล้ว</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>ไฟล์</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>การโอนขาเข้า</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>ลบรายการแล้ว</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>โอนต่อ</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>ภาษา</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>ภายใน</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>ใบรับรองของอุปกรณ์นี้</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>โหมดภายใน</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>การโอนภายในเครือข่าย</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>โอนภายในเครือข่ายเท่านั้น</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>ตรวจสอบว่าอุปกรณ์อื่นเปิด Lumaro ไว้</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>จัดการการตั้งค่าอุปกรณ์ พื้นที่เก็บข้อมูล และเครือข่ายของคุณ</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>ย่อเล็กสุด</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>อุปกรณ์ใกล้เคียง</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>การเข้ารหัสการโอนระยะใกล้</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>เครือข่ายและความปลอดภัย</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>เข้าถึงเครือข่ายไม่ได้ ตรวจสอบการเชื่อมต่อ WiFi ของคุณ</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 ไฟล์</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>ลบ %1 รายการแล้ว</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>ยังไม่พบอุปกรณ์</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>ไม่มีไฟล์</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>ไม่พบผลลัพธ์</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>การแจ้งเตือน</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>ไม่พบการโอน</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>ยังไม่มีการโอน</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>เลือกแล้ว %1 รายการ</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>ออนไลน์</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>ตรวจสอบว่าอุปกรณ์อีกเครื่องเปิด Lumaro ไว้</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>เปิดโฟลเดอร์ที่บันทึก</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>กำลังเตรียมไฟล์…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>นโยบายความเป็นส่วนตัว</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>ชื่อแบบสุ่ม</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>พร้อมส่ง</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>ได้รับแล้ว</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>ผู้รับ</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>กำลังรับ…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>กำลังรับไฟล์</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>กำลังรับไฟล์หลายรายการ</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>บันทึกประจำรุ่น</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>เปลี่ยนชื่ออุปกรณ์</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>รายงานข้อบกพร่อง</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>สแกนอีกครั้ง</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Wi-Fi / ฮอตสปอตเดียวกัน</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>บันทึก</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>บันทึกแล้ว</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>อัปเดตตำแหน่งบันทึกแล้ว</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>กำลังสแกน...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>กำลังสแกนหาอุปกรณ์ใกล้เคียง...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>ค้นหาตามชื่อหรืออุปกรณ์…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>ค้นหาภาษา…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>เลือกรายการ</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>เลือกภาษา</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>เลือกอุปกรณ์ใกล้เคียงเพื่อดำเนินการต่อ</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>ส่งทั้งโฟลเดอร์</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>ผู้ส่งยกเลิกการโอนนี้แล้ว</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>ผู้ส่ง</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>ส่งไฟล์ โฟลเดอร์ และข้อความไปยังอุปกรณ์ใกล้เคียง</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>กำลังส่งไฟล์</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>กำลังส่งไฟล์…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>กำลังส่งไฟล์หลายรายการ</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>กำลังส่งไปยัง %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>กำลังส่งไปยังอุปกรณ์ %1 เครื่อง</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>ส่งหรือรับไฟล์กับอุปกรณ์ใกล้เคียง แล้วรายการจะแสดงที่นี่</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>ส่งข้อความ</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>ส่งไปยัง %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>ส่งแล้ว</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>เซสชัน</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>การตั้งค่า</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>แสดงน้อยลง</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>แสดงเพิ่มอีก %1 รายการ</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>ขนาด</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>เอฟเฟกต์เสียง</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>รวม</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>หยุด</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>การดำเนินการนี้จะหยุดการโอนบนอุปกรณ์ทั้งสองเครื่อง</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>โอนได้ทุกอย่าง ไม่ต้องเชื่อมต่ออะไรเลย</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>แตะอุปกรณ์ในรายการด้านล่างเพื่อเลือก</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>ข้อกำหนดในการให้บริการ</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>ข้อความ</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>ข้อความตัวอักษร</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>พีซีเครื่องนี้</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>สัปดาห์นี้</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>คงเหลือ</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>เคล็ดลับ</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS ทำงานอยู่ ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>วันนี้</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>ขนาดรวม</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>ยกเลิกการโอนแล้ว</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>โอนเสร็จสมบูรณ์!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>โอนเสร็จสมบูรณ์</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>การโอนล้มเหลว โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>การโอนล้มเหลว</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>การโอนหยุดชะงัก ผู้รับอาจขาดการเชื่อมต่อ</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>โอนไฟล์ผ่าน WiFi — ไม่เปลืองดาต้าเลย</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>ได้รับการโอนแล้ว!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>ลองใช้คำค้นหาหรือตัวกรองอื่น</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>พิมพ์หรือวาง</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>พิมพ์หรือวางข้อความของคุณที่นี่…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>เลิกทำ</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>กำลังรอ %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>กำลังรอการตอบกลับ…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>ต้องการส่งไฟล์ให้คุณ</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>ต้องการส่ง %1 ไฟล์ให้คุณ</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>คุณจะส่งอะไร</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>WiFi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>ไฟร์วอลล์ของ Windows อาจขอสิทธิ์เข้าถึงเครือข่ายเมื่อเปิดการค้นหาภายในเครือข่าย</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>เมื่อวาน</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>เครือข่ายของคุณ</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>ปิด</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,744 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>Kabul et</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>Devam etmek için diğer cihazda isteği kabul edin.</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>Metin ekle</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>İstendiğinde yerel ağ erişimine izin verin</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>Uygulama bilgisi</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>Ort. hız</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>Ana sayfaya dön</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>İki cihaz da aynı WiFi ağında olmalıdır. İnternet gerekmez — aktarımlar yerel ağda kalır.</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>İki cihaz da aynı Wi-Fi ağında olmalı</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>Tümünü iptal et</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>Tüm aktarımları iptal et</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>Devam eden tüm aktarımlar durdurulur ve alıcılara bildirilir.</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>Tüm aktarımlar iptal edilsin mi?</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>Aktarım alıcı tarafından iptal edildi.</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>İsteği iptal et</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>Aktarımı iptal et</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>Aktarım iptal edilsin mi?</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>Aktarım hazırlamak için bir dosya, klasör veya metin seçin.</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>Başlamak için dosya veya metin seçin</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>Tümünü temizle</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>Bu işlem tüm yerel aktarım kayıtlarını kalıcı olarak siler.</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>Geçmiş temizlensin mi?</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>Aktarım geçmişini temizle</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>Tamamlandı</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>Bağlantı</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>Bağlantı zaman aşımına uğradı. İki cihazın da aynı WiFi ağında olduğundan emin olun.</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>Cihaza bağlanılamadı. Diğer cihazda Lumaro'nun açık olduğundan emin olun.</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>Klasör açılamadı.</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>Bağlantı açılamadı.</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>Veri</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>Reddet</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>Varsayılan kaydetme konumu</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>Sil (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>Cihaz</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>Cihaz keşfi bir sonraki adımda bağlanacak.</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>Cihaz adı</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>Cihaz adı kaydedildi.</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>Yakında %1 cihaz</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>Yakında %1 cihaz</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>Belgeler ve dosyalar</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>Süre</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>Daha önce</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>Tüm cihazların aynı WiFi ağında olduğundan
+ve Lumaro'nun açık olduğundan emin olun</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>KALAN SÜRE</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>Başarısız</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>Dosya %1 / %2</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>Dosya %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>Dosyalar</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>Dosyalar ve depolama</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>%2 cihazından %1 dosya alındı</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>ALINAN DOSYALAR</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>%1 dosya seçildi</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>Gönderilen dosyalar</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>GÖNDERİLEN DOSYALAR</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>%2 cihazına %1 dosya gönderildi</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>Parmak izi kopyalandı</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>Güvenlik duvarı</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>Klasör</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>Gönderen: %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>Geri dön</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>Aktarım geçmişini gizle</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>Geçmiş</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>Geçmiş temizlendi</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>Gelen aktarım</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>Öğe silindi.</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>Devam et</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>Yerel</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>Yerel cihaz sertifikası</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>Yerel mod</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>Yerel aktarım</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>Yalnızca yerel aktarım</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>Diğer cihazlarda Lumaro'nun açık olduğundan emin olun</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>Cihaz, depolama ve ağ tercihlerinizi yönetin.</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Küçült</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>YAKINDAKİ CİHAZLAR</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>Yakın aktarım şifrelemesi</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>Ağ ve güvenlik</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>Ağa ulaşılamıyor. WiFi bağlantınızı kontrol edin.</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 dosya</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>%1 öğe silindi.</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>Henüz cihaz bulunamadı</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>Dosya yok</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>Sonuç yok</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>Bildirimler</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>Aktarım bulunamadı</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>Henüz aktarım yok</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>%1 seçildi</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>Çevrimiçi</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>Diğer cihazda Lumaro'nun açık olduğundan emin olun</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>Kaydetme klasörünü aç</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>Dosyalar hazırlanıyor…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>Gizlilik politikası</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>Rastgele ad</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>Göndermeye hazır</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>Alındı</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>Alıcı</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>Alınıyor…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>Dosya alınıyor</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>Dosyalar alınıyor</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>Sürüm notları</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>Cihazı yeniden adlandır</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>Hata bildir</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>Yeniden tara</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>Aynı Wi-Fi / erişim noktası</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>KAYDEDİLDİ</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>Kaydetme konumu güncellendi.</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>Taranıyor...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>Yakındaki cihazlar taranıyor...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>Ada veya cihaza göre ara…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>Dil ara…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>Öğeleri seç</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>Dil seçin</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>Devam etmek için yakındaki bir cihazı seçin</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>Klasörün tamamını gönder</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>Gönderen bu aktarımı iptal etti.</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>Gönderen</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>Yakındaki cihazlara dosya, klasör ve metin gönderin.</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>Dosya gönderiliyor</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>Dosya gönderiliyor…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>Dosyalar gönderiliyor</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>%1 cihazına gönderiliyor...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>%1 cihaza gönderiliyor</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>Yakındaki cihazlarla dosya alıp gönderdiğinizde burada görünür</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>Metin gönder</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>%1 cihazına gönder</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>Gönderildi</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>OTURUM</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>Daha az göster</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>%1 tane daha göster</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>Ses efektleri</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>HIZ</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>Durdur</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>Bu işlem aktarımı her iki cihazda da durdurur.</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>Her şeyi aktarın. Hiçbir bağlantı gerekmez.</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>Seçmek için aşağıdaki listeden bir cihaza dokunun.</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>Hizmet koşulları</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>Metin</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>Metin mesajı</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>Bu bilgisayar</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>BU HAFTA</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>kaldı</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>İPUCU</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS etkin ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>BUGÜN</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>Toplam boyut</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>Aktarım iptal edildi</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>Aktarım tamamlandı!</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>Aktarım tamamlandı</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>Aktarım başarısız oldu. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>Aktarım başarısız</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>Aktarım kesintiye uğradı. Alıcının bağlantısı kopmuş olabilir.</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>Dosyaları WiFi üzerinden aktarın — sıfır veri kullanımı</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>Aktarım alındı!</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>Farklı bir arama veya filtre deneyin.</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>Yazın veya yapıştırın</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>Metninizi buraya yazın veya yapıştırın…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>%1 bekleniyor</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>Yanıt bekleniyor…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>size bir dosya göndermek istiyor</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>size %1 dosya göndermek istiyor</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>NE GÖNDERİYORSUNUZ?</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Wi-Fi Direct</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>Yerel keşif etkinleştirildiğinde Windows Güvenlik Duvarı ağ erişimi isteyebilir.</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>DÜN</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>AĞINIZ</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+</TS>

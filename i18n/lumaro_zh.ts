@@ -1,0 +1,743 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh">
+<context>
+    <name>lumaro</name>
+    <message id="accept">
+        <source>Accept</source>
+        <translation>接受</translation>
+    </message>
+    <message id="acceptOnOtherDevice">
+        <source>Accept the request on the other device to continue.</source>
+        <translation>请在另一台设备上接受请求以继续。</translation>
+    </message>
+    <message id="addText">
+        <source>Add Text</source>
+        <translation>添加文本</translation>
+    </message>
+    <message id="all">
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message id="allowLocalNetworkAccess">
+        <source>Allow local network access when prompted</source>
+        <translation>出现提示时，请允许访问本地网络</translation>
+    </message>
+    <message id="appInfo">
+        <source>App Info</source>
+        <translation>应用信息</translation>
+    </message>
+    <message id="avgSpeed">
+        <source>Avg Speed</source>
+        <translation>平均速度</translation>
+    </message>
+    <message id="backToHome">
+        <source>Back to Home</source>
+        <translation>返回主页</translation>
+    </message>
+    <message id="bothDevicesSameWifi">
+        <source>Both devices must be on the same WiFi network. No internet required — transfers stay local.</source>
+        <translation>两台设备必须连接到同一 WiFi 网络。无需互联网，传输仅在本地进行。</translation>
+    </message>
+    <message id="bothDevicesSameWiFi">
+        <source>Both devices must be on the same Wi-Fi</source>
+        <translation>两台设备必须连接到同一 Wi-Fi</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="cancelAll">
+        <source>Cancel All</source>
+        <translation>全部取消</translation>
+    </message>
+    <message id="cancelAllTransfers">
+        <source>Cancel All Transfers</source>
+        <translation>取消所有传输</translation>
+    </message>
+    <message id="cancelAllTransfersDesc">
+        <source>This will stop all ongoing transfers and notify the receivers.</source>
+        <translation>这将停止所有正在进行的传输，并通知接收方。</translation>
+    </message>
+    <message id="cancelAllTransfersTitle">
+        <source>Cancel All Transfers?</source>
+        <translation>取消所有传输？</translation>
+    </message>
+    <message id="cancelledByReceiver">
+        <source>Transfer was cancelled by the receiver.</source>
+        <translation>接收方已取消传输。</translation>
+    </message>
+    <message id="cancelledLabel">
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message id="cancelRequest">
+        <source>Cancel request</source>
+        <translation>取消请求</translation>
+    </message>
+    <message id="cancelTransfer">
+        <source>Cancel Transfer</source>
+        <translation>取消传输</translation>
+    </message>
+    <message id="cancelTransferTitle">
+        <source>Cancel Transfer?</source>
+        <translation>取消传输？</translation>
+    </message>
+    <message id="chooseFileFolderOrText">
+        <source>Choose a file, folder, or text to prepare a transfer.</source>
+        <translation>选择文件、文件夹或文本以准备传输。</translation>
+    </message>
+    <message id="chooseFilesOrText">
+        <source>Choose files or text to start</source>
+        <translation>选择文件或文本以开始</translation>
+    </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message id="clearAll">
+        <source>Clear all</source>
+        <translation>全部清除</translation>
+    </message>
+    <message id="clearHistoryDesc">
+        <source>This permanently deletes all local transfer records.</source>
+        <translation>这将永久删除所有本地传输记录。</translation>
+    </message>
+    <message id="clearHistoryTitle">
+        <source>Clear History?</source>
+        <translation>清除历史记录？</translation>
+    </message>
+    <message id="clearTransferHistory">
+        <source>Clear Transfer History</source>
+        <translation>清除传输历史记录</translation>
+    </message>
+    <message id="complete">
+        <source>Complete</source>
+        <translation>已完成</translation>
+    </message>
+    <message id="connectionLabel">
+        <source>Connection</source>
+        <translation>连接</translation>
+    </message>
+    <message id="connectionTimedOut">
+        <source>Connection timed out. Make sure both devices are on the same WiFi.</source>
+        <translation>连接超时。请确保两台设备连接到同一 WiFi。</translation>
+    </message>
+    <message id="continueLabel">
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message id="couldNotConnect">
+        <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
+        <translation>无法连接到该设备。请确保另一台设备已打开 Lumaro。</translation>
+    </message>
+    <message id="couldNotOpenFolder">
+        <source>Could not open folder.</source>
+        <translation>无法打开文件夹。</translation>
+    </message>
+    <message id="couldNotOpenLink">
+        <source>Could not open link.</source>
+        <translation>无法打开链接。</translation>
+    </message>
+    <message id="data">
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message id="decline">
+        <source>Decline</source>
+        <translation>拒绝</translation>
+    </message>
+    <message id="defaultSaveLocation">
+        <source>Default Save Location</source>
+        <translation>默认保存位置</translation>
+    </message>
+    <message id="deleteCount">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Delete (%1)</source>
+        <translation>删除 (%1)</translation>
+    </message>
+    <message id="device">
+        <source>Device</source>
+        <translation>设备</translation>
+    </message>
+    <message id="deviceDiscoveryNext">
+        <source>Device discovery will be connected next.</source>
+        <translation>接下来将接入设备发现功能。</translation>
+    </message>
+    <message id="deviceName">
+        <source>Device Name</source>
+        <translation>设备名称</translation>
+    </message>
+    <message id="deviceNameSaved">
+        <source>Device name saved.</source>
+        <translation>设备名称已保存。</translation>
+    </message>
+    <message id="deviceNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 device nearby</source>
+        <translation>附近有 %1 台设备</translation>
+    </message>
+    <message id="devicesNearby">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 devices nearby</source>
+        <translation>附近有 %1 台设备</translation>
+    </message>
+    <message id="documentsAndFiles">
+        <source>Documents &amp; files</source>
+        <translation>文档和文件</translation>
+    </message>
+    <message id="done">
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message id="duration">
+        <source>Duration</source>
+        <translation>用时</translation>
+    </message>
+    <message id="earlier">
+        <source>Earlier</source>
+        <translation>更早</translation>
+    </message>
+    <message id="ensureDevicesSameWifi">
+        <source>Ensure all devices are on the same WiFi network
+with Lumaro open</source>
+        <translation>请确保所有设备连接到同一 WiFi 网络
+并已打开 Lumaro</translation>
+    </message>
+    <message id="etaLabel">
+        <source>ETA</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message id="failedLabel">
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message id="fileNOfTotal">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1 of %2</source>
+        <translation>第 %1 个文件，共 %2 个</translation>
+    </message>
+    <message id="fileOfCount">
+        <extracomment>Arguments: %1 = current, %2 = total</extracomment>
+        <source>File %1/%2</source>
+        <translation>文件 %1/%2</translation>
+    </message>
+    <message id="files">
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message id="filesAndStorage">
+        <source>Files &amp; Storage</source>
+        <translation>文件与存储</translation>
+    </message>
+    <message id="filesReceivedFrom">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) received from %2</source>
+        <translation>已从 %2 接收 %1 个文件</translation>
+    </message>
+    <message id="filesReceivedSectionLabel">
+        <source>FILES RECEIVED</source>
+        <translation>已接收的文件</translation>
+    </message>
+    <message id="filesSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files selected</source>
+        <translation>已选择 %1 个文件</translation>
+    </message>
+    <message id="filesSent">
+        <source>Files Sent</source>
+        <translation>已发送的文件</translation>
+    </message>
+    <message id="filesSentSectionLabel">
+        <source>FILES SENT</source>
+        <translation>已发送的文件</translation>
+    </message>
+    <message id="filesSentTo">
+        <extracomment>Arguments: %1 = count, %2 = name</extracomment>
+        <source>%1 file(s) sent to %2</source>
+        <translation>已向 %2 发送 %1 个文件</translation>
+    </message>
+    <message id="fingerprintCopied">
+        <source>Fingerprint copied</source>
+        <translation>指纹已复制</translation>
+    </message>
+    <message id="firewallLabel">
+        <source>Firewall</source>
+        <translation>防火墙</translation>
+    </message>
+    <message id="folder">
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message id="fromName">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>From %1</source>
+        <translation>来自 %1</translation>
+    </message>
+    <message id="goBack">
+        <source>Go Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="hideTransferHistory">
+        <source>Hide Transfer History</source>
+        <translation>隐藏传输历史记录</translation>
+    </message>
+    <message id="history">
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message id="historyCleared">
+        <source>History cleared</source>
+        <translation>历史记录已清除</translation>
+    </message>
+    <message id="historyTypeFile">
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message id="incomingTransfer">
+        <source>Incoming Transfer</source>
+        <translation>收到传输请求</translation>
+    </message>
+    <message id="itemDeleted">
+        <source>Item deleted.</source>
+        <translation>项目已删除。</translation>
+    </message>
+    <message id="keepGoing">
+        <source>Keep Going</source>
+        <translation>继续传输</translation>
+    </message>
+    <message id="language">
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message id="local">
+        <source>Local</source>
+        <translation>本地</translation>
+    </message>
+    <message id="localDeviceCertificate">
+        <source>Local Device Certificate</source>
+        <translation>本机设备证书</translation>
+    </message>
+    <message id="localMode">
+        <source>Local Mode</source>
+        <translation>本地模式</translation>
+    </message>
+    <message id="localTransfer">
+        <source>Local Transfer</source>
+        <translation>本地传输</translation>
+    </message>
+    <message id="localTransfersOnly">
+        <source>Local transfers only</source>
+        <translation>仅限本地传输</translation>
+    </message>
+    <message id="makeSureOthersOpen">
+        <source>Make sure other devices have Lumaro open</source>
+        <translation>请确保其他设备已打开 Lumaro</translation>
+    </message>
+    <message id="managePreferences">
+        <source>Manage your device, storage, and network preferences.</source>
+        <translation>管理设备、存储和网络偏好设置。</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message id="nearbyDevices">
+        <source>NEARBY DEVICES</source>
+        <translation>附近的设备</translation>
+    </message>
+    <message id="nearbyTransferEncryption">
+        <source>Nearby Transfer Encryption</source>
+        <translation>近距离传输加密</translation>
+    </message>
+    <message id="networkAndSecurity">
+        <source>Network &amp; Security</source>
+        <translation>网络与安全</translation>
+    </message>
+    <message id="networkUnreachable">
+        <source>Network unreachable. Check your WiFi connection.</source>
+        <translation>网络不可用。请检查 WiFi 连接。</translation>
+    </message>
+    <message id="nFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 files</source>
+        <translation>%1 个文件</translation>
+    </message>
+    <message id="nItemsDeleted">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 items deleted.</source>
+        <translation>已删除 %1 个项目。</translation>
+    </message>
+    <message id="noDevicesFoundYet">
+        <source>No devices found yet</source>
+        <translation>尚未发现设备</translation>
+    </message>
+    <message id="noFiles">
+        <source>No files</source>
+        <translation>没有文件</translation>
+    </message>
+    <message id="noResults">
+        <source>No results</source>
+        <translation>无结果</translation>
+    </message>
+    <message id="notifications">
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message id="noTransfersFound">
+        <source>No transfers found</source>
+        <translation>未找到传输记录</translation>
+    </message>
+    <message id="noTransfersYet">
+        <source>No transfers yet</source>
+        <translation>暂无传输记录</translation>
+    </message>
+    <message id="nSelected">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>%1 selected</source>
+        <translation>已选择 %1 项</translation>
+    </message>
+    <message id="online">
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message id="openLumaroOnOtherDevice">
+        <source>Make sure the other device has Lumaro open</source>
+        <translation>请确保另一台设备已打开 Lumaro</translation>
+    </message>
+    <message id="openSaveFolder">
+        <source>Open save folder</source>
+        <translation>打开保存文件夹</translation>
+    </message>
+    <message id="preparingFiles">
+        <source>Preparing files…</source>
+        <translation>正在准备文件…</translation>
+    </message>
+    <message id="privacyPolicy">
+        <source>Privacy Policy</source>
+        <translation>隐私政策</translation>
+    </message>
+    <message id="randomName">
+        <source>Random name</source>
+        <translation>随机名称</translation>
+    </message>
+    <message id="readyToSend">
+        <source>Ready to send</source>
+        <translation>准备就绪，可以发送</translation>
+    </message>
+    <message id="received">
+        <source>Received</source>
+        <translation>已接收</translation>
+    </message>
+    <message id="receiverLabel">
+        <source>Receiver</source>
+        <translation>接收方</translation>
+    </message>
+    <message id="receivingEllipsis">
+        <source>Receiving…</source>
+        <translation>正在接收…</translation>
+    </message>
+    <message id="receivingFile">
+        <source>Receiving file</source>
+        <translation>正在接收文件</translation>
+    </message>
+    <message id="receivingFiles">
+        <source>Receiving files</source>
+        <translation>正在接收文件</translation>
+    </message>
+    <message id="releaseNotes">
+        <source>Release Notes</source>
+        <translation>发行说明</translation>
+    </message>
+    <message id="renameDevice">
+        <source>Rename Device</source>
+        <translation>重命名设备</translation>
+    </message>
+    <message id="reportABug">
+        <source>Report a Bug</source>
+        <translation>报告问题</translation>
+    </message>
+    <message id="rescan">
+        <source>Rescan</source>
+        <translation>重新扫描</translation>
+    </message>
+    <message id="sameWifiHotspot">
+        <source>Same Wi-Fi / Hotspot</source>
+        <translation>同一 Wi-Fi / 热点</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="savedBadge">
+        <source>SAVED</source>
+        <translation>已保存</translation>
+    </message>
+    <message id="saveLocationUpdated">
+        <source>Save location updated.</source>
+        <translation>保存位置已更新。</translation>
+    </message>
+    <message id="scanning">
+        <source>Scanning...</source>
+        <translation>正在扫描...</translation>
+    </message>
+    <message id="scanningForDevices">
+        <source>Scanning for nearby devices...</source>
+        <translation>正在扫描附近的设备...</translation>
+    </message>
+    <message id="searchByName">
+        <source>Search by name or device…</source>
+        <translation>按名称或设备搜索…</translation>
+    </message>
+    <message id="searchLanguages">
+        <source>Search languages…</source>
+        <translation>搜索语言…</translation>
+    </message>
+    <message id="selectItems">
+        <source>Select items</source>
+        <translation>选择项目</translation>
+    </message>
+    <message id="selectLanguage">
+        <source>Select Language</source>
+        <translation>选择语言</translation>
+    </message>
+    <message id="selectNearbyDevice">
+        <source>Select a nearby device to continue</source>
+        <translation>选择附近的设备以继续</translation>
+    </message>
+    <message id="sendAnEntireFolder">
+        <source>Send an entire folder</source>
+        <translation>发送整个文件夹</translation>
+    </message>
+    <message id="senderCancelledTransfer">
+        <source>The sender cancelled this transfer.</source>
+        <translation>发送方已取消此传输。</translation>
+    </message>
+    <message id="senderLabel">
+        <source>Sender</source>
+        <translation>发送方</translation>
+    </message>
+    <message id="sendFilesText">
+        <source>Send files, folders, and text to nearby devices.</source>
+        <translation>向附近的设备发送文件、文件夹和文本。</translation>
+    </message>
+    <message id="sendingFile">
+        <source>Sending file</source>
+        <translation>正在发送文件</translation>
+    </message>
+    <message id="sendingFileEllipsis">
+        <source>Sending file…</source>
+        <translation>正在发送文件…</translation>
+    </message>
+    <message id="sendingFiles">
+        <source>Sending files</source>
+        <translation>正在发送文件</translation>
+    </message>
+    <message id="sendingTo">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Sending to %1...</source>
+        <translation>正在发送到 %1...</translation>
+    </message>
+    <message id="sendingToDevices">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Sending to %1 devices</source>
+        <translation>正在发送到 %1 台设备</translation>
+    </message>
+    <message id="sendOrReceiveToSeeHere">
+        <source>Send or receive files nearby and they'll appear here</source>
+        <translation>与附近设备收发文件后，记录将显示在这里</translation>
+    </message>
+    <message id="sendTextTitle">
+        <source>Send Text</source>
+        <translation>发送文本</translation>
+    </message>
+    <message id="sendToDevice">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Send to %1</source>
+        <translation>发送到 %1</translation>
+    </message>
+    <message id="sent">
+        <source>Sent</source>
+        <translation>已发送</translation>
+    </message>
+    <message id="sessionLabel">
+        <source>SESSION</source>
+        <translation>会话</translation>
+    </message>
+    <message id="settings">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="showLess">
+        <source>Show less</source>
+        <translation>收起</translation>
+    </message>
+    <message id="showNMore">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>Show %1 more</source>
+        <translation>再显示 %1 项</translation>
+    </message>
+    <message id="sizeLabel">
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message id="soundEffects">
+        <source>Sound Effects</source>
+        <translation>音效</translation>
+    </message>
+    <message id="speedLabel">
+        <source>SPEED</source>
+        <translation>速度</translation>
+    </message>
+    <message id="statTotal">
+        <source>Total</source>
+        <translation>总计</translation>
+    </message>
+    <message id="stopIt">
+        <source>Stop it</source>
+        <translation>停止</translation>
+    </message>
+    <message id="stopTransferBothDevices">
+        <source>This will stop the transfer for both devices.</source>
+        <translation>这将停止两台设备上的传输。</translation>
+    </message>
+    <message id="tagline">
+        <source>Transfer anything. Connect nothing.</source>
+        <translation>什么都能传，什么都不用连。</translation>
+    </message>
+    <message id="tapDeviceToSelect">
+        <source>Tap a device in the list below to select it.</source>
+        <translation>点按下方列表中的设备即可选择。</translation>
+    </message>
+    <message id="termsOfService">
+        <source>Terms of Service</source>
+        <translation>服务条款</translation>
+    </message>
+    <message id="text">
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message id="textMessage">
+        <source>Text message</source>
+        <translation>文本消息</translation>
+    </message>
+    <message id="thisPC">
+        <source>This PC</source>
+        <translation>此电脑</translation>
+    </message>
+    <message id="thisWeek">
+        <source>THIS WEEK</source>
+        <translation>本周</translation>
+    </message>
+    <message id="timeLeft">
+        <source>left</source>
+        <translation>后完成</translation>
+    </message>
+    <message id="tipLabel">
+        <source>TIP</source>
+        <translation>提示</translation>
+    </message>
+    <message id="tlsActive">
+        <source>TLS Active ✓</source>
+        <translation>TLS 已启用 ✓</translation>
+    </message>
+    <message id="today">
+        <source>TODAY</source>
+        <translation>今天</translation>
+    </message>
+    <message id="totalSize">
+        <source>Total Size</source>
+        <translation>总大小</translation>
+    </message>
+    <message id="transferCancelled">
+        <source>Transfer Cancelled</source>
+        <translation>传输已取消</translation>
+    </message>
+    <message id="transferComplete">
+        <source>Transfer Complete!</source>
+        <translation>传输完成！</translation>
+    </message>
+    <message id="transferCompleteTitle">
+        <source>Transfer Complete</source>
+        <translation>传输完成</translation>
+    </message>
+    <message id="transferFailed">
+        <source>Transfer failed. Please try again.</source>
+        <translation>传输失败，请重试。</translation>
+    </message>
+    <message id="transferFailedTitle">
+        <source>Transfer Failed</source>
+        <translation>传输失败</translation>
+    </message>
+    <message id="transferInterrupted">
+        <source>Transfer was interrupted. The receiver may have lost connection.</source>
+        <translation>传输已中断。接收方可能已断开连接。</translation>
+    </message>
+    <message id="transferOverWifiSubtitle">
+        <source>Transfer files over WiFi — zero data used</source>
+        <translation>通过 WiFi 传输文件 — 不消耗流量</translation>
+    </message>
+    <message id="transferReceived">
+        <source>Transfer Received!</source>
+        <translation>接收完成！</translation>
+    </message>
+    <message id="tryDifferentSearchOrFilter">
+        <source>Try a different search or filter.</source>
+        <translation>请尝试其他搜索词或筛选条件。</translation>
+    </message>
+    <message id="typeOrPaste">
+        <source>Type or paste</source>
+        <translation>输入或粘贴</translation>
+    </message>
+    <message id="typeOrPasteHere">
+        <source>Type or paste your text here…</source>
+        <translation>在此输入或粘贴文本…</translation>
+    </message>
+    <message id="undo">
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message id="waitingFor">
+        <extracomment>Arguments: %1 = name</extracomment>
+        <source>Waiting for %1</source>
+        <translation>正在等待 %1</translation>
+    </message>
+    <message id="waitingForResponse">
+        <source>Waiting for response…</source>
+        <translation>正在等待响应…</translation>
+    </message>
+    <message id="wantsToSendAFile">
+        <source>wants to send you a file</source>
+        <translation>想要向你发送一个文件</translation>
+    </message>
+    <message id="wantsToSendNFiles">
+        <extracomment>Arguments: %1 = count</extracomment>
+        <source>wants to send you %1 files</source>
+        <translation>想要向你发送 %1 个文件</translation>
+    </message>
+    <message id="whatAreYouSending">
+        <source>WHAT ARE YOU SENDING?</source>
+        <translation>要发送什么？</translation>
+    </message>
+    <message id="wifiDirect">
+        <source>WiFi Direct</source>
+        <translation>Wi-Fi 直连</translation>
+    </message>
+    <message id="windowsFirewallHint">
+        <source>Windows Firewall may ask for network access when local discovery is enabled.</source>
+        <translation>启用本地发现后，Windows 防火墙可能会请求网络访问权限。</translation>
+    </message>
+    <message id="yesterday">
+        <source>YESTERDAY</source>
+        <translation>昨天</translation>
+    </message>
+    <message id="yourNetwork">
+        <source>YOUR NETWORK</source>
+        <translation>你的网络</translation>
+    </message>
+    <message id="dismiss">
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+</TS>

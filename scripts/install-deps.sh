@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, testing and running Lumaro needs.
+# Idempotent and non-interactive: packages already present are left alone.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config clang-format
+  # Qt 6
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-multimedia-dev qt6-networkauth-dev
+  qt6-svg-dev qt6-5compat-dev qt6-qpa-plugins libqt6opengl6-dev libgl-dev
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
+  qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qtqml-models
+  qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia qml6-module-qt-labs-platform
+  qml6-module-qtcore qml6-module-qttest
+  # libraries
+  libboost-dev nlohmann-json3-dev libssl-dev qtkeychain-qt6-dev libzip-dev
+  # fonts that cover every script of the shipped locales
+  fonts-noto-core fonts-noto-cjk fontconfig
+  # test tools: independent TLS peers, namespaces, a display for screenshots
+  curl openssl python3 iproute2 util-linux xvfb xauth imagemagick bc procps
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
