@@ -1,0 +1,108 @@
+#include "app_state.h"
+
+#include "auth_notifier.h"
+#include "identity/device_name_utils.h"
+#include "router/app_router.h"
+#include "storage/preference_store.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace lumaro {
+
+namespace {
+AppState* g_state = nullptr;
+}
+
+AppState::AppState(PreferenceStore& store, QObject* parent) : QObject(parent), m_store(store) {}
+
+AppState::~AppState() {
+    if (g_state == this) g_state = nullptr;
+}
+
+AppState* AppState::global() {
+    return g_state;
+}
+void AppState::setGlobal(AppState* state) {
+    g_state = state;
+}
+
+AppState* AppState::create(QQmlEngine*, QJSEngine*) {
+    Q_ASSERT(g_state);
+    QJSEngine::setObjectOwnership(g_state, QJSEngine::CppOwnership);
+    return g_state;
+}
+
+AppRouter* AppState::router() {
+    if (!m_router) {
+        m_router = new AppRouter(this);
+        // Every change of the sign-in state re-runs the redirects.
+        connect(auth(), &AuthNotifier::stateChanged, m_router,
+                [this] { m_router->setInitializing(m_auth->isInitializing()); });
+        m_router->setInitializing(auth()->isInitializing());
+    }
+    return m_router;
+}
+
+AuthNotifier* AppState::auth() {
+    return lazy(m_auth);
+}
+GeneralPrefsNotifier* AppState::generalPrefs() {
+    return lazy(m_generalPrefs, m_store, GeneralPrefsNotifier::StartupRegistrar{});
+}
+TransferPrefsNotifier* AppState::transferPrefs() {
+    return lazy(m_transferPrefs, m_store);
+}
+SecurityPrefsNotifier* AppState::securityPrefs() {
+    return lazy(m_securityPrefs, m_store);
+}
+NotificationPrefsNotifier* AppState::notificationPrefs() {
+    return lazy(m_notificationPrefs, m_store);
+}
+ExperiencePrefsNotifier* AppState::experiencePrefs() {
+    return lazy(m_experiencePrefs, m_store);
+}
+ThemeModeNotifier* AppState::themeMode() {
+    if (!m_themeMode) {
+        lazy(m_themeMode, m_store);
+        connect(m_themeMode, &ThemeModeNotifier::stateChanged, this, &AppState::themeChanged);
+    }
+    return m_themeMode;
+}
+AccentColorNotifier* AppState::accentColor() {
+    if (!m_accentColor) {
+        lazy(m_accentColor, m_store);
+        connect(m_accentColor, &AccentColorNotifier::stateChanged, this, &AppState::themeChanged);
+    }
+    return m_accentColor;
+}
+
+ThemeData AppState::theme() {
+    const QColor accent = QColor::fromRgba(accentColor()->color());
+    bool dark = themeMode()->state() != ThemeModeNotifier::Light;
+    if (themeMode()->state() == ThemeModeNotifier::System && qobject_cast<QGuiApplication*>(qApp))
+        dark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    return dark ? appTheme(accent) : appThemeLight(accent);
+}
+DensityNotifier* AppState::density() {
+    return lazy(m_density, m_store);
+}
+ReduceMotionNotifier* AppState::reduceMotion() {
+    if (!m_reduceMotion) {
+        lazy(m_reduceMotion, m_store);
+        connect(m_reduceMotion, &ReduceMotionNotifier::stateChanged, this, &AppState::reduceMotionOnChanged);
+    }
+    return m_reduceMotion;
+}
+LanguageNotifier* AppState::language() {
+    return lazy(m_language, m_store);
+}
+WinDeviceNameNotifier* AppState::deviceName() {
+    return lazy(m_deviceName, m_store);
+}
+
+void AppState::showLmSnackBar(const QString& message, const QString& actionLabel, int durationMs) {
+    Q_EMIT lmSnackBarRequested(message, actionLabel, durationMs);
+}
+
+} // namespace lumaro

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+
+#include "auth_notifier.h"
+#include "identity/device_name_utils.h"
+#include "router/app_router.h"
+#include "settings/preference_holders.h"
+#include "ui/theme.h"
+
+namespace lumaro {
+
+class PreferenceStore;
+
+// The one application-wide state container. Every long-lived holder is created on its first
+// read and lives until the process ends. Views reach it as the `AppState` singleton; code outside
+// the view tree through `AppState::global()` (null until start-up created it).
+class AppState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(lumaro::AppRouter* router READ router CONSTANT)
+    Q_PROPERTY(lumaro::AuthNotifier* auth READ auth CONSTANT)
+    Q_PROPERTY(lumaro::GeneralPrefsNotifier* generalPrefs READ generalPrefs CONSTANT)
+    Q_PROPERTY(lumaro::TransferPrefsNotifier* transferPrefs READ transferPrefs CONSTANT)
+    Q_PROPERTY(lumaro::SecurityPrefsNotifier* securityPrefs READ securityPrefs CONSTANT)
+    Q_PROPERTY(lumaro::NotificationPrefsNotifier* notificationPrefs READ notificationPrefs CONSTANT)
+    Q_PROPERTY(lumaro::ExperiencePrefsNotifier* experiencePrefs READ experiencePrefs CONSTANT)
+    Q_PROPERTY(lumaro::ThemeModeNotifier* themeMode READ themeMode CONSTANT)
+    Q_PROPERTY(lumaro::AccentColorNotifier* accentColor READ accentColor CONSTANT)
+    Q_PROPERTY(lumaro::DensityNotifier* density READ density CONSTANT)
+    Q_PROPERTY(lumaro::ReduceMotionNotifier* reduceMotion READ reduceMotion CONSTANT)
+    Q_PROPERTY(lumaro::LanguageNotifier* language READ language CONSTANT)
+    Q_PROPERTY(lumaro::WinDeviceNameNotifier* deviceName READ deviceName CONSTANT)
+    Q_PROPERTY(lumaro::ThemeData theme READ theme NOTIFY themeChanged)
+    Q_PROPERTY(bool reduceMotionOn READ reduceMotionOn NOTIFY reduceMotionOnChanged)
+public:
+    explicit AppState(PreferenceStore& store, QObject* parent = nullptr);
+    ~AppState() override;
+
+    static AppState* global();
+    static void setGlobal(AppState* state);
+    // QML singleton factory: the container made by start-up (or by a test).
+    static AppState* create(QQmlEngine*, QJSEngine*);
+
+    PreferenceStore& store() const { return m_store; }
+    AppRouter* router();
+    AuthNotifier* auth();
+    GeneralPrefsNotifier* generalPrefs();
+    TransferPrefsNotifier* transferPrefs();
+    SecurityPrefsNotifier* securityPrefs();
+    NotificationPrefsNotifier* notificationPrefs();
+    ExperiencePrefsNotifier* experiencePrefs();
+    ThemeModeNotifier* themeMode();
+    AccentColorNotifier* accentColor();
+    DensityNotifier* density();
+    ReduceMotionNotifier* reduceMotion();
+    LanguageNotifier* language();
+    WinDeviceNameNotifier* deviceName();
+    // The theme in force: light, dark, or the system's brightness, around the accent colour.
+    ThemeData theme();
+    bool reduceMotionOn() { return reduceMotion()->state(); }
+
+Q_SIGNALS:
+    void themeChanged();
+    void reduceMotionOnChanged();
+    // Asks the root view to show a floating snack bar.
+    void lmSnackBarRequested(const QString& message, const QString& actionLabel, int durationMs);
+
+public Q_SLOTS:
+    void showLmSnackBar(const QString& message, const QString& actionLabel = {}, int durationMs = 3000);
+
+private:
+    template <typename T, typename... Args> T* lazy(T*& slot, Args&&... args) {
+        if (!slot) slot = new T(std::forward<Args>(args)..., this);
+        return slot;
+    }
+
+    PreferenceStore& m_store;
+    AppRouter* m_router = nullptr;
+    AuthNotifier* m_auth = nullptr;
+    GeneralPrefsNotifier* m_generalPrefs = nullptr;
+    TransferPrefsNotifier* m_transferPrefs = nullptr;
+    SecurityPrefsNotifier* m_securityPrefs = nullptr;
+    NotificationPrefsNotifier* m_notificationPrefs = nullptr;
+    ExperiencePrefsNotifier* m_experiencePrefs = nullptr;
+    ThemeModeNotifier* m_themeMode = nullptr;
+    AccentColorNotifier* m_accentColor = nullptr;
+    DensityNotifier* m_density = nullptr;
+    ReduceMotionNotifier* m_reduceMotion = nullptr;
+    LanguageNotifier* m_language = nullptr;
+    WinDeviceNameNotifier* m_deviceName = nullptr;
+};
+
+} // namespace lumaro

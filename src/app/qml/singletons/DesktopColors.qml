@@ -1,0 +1,39 @@
+pragma Singleton
+import QtQuick
+
+// Fixed colours of the desktop shell and its tabs (dark whatever the theme), and the colour pairs
+// of the desktop dialogs. Views take colours from here, never as literals.
+QtObject {
+    // Desktop shell palette
+    readonly property color pageBackground: "#0A0F1E"
+    readonly property color card: "#0F1724"
+    readonly property color cardRaised: "#141D2E"
+    readonly property color border: "#1E2D45"
+    readonly property color textStrong: "#F0F6FF"
+    readonly property color textSecondary: "#B8CFEA"
+    readonly property color textMuted: "#546278"
+    readonly property color accent: "#4A6FFF"
+    readonly property color destructive: "#FF716C"
+    readonly property color success: "#10B981"
+    readonly property color warning: "#F59E0B"
+
+    // Window and splash
+    readonly property color windowBackground: "#0D1117"
+    readonly property color splashTop: "#000000"
+    readonly property color splashBottom: "#090E1C"
+    readonly property color splashGlow: "#83AEFF"
+    readonly property color tagline: "#B383AEFF"
+
+    // Device colours by index 0..3
+    readonly property var deviceColors: ["#4F8EF7", "#8B5CF6", "#F59E0B", "#10B981"]
+    function deviceColor(index) {
+        return deviceColors[Math.max(0, Math.min(3, index))]
+    }
+
+    // Typefaces
+    readonly property string fontDisplay: "Sora"
+    readonly property string fontText: "DM Sans"
+    readonly property string fontUi: "Inter"
+    readonly property string fontMono: "Space Grotesk"
+    readonly property string fontIcons: "Material Icons"
+}

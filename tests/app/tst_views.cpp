@@ -1,0 +1,76 @@
+#include "app_state.h"
+#include "router/app_router.h"
+#include "storage/preference_store.h"
+#include "ui/fonts.h"
+
+#include "qml_warning_guard.h"
+#include "test_support.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LumaroPlugin)
+
+using namespace lumaro;
+
+// Loads the root view offscreen and walks it through every route; any QML warning fails.
+class TestViews : public QObject {
+    Q_OBJECT
+    test::IsolatedHome m_home;
+    PreferenceStore* m_store = nullptr;
+    AppState* m_state = nullptr;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QQuickStyle::setStyle("Basic");
+        loadBundledFonts();
+        m_store = new PreferenceStore(m_home.file("prefs.json"), this);
+        m_state = new AppState(*m_store, this);
+        AppState::setGlobal(m_state);
+    }
+
+    void everyRouteLoadsWithoutWarnings_data() {
+        QTest::addColumn<QString>("location");
+        for (const RouteDef& r : AppRouter::routes()) {
+            QString loc = r.pattern;
+            loc.replace(":code", "AB12");
+            QTest::newRow(qPrintable(loc)) << loc;
+        }
+        QTest::newRow("not found") << "/no/such/page";
+    }
+    void everyRouteLoadsWithoutWarnings() {
+        QFETCH(QString, location);
+        test::QmlWarningGuard guard;
+        QQmlApplicationEngine engine;
+        engine.addImportPath("qrc:/");
+        engine.load(QUrl("qrc:/Lumaro/qml/Main.qml"));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        QVERIFY(window);
+        window->show();
+        m_state->router()->go(location);
+        QTest::qWait(150);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(m_state->router()->location(), location);
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
+    void splashEndsOnHome() {
+        test::QmlWarningGuard guard;
+        m_state->router()->go("/splash");
+        QQmlApplicationEngine engine;
+        engine.addImportPath("qrc:/");
+        engine.load(QUrl("qrc:/Lumaro/qml/Main.qml"));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        window->show();
+        QTRY_COMPARE_WITH_TIMEOUT(m_state->router()->location(), QString("/home"), 6000);
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+};
+
+QTEST_MAIN(TestViews)
+#include "tst_views.moc"
