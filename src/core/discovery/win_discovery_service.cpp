@@ -1,0 +1,213 @@
+#include "discovery/win_discovery_service.h"
+
+#include "identity/device_name_utils.h"
+#include "identity/tls_cert_service.h"
+
+#include <algorithm>
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
+#include <QTimer>
+#include <QUdpSocket>
+
+namespace lumaro {
+
+namespace {
+
+// Released objects leave the service at once (so nothing finds them among its children any more)
+// and are deleted on the next loop turn, which is safe even from inside one of their signals.
+void release(QObject* object) {
+    if (!object) return;
+    QObject::disconnect(object, nullptr, nullptr, nullptr);
+    object->setParent(nullptr);
+    object->deleteLater();
+}
+
+} // namespace
+
+WinDiscoveryIdentity WinDiscoveryIdentity::production() {
+    return {
+        [] { return DeviceNameUtils::getDeviceName(); },
+        [] { return DeviceNameUtils::getDeviceColorIndex(); },
+        [] { return TlsCertService::instance().fingerprint(); },
+        &WinDiscoveryIdentity::interfaceAddresses,
+    };
+}
+
+QList<QHostAddress> WinDiscoveryIdentity::interfaceAddresses() {
+    QList<QHostAddress> out;
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& iface : interfaces) {
+        for (const QNetworkAddressEntry& entry : iface.addressEntries()) {
+            if (!entry.ip().isLinkLocal()) out.append(entry.ip());
+        }
+    }
+    return out;
+}
+
+WinDiscoveryService::WinDiscoveryService(WinDiscoveryIdentity identity, WinDiscoveryConfig config,
+                                         QObject* parent)
+    : QObject(parent), m_identity(std::move(identity)), m_config(config) {
+    m_clock.start();
+}
+
+WinDiscoveryService::~WinDiscoveryService() = default;
+
+WinDiscoveryService& WinDiscoveryService::instance() {
+    static auto* service = new WinDiscoveryService(WinDiscoveryIdentity::production());
+    return *service;
+}
+
+void WinDiscoveryService::start(std::function<void()> onStarted) {
+    if (m_running) {
+        if (onStarted) QTimer::singleShot(0, this, std::move(onStarted));
+        return;
+    }
+    m_running = true;
+    const quint64 generation = ++m_generation;
+    m_ownName = m_identity.deviceName ? m_identity.deviceName() : QString();
+    m_ownColorIndex = m_identity.colorIndex ? m_identity.colorIndex() : 0;
+    _collectOwnAddresses();
+    m_self = DatagramSelf{m_ownName, QSet<QString>(m_ownAddressList.begin(), m_ownAddressList.end()), {}};
+    _bind(generation, 0, std::move(onStarted));
+}
+
+void WinDiscoveryService::stop() {
+    if (!m_running) return;
+    m_running = false;
+    ++m_generation;
+    release(m_broadcastTimer);
+    release(m_cleanupTimer);
+    m_broadcastTimer = m_cleanupTimer = nullptr;
+    if (m_socket) m_socket->close(); // frees the port now, not at deletion
+    release(m_socket);
+    m_socket = nullptr;
+    m_table.clear();
+    _emit();
+}
+
+void WinDiscoveryService::refresh(std::function<void()> onStarted) {
+    stop();
+    start(std::move(onStarted));
+}
+
+QList<LocalDevice> WinDiscoveryService::devices() const {
+    QList<LocalDevice> out;
+    out.reserve(static_cast<qsizetype>(m_table.size()));
+    for (const Entry& e : m_table)
+        out.append(e.device);
+    return out;
+}
+
+quint16 WinDiscoveryService::boundPort() const {
+    return m_socket ? m_socket->localPort() : 0;
+}
+
+void WinDiscoveryService::_collectOwnAddresses() {
+    m_ownAddressList.clear();
+    const QList<QHostAddress> addresses =
+        m_identity.hostAddresses ? m_identity.hostAddresses() : QList<QHostAddress>{};
+    for (const QHostAddress& address : addresses) {
+        if (address.protocol() != QAbstractSocket::IPv4Protocol || address.isLoopback()) continue;
+        const QString text = address.toString();
+        if (!m_ownAddressList.contains(text)) m_ownAddressList.append(text);
+    }
+}
+
+void WinDiscoveryService::_bind(quint64 generation, int attempt, std::function<void()> onStarted) {
+    const quint16 port = attempt == 0 ? m_config.listenPort : quint16(0);
+    auto* socket = new QUdpSocket(this);
+    // Qt enables SO_BROADCAST on every UDP socket it creates, so sending to .255 needs no option.
+    if (socket->bind(QHostAddress::AnyIPv4, port, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
+        _finishStart(socket, std::move(onStarted));
+        return;
+    }
+    delete socket;
+    if (attempt > 0) {
+        _finishStart(nullptr, std::move(onStarted));
+        return;
+    }
+    QTimer::singleShot(m_config.bindFallbackDelay, this,
+                       [this, generation, onStarted = std::move(onStarted)] {
+                           if (generation != m_generation) {
+                               // A stop() or refresh() came in while we waited; the newer start owns socket
+                               // and timers.
+                               if (onStarted) onStarted();
+                               return;
+                           }
+                           _bind(generation, 1, onStarted);
+                       });
+}
+
+void WinDiscoveryService::_finishStart(QUdpSocket* socket, std::function<void()> onStarted) {
+    m_socket = socket;
+    if (m_socket) {
+        m_socket->setObjectName(QStringLiteral("discoverySocket"));
+        connect(m_socket, &QUdpSocket::readyRead, this, &WinDiscoveryService::_onDatagram);
+    }
+    _emit();
+    m_broadcastTimer = new QTimer(this);
+    m_broadcastTimer->setObjectName(QStringLiteral("broadcastTimer"));
+    connect(m_broadcastTimer, &QTimer::timeout, this, &WinDiscoveryService::_broadcast);
+    m_broadcastTimer->start(m_config.broadcastInterval);
+    _broadcast();
+    m_cleanupTimer = new QTimer(this);
+    m_cleanupTimer->setObjectName(QStringLiteral("cleanupTimer"));
+    connect(m_cleanupTimer, &QTimer::timeout, this, &WinDiscoveryService::_cleanup);
+    m_cleanupTimer->start(m_config.cleanupInterval);
+    if (onStarted) onStarted();
+}
+
+void WinDiscoveryService::_broadcast() {
+    if (!m_socket) return;
+    const QString fingerprint = m_identity.fingerprint ? m_identity.fingerprint() : QString();
+    const QByteArray bytes =
+        writeDiscoveryDatagram(m_ownName, m_ownColorIndex, fingerprint, m_config.announcedHttpsPort);
+    // Send failures (no route, interface gone) are expected on some hosts; each target is independent.
+    m_socket->writeDatagram(bytes, QHostAddress(QHostAddress::Broadcast), m_config.announcePort);
+    for (const QString& own : std::as_const(m_ownAddressList)) {
+        const QStringList parts = own.split(QLatin1Char('.'));
+        if (parts.size() != 4) continue;
+        const QString target = parts[0] + QLatin1Char('.') + parts[1] + QLatin1Char('.') + parts[2] + ".255";
+        m_socket->writeDatagram(bytes, QHostAddress(target), m_config.announcePort);
+    }
+    Q_EMIT announced();
+}
+
+void WinDiscoveryService::_onDatagram() {
+    while (m_socket && m_socket->hasPendingDatagrams()) {
+        const QNetworkDatagram datagram = m_socket->receiveDatagram();
+        if (!datagram.isValid()) break; // a read error; the next readyRead tries again
+        if (const auto device = readDiscoveryDatagram(datagram.data(), datagram.senderAddress(), m_self))
+            _accept(*device);
+    }
+}
+
+void WinDiscoveryService::_accept(const LocalDevice& device) {
+    const QString key = device.key();
+    const auto it =
+        std::find_if(m_table.begin(), m_table.end(), [&](const Entry& e) { return e.key == key; });
+    if (it != m_table.end()) {
+        // A known peer keeps its place; changed details show with the next emitted list.
+        it->device = device;
+        it->seenMs = m_clock.elapsed();
+        return;
+    }
+    if (static_cast<int>(m_table.size()) >= m_config.maxPeers) return;
+    m_table.push_back(Entry{key, device, m_clock.elapsed()});
+    _emit();
+}
+
+void WinDiscoveryService::_cleanup() {
+    const qint64 now = m_clock.elapsed();
+    const qint64 expirySeconds = m_config.expiry.count();
+    const auto before = m_table.size();
+    std::erase_if(m_table, [&](const Entry& e) { return (now - e.seenMs) / 1000 >= expirySeconds; });
+    if (m_table.size() != before) _emit();
+}
+
+void WinDiscoveryService::_emit() {
+    QMetaObject::invokeMethod(
+        this, [this, list = devices()] { Q_EMIT devicesChanged(list); }, Qt::QueuedConnection);
+}
+
+} // namespace lumaro
