@@ -2,6 +2,8 @@
 
 #include "app_state.h"
 #include "identity/tls_cert_service.h"
+#include "shell/win_tray_service.h"
+#include "shell/window_close_controller.h"
 #include "storage/preference_store.h"
 #include "ui/fonts.h"
 #include "util/core_resources.h"
@@ -65,6 +67,21 @@ void Startup::showWindow() {
     window->show();
     window->raise();
     window->requestActivate();
+
+    auto* close = WindowCloseController::instance();
+    close->setWindow(window);
+    close->setPrefs(m_state->generalPrefs());
+    close->setQuitHook([] { WinTrayService::instance().dispose(); });
+
+    // Tray: shows the window or quits the same way as the close flow.
+    auto& tray = WinTrayService::instance();
+    tray.init();
+    tray.onShow = [window] {
+        window->show();
+        window->raise();
+        window->requestActivate();
+    };
+    tray.onQuit = [close] { close->quit(); };
     // The stored session is read once the view tree runs; redirects wait for it.
     QMetaObject::invokeMethod(m_state->auth(), "init", Qt::QueuedConnection);
 }
