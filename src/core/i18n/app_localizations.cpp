@@ -1,0 +1,440 @@
+#include "i18n/app_localizations.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTranslator>
+
+namespace lumaro {
+
+namespace {
+
+struct KeyInfo {
+    const char* key;
+    int arguments;
+};
+
+// Every message id of the catalogues, in the catalogues' order.
+constexpr KeyInfo kKeys[] = {{"accept", 0},
+                             {"acceptOnOtherDevice", 0},
+                             {"addText", 0},
+                             {"all", 0},
+                             {"allowLocalNetworkAccess", 0},
+                             {"appInfo", 0},
+                             {"avgSpeed", 0},
+                             {"backToHome", 0},
+                             {"bothDevicesSameWifi", 0},
+                             {"bothDevicesSameWiFi", 0},
+                             {"cancel", 0},
+                             {"cancelAll", 0},
+                             {"cancelAllTransfers", 0},
+                             {"cancelAllTransfersDesc", 0},
+                             {"cancelAllTransfersTitle", 0},
+                             {"cancelledByReceiver", 0},
+                             {"cancelledLabel", 0},
+                             {"cancelRequest", 0},
+                             {"cancelTransfer", 0},
+                             {"cancelTransferTitle", 0},
+                             {"chooseFileFolderOrText", 0},
+                             {"chooseFilesOrText", 0},
+                             {"clear", 0},
+                             {"clearAll", 0},
+                             {"clearHistoryDesc", 0},
+                             {"clearHistoryTitle", 0},
+                             {"clearTransferHistory", 0},
+                             {"complete", 0},
+                             {"connectionLabel", 0},
+                             {"connectionTimedOut", 0},
+                             {"continueLabel", 0},
+                             {"couldNotConnect", 0},
+                             {"couldNotOpenFolder", 0},
+                             {"couldNotOpenLink", 0},
+                             {"data", 0},
+                             {"decline", 0},
+                             {"defaultSaveLocation", 0},
+                             {"deleteCount", 1},
+                             {"device", 0},
+                             {"deviceDiscoveryNext", 0},
+                             {"deviceName", 0},
+                             {"deviceNameSaved", 0},
+                             {"deviceNearby", 1},
+                             {"devicesNearby", 1},
+                             {"documentsAndFiles", 0},
+                             {"done", 0},
+                             {"duration", 0},
+                             {"earlier", 0},
+                             {"ensureDevicesSameWifi", 0},
+                             {"etaLabel", 0},
+                             {"failedLabel", 0},
+                             {"fileNOfTotal", 2},
+                             {"fileOfCount", 2},
+                             {"files", 0},
+                             {"filesAndStorage", 0},
+                             {"filesReceivedFrom", 2},
+                             {"filesReceivedSectionLabel", 0},
+                             {"filesSelected", 1},
+                             {"filesSent", 0},
+                             {"filesSentSectionLabel", 0},
+                             {"filesSentTo", 2},
+                             {"fingerprintCopied", 0},
+                             {"firewallLabel", 0},
+                             {"folder", 0},
+                             {"fromName", 1},
+                             {"goBack", 0},
+                             {"hideTransferHistory", 0},
+                             {"history", 0},
+                             {"historyCleared", 0},
+                             {"historyTypeFile", 0},
+                             {"incomingTransfer", 0},
+                             {"itemDeleted", 0},
+                             {"keepGoing", 0},
+                             {"language", 0},
+                             {"local", 0},
+                             {"localDeviceCertificate", 0},
+                             {"localMode", 0},
+                             {"localTransfer", 0},
+                             {"localTransfersOnly", 0},
+                             {"makeSureOthersOpen", 0},
+                             {"managePreferences", 0},
+                             {"minimize", 0},
+                             {"nearbyDevices", 0},
+                             {"nearbyTransferEncryption", 0},
+                             {"networkAndSecurity", 0},
+                             {"networkUnreachable", 0},
+                             {"nFiles", 1},
+                             {"nItemsDeleted", 1},
+                             {"noDevicesFoundYet", 0},
+                             {"noFiles", 0},
+                             {"noResults", 0},
+                             {"notifications", 0},
+                             {"noTransfersFound", 0},
+                             {"noTransfersYet", 0},
+                             {"nSelected", 1},
+                             {"online", 0},
+                             {"openLumaroOnOtherDevice", 0},
+                             {"openSaveFolder", 0},
+                             {"preparingFiles", 0},
+                             {"privacyPolicy", 0},
+                             {"randomName", 0},
+                             {"readyToSend", 0},
+                             {"received", 0},
+                             {"receiverLabel", 0},
+                             {"receivingEllipsis", 0},
+                             {"receivingFile", 0},
+                             {"receivingFiles", 0},
+                             {"releaseNotes", 0},
+                             {"renameDevice", 0},
+                             {"reportABug", 0},
+                             {"rescan", 0},
+                             {"sameWifiHotspot", 0},
+                             {"save", 0},
+                             {"savedBadge", 0},
+                             {"saveLocationUpdated", 0},
+                             {"scanning", 0},
+                             {"scanningForDevices", 0},
+                             {"searchByName", 0},
+                             {"searchLanguages", 0},
+                             {"selectItems", 0},
+                             {"selectLanguage", 0},
+                             {"selectNearbyDevice", 0},
+                             {"sendAnEntireFolder", 0},
+                             {"senderCancelledTransfer", 0},
+                             {"senderLabel", 0},
+                             {"sendFilesText", 0},
+                             {"sendingFile", 0},
+                             {"sendingFileEllipsis", 0},
+                             {"sendingFiles", 0},
+                             {"sendingTo", 1},
+                             {"sendingToDevices", 1},
+                             {"sendOrReceiveToSeeHere", 0},
+                             {"sendTextTitle", 0},
+                             {"sendToDevice", 1},
+                             {"sent", 0},
+                             {"sessionLabel", 0},
+                             {"settings", 0},
+                             {"showLess", 0},
+                             {"showNMore", 1},
+                             {"sizeLabel", 0},
+                             {"soundEffects", 0},
+                             {"speedLabel", 0},
+                             {"statTotal", 0},
+                             {"stopIt", 0},
+                             {"stopTransferBothDevices", 0},
+                             {"tagline", 0},
+                             {"tapDeviceToSelect", 0},
+                             {"termsOfService", 0},
+                             {"text", 0},
+                             {"textMessage", 0},
+                             {"thisPC", 0},
+                             {"thisWeek", 0},
+                             {"timeLeft", 0},
+                             {"tipLabel", 0},
+                             {"tlsActive", 0},
+                             {"today", 0},
+                             {"totalSize", 0},
+                             {"transferCancelled", 0},
+                             {"transferComplete", 0},
+                             {"transferCompleteTitle", 0},
+                             {"transferFailed", 0},
+                             {"transferFailedTitle", 0},
+                             {"transferInterrupted", 0},
+                             {"transferOverWifiSubtitle", 0},
+                             {"transferReceived", 0},
+                             {"tryDifferentSearchOrFilter", 0},
+                             {"typeOrPaste", 0},
+                             {"typeOrPasteHere", 0},
+                             {"undo", 0},
+                             {"waitingFor", 1},
+                             {"waitingForResponse", 0},
+                             {"wantsToSendAFile", 0},
+                             {"wantsToSendNFiles", 1},
+                             {"whatAreYouSending", 0},
+                             {"wifiDirect", 0},
+                             {"windowsFirewallHint", 0},
+                             {"yesterday", 0},
+                             {"yourNetwork", 0},
+                             {"dismiss", 0}
+
+};
+
+const QHash<QString, int>& argumentCounts() {
+    static const QHash<QString, int> counts = [] {
+        QHash<QString, int> h;
+        for (const auto& k : kKeys)
+            h.insert(QString::fromLatin1(k.key), k.arguments);
+        return h;
+    }();
+    return counts;
+}
+
+QString localeTagOf(const QLocale& locale) {
+    return locale.name();
+}
+
+// Catalogue code for a canonical language and country code.
+std::optional<QString> catalogueCode(const QString& language, const QString& country) {
+    if (!AppLocalizations::supportedLanguageCodes().contains(language)) return std::nullopt;
+    if (language == QLatin1String("zh") && country == QLatin1String("TW")) return QStringLiteral("zh_TW");
+    return language;
+}
+
+// Translators are shared by every catalogue object that uses them.
+std::shared_ptr<const QTranslator> sharedCatalogue(const QString& code, const QString& directory) {
+    static QHash<QString, std::shared_ptr<const QTranslator>> cache;
+    const QString cacheKey = directory + QLatin1Char('/') + code;
+    auto it = cache.constFind(cacheKey);
+    if (it != cache.constEnd()) return *it;
+    std::shared_ptr<const QTranslator> loaded = AppLocalizations::loadCatalogue(code, directory);
+    if (loaded) cache.insert(cacheKey, loaded);
+    return loaded;
+}
+
+} // namespace
+
+const QStringList& AppLocalizations::supportedLanguageCodes() {
+    static const QStringList codes = {"ar", "bn", "cs", "da", "de", "el", "en", "es", "fi", "fr",
+                                      "hi", "hu", "id", "it", "ja", "ko", "ms", "nl", "no", "pl",
+                                      "pt", "ro", "ru", "sv", "th", "tr", "uk", "vi", "zh"};
+    return codes;
+}
+
+const QStringList& AppLocalizations::supportedLocaleCodes() {
+    static const QStringList codes = supportedLanguageCodes() + QStringList{QStringLiteral("zh_TW")};
+    return codes;
+}
+
+QList<QLocale> AppLocalizations::supportedLocales() {
+    QList<QLocale> locales;
+    for (const QString& code : supportedLocaleCodes())
+        locales.append(localeOf(code));
+    return locales;
+}
+
+QLocale AppLocalizations::localeOf(const QString& code) {
+    if (code == QLatin1String("zh_TW")) return QLocale(QLocale::Chinese, QLocale::Taiwan);
+    return QLocale(code);
+}
+
+const QStringList& AppLocalizations::keys() {
+    static const QStringList list = [] {
+        QStringList l;
+        for (const auto& k : kKeys)
+            l.append(QString::fromLatin1(k.key));
+        return l;
+    }();
+    return list;
+}
+
+int AppLocalizations::argumentCount(const QString& key) {
+    return argumentCounts().value(key, -1);
+}
+
+QString canonicalLanguageCode(const QString& code) {
+    static const QHash<QString, QString> replaced = {{"iw", "he"}, {"in", "id"}, {"ji", "yi"},
+                                                     {"jw", "jv"}, {"mo", "ro"}, {"nb", "no"}};
+    const QString lower = code.toLower();
+    return replaced.value(lower, lower);
+}
+
+QString canonicalCountryCode(const QString& code) {
+    static const QHash<QString, QString> replaced = {{"BU", "MM"}, {"DD", "DE"}, {"FX", "FR"},
+                                                     {"TP", "TL"}, {"YD", "YE"}, {"ZR", "CD"}};
+    const QString upper = code.toUpper();
+    return replaced.value(upper, upper);
+}
+
+std::optional<QString> AppLocalizations::catalogueCodeFor(const QLocale& locale) {
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage) return std::nullopt;
+    return catalogueCode(canonicalLanguageCode(QLocale::languageToCode(locale.language())),
+                         canonicalCountryCode(QLocale::territoryToCode(locale.territory())));
+}
+
+std::optional<QString> AppLocalizations::catalogueCodeFor(const QString& localeTag) {
+    static const QRegularExpression separators(QStringLiteral("[-_.@]"));
+    const QStringList parts = localeTag.trimmed().split(separators);
+    if (parts.isEmpty() || parts.first().isEmpty()) return std::nullopt;
+    QString country;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        // A four-letter script subtag ("Hant") says nothing about the catalogue; the region does.
+        const QString& part = parts[i];
+        if (part.size() == 2 || (part.size() == 3 && part.front().isDigit())) {
+            country = canonicalCountryCode(part);
+            break;
+        }
+    }
+    return catalogueCode(canonicalLanguageCode(parts.first()), country);
+}
+
+QStringList AppLocalizations::fallbackChain(const QString& code) {
+    QStringList chain{code};
+    if (code == QLatin1String("zh_TW")) chain.append(QStringLiteral("zh"));
+    if (code != QLatin1String("en")) chain.append(QStringLiteral("en"));
+    return chain;
+}
+
+std::unique_ptr<QTranslator> AppLocalizations::loadCatalogue(const QString& code, const QString& directory) {
+    // QTranslator::load() would quietly take lumaro_zh.qm when lumaro_zh_TW.qm is missing.
+    const QString path = directory + QStringLiteral("/lumaro_") + code + QStringLiteral(".qm");
+    if (!QFile::exists(path)) return nullptr;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(path)) return nullptr;
+    return translator;
+}
+
+AppLocalizations::AppLocalizations(QString code, QList<std::shared_ptr<const QTranslator>> chain)
+    : m_code(std::move(code)), m_chain(std::move(chain)) {}
+
+QString AppLocalizations::text(const QString& key) const {
+    const QByteArray id = key.toUtf8();
+    for (const auto& translator : m_chain) {
+        const QString found = translator->translate(nullptr, id.constData());
+        if (!found.isEmpty()) return found;
+    }
+    return key;
+}
+
+QString AppLocalizations::text(const QString& key, const QStringList& args) const {
+    return substitute(text(key), args);
+}
+
+QString AppLocalizations::substitute(const QString& pattern, const QStringList& args) {
+    QString out;
+    out.reserve(pattern.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('%') && i + 1 < pattern.size() && pattern[i + 1] >= QLatin1Char('1') &&
+            pattern[i + 1] <= QLatin1Char('9')) {
+            const int index = pattern[i + 1].digitValue() - 1;
+            if (index < args.size()) {
+                out += args[index];
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+namespace {
+QString n(int value) {
+    return QString::number(value);
+}
+} // namespace
+
+QString AppLocalizations::deleteCount(int count) const {
+    return text(QStringLiteral("deleteCount"), {n(count)});
+}
+QString AppLocalizations::deviceNearby(int count) const {
+    return text(QStringLiteral("deviceNearby"), {n(count)});
+}
+QString AppLocalizations::devicesNearby(int count) const {
+    return text(QStringLiteral("devicesNearby"), {n(count)});
+}
+QString AppLocalizations::fileNOfTotal(int current, int total) const {
+    return text(QStringLiteral("fileNOfTotal"), {n(current), n(total)});
+}
+QString AppLocalizations::fileOfCount(int current, int total) const {
+    return text(QStringLiteral("fileOfCount"), {n(current), n(total)});
+}
+QString AppLocalizations::filesReceivedFrom(int count, const QString& name) const {
+    return text(QStringLiteral("filesReceivedFrom"), {n(count), name});
+}
+QString AppLocalizations::filesSelected(int count) const {
+    return text(QStringLiteral("filesSelected"), {n(count)});
+}
+QString AppLocalizations::filesSentTo(int count, const QString& name) const {
+    return text(QStringLiteral("filesSentTo"), {n(count), name});
+}
+QString AppLocalizations::fromName(const QString& name) const {
+    return text(QStringLiteral("fromName"), {name});
+}
+QString AppLocalizations::nFiles(int count) const {
+    return text(QStringLiteral("nFiles"), {n(count)});
+}
+QString AppLocalizations::nItemsDeleted(int count) const {
+    return text(QStringLiteral("nItemsDeleted"), {n(count)});
+}
+QString AppLocalizations::nSelected(int count) const {
+    return text(QStringLiteral("nSelected"), {n(count)});
+}
+QString AppLocalizations::sendingTo(const QString& name) const {
+    return text(QStringLiteral("sendingTo"), {name});
+}
+QString AppLocalizations::sendingToDevices(int count) const {
+    return text(QStringLiteral("sendingToDevices"), {n(count)});
+}
+QString AppLocalizations::sendToDevice(const QString& name) const {
+    return text(QStringLiteral("sendToDevice"), {name});
+}
+QString AppLocalizations::showNMore(int count) const {
+    return text(QStringLiteral("showNMore"), {n(count)});
+}
+QString AppLocalizations::waitingFor(const QString& name) const {
+    return text(QStringLiteral("waitingFor"), {name});
+}
+QString AppLocalizations::wantsToSendNFiles(int count) const {
+    return text(QStringLiteral("wantsToSendNFiles"), {n(count)});
+}
+
+UnsupportedLocaleError::UnsupportedLocaleError(const QString& locale)
+    : std::invalid_argument("AppLocalizations: unsupported locale \"" + locale.toStdString() + "\"") {}
+
+AppLocalizations lookupAppLocalizations(const QLocale& locale, const QString& directory) {
+    const auto code = AppLocalizations::catalogueCodeFor(locale);
+    if (!code) throw UnsupportedLocaleError(localeTagOf(locale));
+    QList<std::shared_ptr<const QTranslator>> chain;
+    for (const QString& c : AppLocalizations::fallbackChain(*code))
+        if (auto translator = sharedCatalogue(c, directory)) chain.append(translator);
+    return AppLocalizations(*code, std::move(chain));
+}
+
+bool AppLocalizationsDelegate::isSupported(const QLocale& locale) {
+    return AppLocalizations::catalogueCodeFor(locale).has_value();
+}
+
+bool AppLocalizationsDelegate::isSupported(const QString& localeTag) {
+    return AppLocalizations::catalogueCodeFor(localeTag).has_value();
+}
+
+} // namespace lumaro

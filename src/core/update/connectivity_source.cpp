@@ -1,0 +1,18 @@
+#include "update/connectivity_source.h"
+
+#include <QNetworkInformation>
+
+namespace lumaro {
+
+bool NetworkInformationConnectivity::start() {
+    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) return false;
+    auto* info = QNetworkInformation::instance();
+    if (!info) return false;
+    connect(info, &QNetworkInformation::reachabilityChanged, this,
+            [this](QNetworkInformation::Reachability r) {
+                Q_EMIT changed(r != QNetworkInformation::Reachability::Disconnected);
+            });
+    return true;
+}
+
+} // namespace lumaro
