@@ -5,7 +5,9 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "auth_notifier.h"
+#include "history/win_history_notifier.h"
 #include "identity/device_name_utils.h"
+#include "notify/notifications_notifier.h"
 #include "router/app_router.h"
 #include "settings/preference_holders.h"
 #include "ui/theme.h"
@@ -34,6 +36,9 @@ class AppState : public QObject {
     Q_PROPERTY(lumaro::ReduceMotionNotifier* reduceMotion READ reduceMotion CONSTANT)
     Q_PROPERTY(lumaro::LanguageNotifier* language READ language CONSTANT)
     Q_PROPERTY(lumaro::WinDeviceNameNotifier* deviceName READ deviceName CONSTANT)
+    Q_PROPERTY(lumaro::WinHistoryNotifier* winHistory READ winHistory CONSTANT)
+    Q_PROPERTY(lumaro::WinHideHistoryNotifier* winHideHistory READ winHideHistory CONSTANT)
+    Q_PROPERTY(lumaro::NotificationsNotifier* notifications READ notifications CONSTANT)
     Q_PROPERTY(lumaro::ThemeData theme READ theme NOTIFY themeChanged)
     Q_PROPERTY(bool reduceMotionOn READ reduceMotionOn NOTIFY reduceMotionOnChanged)
 public:
@@ -59,6 +64,9 @@ public:
     ReduceMotionNotifier* reduceMotion();
     LanguageNotifier* language();
     WinDeviceNameNotifier* deviceName();
+    WinHistoryNotifier* winHistory() { return lazy(m_winHistory, m_store); }
+    WinHideHistoryNotifier* winHideHistory() { return lazy(m_winHideHistory, m_store); }
+    NotificationsNotifier* notifications() { return lazy(m_notifications, m_store); }
     // The theme in force: light, dark, or the system's brightness, around the accent colour.
     ThemeData theme();
     bool reduceMotionOn() { return reduceMotion()->state(); }
@@ -92,6 +100,9 @@ private:
     ReduceMotionNotifier* m_reduceMotion = nullptr;
     LanguageNotifier* m_language = nullptr;
     WinDeviceNameNotifier* m_deviceName = nullptr;
+    WinHistoryNotifier* m_winHistory = nullptr;
+    WinHideHistoryNotifier* m_winHideHistory = nullptr;
+    NotificationsNotifier* m_notifications = nullptr;
 };
 
 } // namespace lumaro

@@ -1,17 +1,26 @@
 #include "startup.h"
 
 #include "app_state.h"
+#include "i18n/translator_manager.h"
 #include "identity/tls_cert_service.h"
+#include "notify/notification_service.h"
+#include "notify/sound_service.h"
+#include "notify/win_notification_sound.h"
+#include "platform/qt_sound_player.h"
+#include "platform/tray_toast_presenter.h"
+#include "shell/win_tray_service.h"
+#include "shell/window_close_controller.h"
 #include "storage/preference_store.h"
 #include "ui/fonts.h"
+#include "update/win_update_service.h"
 #include "util/core_resources.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QTranslator>
 
 namespace lumaro {
 
@@ -26,11 +35,21 @@ Startup::~Startup() {
 void Startup::run() {
     loadBundledFonts();
     initCoreResources();
-    auto* english = new QTranslator(this);
-    if (english->load(QStringLiteral(":/i18n/lumaro_en.qm"))) QCoreApplication::installTranslator(english);
     // The one container, reachable from code outside the view tree.
     m_state = new AppState(PreferenceStore::instance());
     AppState::setGlobal(m_state);
+    TranslatorManager::instance().follow(*m_state->language());
+
+    // Sound cues and desktop notifications.
+    SoundService::instance().init();
+    WinNotificationSound::instance().setPlayerFactory([] { return std::make_unique<QtSoundPlayer>(); });
+    auto& notifications = NotificationService::instance();
+    notifications.setPresenter(new TrayToastPresenter(this));
+    notifications.setSources({[this] { return m_state->notificationPrefs()->state(); },
+                              [this] { return m_state->auth()->isGuest(); },
+                              m_state->notifications(),
+                              {}});
+    notifications.init();
 
     // Identity: on a first launch this generates a key on a worker thread; the window waits.
     auto& identity = TlsCertService::instance();
@@ -65,6 +84,34 @@ void Startup::showWindow() {
     window->show();
     window->raise();
     window->requestActivate();
+
+    auto* close = WindowCloseController::instance();
+    close->setWindow(window);
+    close->setPrefs(m_state->generalPrefs());
+    close->setQuitHook([] {
+        WinUpdateService::instance().dispose();
+        WinTrayService::instance().dispose();
+    });
+
+    // Tray: shows the window or quits the same way as the close flow.
+    auto& tray = WinTrayService::instance();
+    tray.init();
+    tray.onShow = [window] {
+        window->show();
+        window->raise();
+        window->requestActivate();
+    };
+    tray.onQuit = [close] { close->quit(); };
+
+    // A newer release is looked for now and whenever the machine comes back online.
+    auto& updates = WinUpdateService::instance();
+    updates.setUrlOpener([](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    updates.checkForUpdate(false, {});
+    updates.startConnectivityWatch();
+
+    // Views follow a change of language at once.
+    connect(&TranslatorManager::instance(), &TranslatorManager::languageChanged, m_engine,
+            [engine = m_engine](const QString&) { engine->retranslate(); });
     // The stored session is read once the view tree runs; redirects wait for it.
     QMetaObject::invokeMethod(m_state->auth(), "init", Qt::QueuedConnection);
 }

@@ -31,13 +31,20 @@ ApplicationWindow {
         Loader {
             id: pageLoader
             anchors.fill: parent
-            source: window.route.framed ? "pages/DesktopContentWrapper.qml" : "pages/" + window.route.page
+            source: window.route.framed ? "pages/DesktopContentWrapper.qml" : window.route.page
         }
 
         // A click on any empty area ends text entry.
         TapHandler {
             onTapped: pageHost.forceActiveFocus()
         }
+    }
+
+    WinSnackHost {}
+    CloseConfirmDialog { id: closeDialog }
+    Connections {
+        target: WindowCloseController
+        function onConfirmRequested(minimizeToTray) { closeDialog.ask(minimizeToTray) }
     }
 
     LmSnackBar { id: snack }

@@ -64,11 +64,12 @@ RouteMatch AppRouter::match(const QString& location) {
 }
 
 QString RouteMatch::page() const {
-    if (view == QLatin1String("splash")) return QStringLiteral("SplashScreen.qml");
-    if (view == QLatin1String("shell")) return QStringLiteral("WinShell.qml");
-    if (view == QLatin1String("notFound")) return QStringLiteral("NotFoundPage.qml");
+    const QString base = QStringLiteral("qrc:/Lumaro/qml/");
+    if (view == QLatin1String("splash")) return base + QStringLiteral("pages/SplashScreen.qml");
+    if (view == QLatin1String("shell")) return base + QStringLiteral("shell/WinShell.qml");
+    if (view == QLatin1String("notFound")) return base + QStringLiteral("pages/NotFoundPage.qml");
     // Screens of the dormant cloud and mobile-flavour stacks.
-    return QStringLiteral("PlaceholderPage.qml");
+    return base + QStringLiteral("pages/PlaceholderPage.qml");
 }
 
 std::optional<QString> AppRouter::redirect(const QString& location, bool initializing) {

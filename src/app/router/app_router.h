@@ -31,7 +31,7 @@ struct RouteMatch {
     Q_PROPERTY(QString error MEMBER error)
     Q_PROPERTY(QString page READ page)
 public:
-    // The QML file (under qml/pages/) that shows this view.
+    // The QML file that shows this view.
     QString page() const;
     bool found = false;
     QString location;
