@@ -1,3 +1,4 @@
+#include "router/app_router.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -14,6 +15,11 @@ int main(int argc, char* argv[]) {
     // Closing the window is decided by the close flow, and the tray keeps the process alive.
     QApplication::setQuitOnLastWindowClosed(false);
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+
+    // "--route /settings" opens that route instead of the splash (the platform's initial route).
+    const QStringList args = QApplication::arguments();
+    const qsizetype routeArg = args.indexOf(QStringLiteral("--route"));
+    if (routeArg >= 0 && routeArg + 1 < args.size()) lumaro::AppRouter::setPlatformRoute(args.at(routeArg + 1));
 
     lumaro::Startup startup;
     startup.run();

@@ -106,8 +106,14 @@ QString AppRouter::initialLocation(const QString& platformRoute) {
                                                                           : platformRoute;
 }
 
+namespace {
+QString g_platformRoute = QStringLiteral("/");
+}
+
+void AppRouter::setPlatformRoute(const QString& route) { g_platformRoute = route; }
+
 AppRouter::AppRouter(QObject* parent) : QObject(parent) {
-    m_stack << resolve(initialLocation(), m_initializing);
+    m_stack << resolve(initialLocation(g_platformRoute), m_initializing);
 }
 
 RouteMatch AppRouter::resolveWithExtra(const QString& location, const QVariantMap& extra) const {

@@ -65,6 +65,8 @@ public:
     // The platform's initial route "/" means the router's own initial location.
     static QString initialLocation(const QString& platformRoute = QStringLiteral("/"));
 
+    // The route the platform asked for at launch ("/" unless the command line names one).
+    static void setPlatformRoute(const QString& route);
     explicit AppRouter(QObject* parent = nullptr);
 
     RouteMatch current() const { return m_stack.isEmpty() ? RouteMatch{} : m_stack.last(); }
