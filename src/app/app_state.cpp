@@ -1,6 +1,7 @@
 #include "app_state.h"
 
 #include "auth_notifier.h"
+#include "discovery/win_discovery_service.h"
 #include "identity/device_name_utils.h"
 #include "router/app_router.h"
 #include "storage/preference_store.h"
@@ -99,6 +100,11 @@ LanguageNotifier* AppState::language() {
 }
 WinDeviceNameNotifier* AppState::deviceName() {
     return lazy(m_deviceName, m_store);
+}
+
+WinDiscoveryNotifier* AppState::winDiscovery() {
+    if (!m_winDiscovery) m_winDiscovery = new WinDiscoveryNotifier(WinDiscoveryService::instance(), this);
+    return m_winDiscovery;
 }
 
 void AppState::showLmSnackBar(const QString& message, const QString& actionLabel, int durationMs) {

@@ -5,10 +5,12 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "auth_notifier.h"
+#include "discovery/win_discovery_notifier.h"
 #include "history/win_history_notifier.h"
 #include "identity/device_name_utils.h"
 #include "notify/notifications_notifier.h"
 #include "router/app_router.h"
+#include "send/win_selection_notifier.h"
 #include "settings/preference_holders.h"
 #include "ui/theme.h"
 
@@ -39,6 +41,9 @@ class AppState : public QObject {
     Q_PROPERTY(lumaro::WinHistoryNotifier* winHistory READ winHistory CONSTANT)
     Q_PROPERTY(lumaro::WinHideHistoryNotifier* winHideHistory READ winHideHistory CONSTANT)
     Q_PROPERTY(lumaro::NotificationsNotifier* notifications READ notifications CONSTANT)
+    Q_PROPERTY(lumaro::WinDiscoveryNotifier* winDiscovery READ winDiscovery CONSTANT)
+    Q_PROPERTY(lumaro::WinSelectedDeviceNotifier* winSelectedDevice READ winSelectedDevice CONSTANT)
+    Q_PROPERTY(lumaro::WinSelectionNotifier* winSelection READ winSelection CONSTANT)
     Q_PROPERTY(lumaro::ThemeData theme READ theme NOTIFY themeChanged)
     Q_PROPERTY(bool reduceMotionOn READ reduceMotionOn NOTIFY reduceMotionOnChanged)
 public:
@@ -67,6 +72,10 @@ public:
     WinHistoryNotifier* winHistory() { return lazy(m_winHistory, m_store); }
     WinHideHistoryNotifier* winHideHistory() { return lazy(m_winHideHistory, m_store); }
     NotificationsNotifier* notifications() { return lazy(m_notifications, m_store); }
+    // The live device list; reading it the first time starts discovery.
+    WinDiscoveryNotifier* winDiscovery();
+    WinSelectedDeviceNotifier* winSelectedDevice() { return lazy(m_winSelectedDevice); }
+    WinSelectionNotifier* winSelection() { return lazy(m_winSelection); }
     // The theme in force: light, dark, or the system's brightness, around the accent colour.
     ThemeData theme();
     bool reduceMotionOn() { return reduceMotion()->state(); }
@@ -103,6 +112,9 @@ private:
     WinHistoryNotifier* m_winHistory = nullptr;
     WinHideHistoryNotifier* m_winHideHistory = nullptr;
     NotificationsNotifier* m_notifications = nullptr;
+    WinDiscoveryNotifier* m_winDiscovery = nullptr;
+    WinSelectedDeviceNotifier* m_winSelectedDevice = nullptr;
+    WinSelectionNotifier* m_winSelection = nullptr;
 };
 
 } // namespace lumaro
