@@ -103,8 +103,18 @@ WinDeviceNameNotifier* AppState::deviceName() {
 }
 
 WinDiscoveryNotifier* AppState::winDiscovery() {
-    if (!m_winDiscovery) m_winDiscovery = new WinDiscoveryNotifier(WinDiscoveryService::instance(), this);
+    if (!m_winDiscovery) {
+        m_winDiscovery = new WinDiscoveryNotifier(WinDiscoveryService::instance(), this);
+        // A chosen peer that left the list (expired, or a rescan) is no longer chosen.
+        connect(m_winDiscovery, &WinDiscoveryNotifier::stateChanged, this,
+                [this] { winSelectedDevice()->clearIfMissing(m_winDiscovery->devices()); });
+    }
     return m_winDiscovery;
+}
+
+void AppState::rescanDevices() {
+    winDiscovery();
+    WinDiscoveryService::instance().refresh();
 }
 
 void AppState::showLmSnackBar(const QString& message, const QString& actionLabel, int durationMs) {

@@ -87,6 +87,8 @@ Q_SIGNALS:
     void lmSnackBarRequested(const QString& message, const QString& actionLabel, int durationMs);
 
 public Q_SLOTS:
+    // Restarts discovery: the list empties until peers announce themselves again.
+    void rescanDevices();
     void showLmSnackBar(const QString& message, const QString& actionLabel = {}, int durationMs = 3000);
 
 private:

@@ -1,7 +1,9 @@
 #include "app_state.h"
+#include "i18n/translator_manager.h"
 #include "router/app_router.h"
 #include "storage/preference_store.h"
 #include "ui/fonts.h"
+#include "util/core_resources.h"
 
 #include "qml_warning_guard.h"
 #include "test_support.h"
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void initTestCase() {
         QQuickStyle::setStyle("Basic");
         loadBundledFonts();
+        initCoreResources();
+        TranslatorManager::instance().setLocale(QLocale(QLocale::English));
         m_store = new PreferenceStore(m_home.file("prefs.json"), this);
         m_state = new AppState(*m_store, this);
         AppState::setGlobal(m_state);

@@ -29,7 +29,8 @@ private:
         const QString category = QString::fromLatin1(ctx.category ? ctx.category : "");
         const bool fromViews = category.startsWith(QLatin1String("qml")) ||
                                category.startsWith(QLatin1String("js")) ||
-                               msg.contains(QLatin1String(".qml:")) || msg.contains(QLatin1String("qrc:/"));
+                               msg.contains(QLatin1String(".qml:")) || msg.contains(QLatin1String("qrc:/")) ||
+                               msg.startsWith(QLatin1String("QString::arg")); // a text bound with a wrong key
         if (self && type != QtDebugMsg && type != QtInfoMsg && fromViews) {
             QMutexLocker lock(&self->m_mutex);
             self->m_warnings << msg;

@@ -17,6 +17,14 @@ QtObject {
     readonly property color success: "#10B981"
     readonly property color warning: "#F59E0B"
 
+    // Kinds of selection, everywhere in sending
+    readonly property color kindFiles: "#53FBAB"
+    readonly property color kindFolder: "#FFB347"
+    readonly property color kindText: "#4A9EFF"
+    readonly property color online: "#10B981"
+    readonly property color cardHover: "#141D2E"
+    readonly property color backdrop: "#8C000000"   // black at 55 %
+
     // Window and splash
     readonly property color windowBackground: "#0D1117"
     readonly property color splashTop: "#000000"

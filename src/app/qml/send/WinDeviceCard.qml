@@ -1,0 +1,106 @@
+import QtQuick
+import Lumaro
+
+// One nearby peer: initials in its colour, name, platform and address, "Online".
+Rectangle {
+    id: card
+    required property var device     // LocalDevice
+    property bool chosen: false
+    signal tapped()
+
+    readonly property color deviceColor: DesktopColors.deviceColor(device.colorIndex)
+    readonly property bool hovered: area.containsMouse
+
+    implicitHeight: 62
+    radius: 12
+    color: chosen ? "#1A4A6FFF" : (hovered ? "#0D4A6FFF" : "transparent")
+    border.width: chosen ? 1.5 : 0
+    border.color: DesktopColors.accent
+    Behavior on color { ColorAnimation { duration: 160 } }
+
+    Rectangle {
+        id: avatar
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 38; height: 38; radius: 19
+        color: Qt.rgba(card.deviceColor.r, card.deviceColor.g, card.deviceColor.b, 0.18)
+        border.width: 1
+        border.color: Qt.rgba(card.deviceColor.r, card.deviceColor.g, card.deviceColor.b, 0.6)
+        Text {
+            anchors.centerIn: parent
+            text: SendVisuals.initials(card.device.name)
+            font.family: DesktopColors.fontDisplay
+            font.pixelSize: 13
+            font.weight: Font.Bold
+            color: card.deviceColor
+        }
+    }
+    Column {
+        anchors.left: avatar.right
+        anchors.leftMargin: 12
+        anchors.right: badge.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+        Text {
+            width: parent.width
+            text: card.device.name
+            elide: Text.ElideRight
+            font.family: DesktopColors.fontText
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: DesktopColors.textStrong
+        }
+        Row {
+            spacing: 6
+            Icon {
+                name: SendVisuals.platformIcon(card.device.platform)
+                size: 13
+                color: card.chosen ? DesktopColors.accent : DesktopColors.textMuted
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Text {
+                text: SendVisuals.platformLabel(card.device.platform)
+                font.family: DesktopColors.fontText
+                font.pixelSize: 12
+                color: card.chosen ? DesktopColors.accent : DesktopColors.textSecondary
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Rectangle { width: 1; height: 10; color: DesktopColors.border; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                text: card.device.address
+                font.family: DesktopColors.fontMono
+                font.pixelSize: 12
+                color: DesktopColors.textMuted
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+    Rectangle {
+        id: badge
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: onlineText.implicitWidth + 18
+        height: 22
+        radius: 11
+        color: "#1A10B981"
+        Text {
+            id: onlineText
+            anchors.centerIn: parent
+            text: qsTrId("online")
+            font.family: DesktopColors.fontText
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            color: DesktopColors.online
+        }
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: card.tapped()
+    }
+}

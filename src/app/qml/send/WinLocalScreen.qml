@@ -1,0 +1,239 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import Lumaro
+
+// The home tab: what to send, to whom, and the send button.
+Item {
+    id: screen
+    readonly property var selectionHolder: AppState.winSelection
+    readonly property var selection: selectionHolder.selection
+    readonly property bool selectionEmpty: selectionHolder.isEmpty
+    readonly property var devices: AppState.winDiscovery.devices
+    readonly property var chosenHolder: AppState.winSelectedDevice
+    readonly property string myName: AppState.deviceName.name
+    property int requestPhase: 0
+    property int uploadPhase: 0
+    signal sendRequested()
+
+    DropArea {
+        id: drop
+        anchors.fill: parent
+        onDropped: (event) => {
+            const d = SendVisuals.classifyDrop(event.urls)
+            if (d.files.length > 0) screen.selectionHolder.addFilePaths(d.files)
+            for (const f of d.folders) screen.selectionHolder.addFolder(f)
+            event.accept()
+        }
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: page.height + 140
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        Column {
+            id: page
+            width: Math.min(880, flick.width - 64)
+            x: (flick.width - width) / 2
+            y: 36
+            spacing: 0
+
+            // Header
+            Item {
+                width: parent.width
+                height: 40
+                Text {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("localTransfer")
+                    font.family: DesktopColors.fontDisplay
+                    font.pixelSize: 26
+                    font.weight: Font.Bold
+                    color: DesktopColors.textStrong
+                }
+                Row {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 10
+                    RescanButton { anchors.verticalCenter: parent.verticalCenter }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 34
+                        width: pill.implicitWidth + 24
+                        radius: 17
+                        color: DesktopColors.card
+                        border.width: 1
+                        border.color: DesktopColors.border
+                        Row {
+                            id: pill
+                            anchors.centerIn: parent
+                            spacing: 8
+                            Icon { name: "desktop_windows"; size: 15; color: DesktopColors.textSecondary; anchors.verticalCenter: parent.verticalCenter }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.min(implicitWidth, 160)
+                                elide: Text.ElideRight
+                                text: screen.myName !== "" ? screen.myName : qsTrId("thisPC")
+                                font.family: DesktopColors.fontText
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                                color: DesktopColors.textStrong
+                            }
+                            Rectangle { width: 1; height: 14; color: DesktopColors.border; anchors.verticalCenter: parent.verticalCenter }
+                            Rectangle { width: 7; height: 7; radius: 3.5; color: DesktopColors.online; anchors.verticalCenter: parent.verticalCenter }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTrId("online")
+                                font.family: DesktopColors.fontText
+                                font.pixelSize: 12
+                                color: DesktopColors.online
+                            }
+                        }
+                    }
+                }
+            }
+            Item { width: 1; height: 6 }
+            Text {
+                text: qsTrId("sendFilesText")
+                font.family: DesktopColors.fontText
+                font.pixelSize: 14
+                color: DesktopColors.textSecondary
+            }
+
+            Item { width: 1; height: 28 }
+            SectionLabel { text: qsTrId("whatAreYouSending") }
+            Item { width: 1; height: 12 }
+            Row {
+                id: kinds
+                width: parent.width
+                spacing: 14
+                readonly property real cardWidth: (width - 2 * spacing) / 3
+                WinTransferTypeCard {
+                    width: kinds.cardWidth
+                    icon: "insert_drive_file"
+                    title: qsTrId("files")
+                    subtitle: qsTrId("documentsAndFiles")
+                    tint: DesktopColors.kindFiles
+                    onTapped: filePicker.open()
+                }
+                WinTransferTypeCard {
+                    width: kinds.cardWidth
+                    icon: "folder_zip"
+                    title: qsTrId("folder")
+                    subtitle: qsTrId("sendAnEntireFolder")
+                    tint: DesktopColors.kindFolder
+                    onTapped: folderPicker.open()
+                }
+                WinTransferTypeCard {
+                    width: kinds.cardWidth
+                    icon: "text_fields"
+                    title: qsTrId("text")
+                    subtitle: qsTrId("typeOrPaste")
+                    tint: DesktopColors.kindText
+                    onTapped: textDialog.open()
+                }
+            }
+
+            Item { width: 1; height: 28 }
+            SectionLabel { text: qsTrId("readyToSend").toUpperCase() }
+            Item { width: 1; height: 12 }
+            Rectangle {
+                visible: screen.selectionEmpty
+                width: parent.width
+                height: 64
+                radius: 16
+                color: "transparent"
+                border.width: 1
+                border.color: DesktopColors.border
+                Text {
+                    anchors.centerIn: parent
+                    text: qsTrId("chooseFileFolderOrText")
+                    font.family: DesktopColors.fontText
+                    font.pixelSize: 13
+                    color: DesktopColors.textMuted
+                }
+            }
+            Loader {
+                active: !screen.selectionEmpty
+                visible: active
+                width: parent.width
+                sourceComponent: WinSelectedItemCard {
+                    width: page.width
+                    selection: screen.selection
+                }
+            }
+
+            Item { width: 1; height: 18 }
+            WinSendButton {
+                width: parent.width
+                look: SendVisuals.sendButtonLook(screen.requestPhase, screen.uploadPhase, screen.chosenHolder.hasDevice,
+                                                 screen.chosenHolder.hasDevice ? screen.chosenHolder.device.name : "",
+                                                 screen.selectionEmpty, screen.devices.length)
+                onSend: screen.sendRequested()
+            }
+
+            Item { width: 1; height: 30 }
+            SectionLabel { text: qsTrId("yourNetwork") }
+            Item { width: 1; height: 12 }
+            WinNetworkPanel { width: parent.width }
+
+            Item { width: 1; height: 16 }
+            Row {
+                spacing: 8
+                Icon { name: "shield"; size: 15; color: DesktopColors.textMuted; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("windowsFirewallHint")
+                    font.family: DesktopColors.fontText
+                    font.pixelSize: 12
+                    color: DesktopColors.textMuted
+                }
+            }
+        }
+    }
+
+    FileDialog {
+        id: filePicker
+        fileMode: FileDialog.OpenFiles
+        onAccepted: screen.selectionHolder.addFileUrls(selectedFiles)
+    }
+    FolderDialog {
+        id: folderPicker
+        onAccepted: screen.selectionHolder.addFolderUrl(selectedFolder)
+    }
+    WinTextInputDialog {
+        id: textDialog
+        onEntered: (text) => screen.selectionHolder.selectTextFromDialog(text)
+    }
+
+    component RescanButton: Rectangle {
+        id: rescan
+        width: 34; height: 34; radius: 17
+        readonly property bool hovered: rescanArea.containsMouse
+        color: hovered ? "#264A6FFF" : DesktopColors.card
+        border.width: 1
+        border.color: hovered ? DesktopColors.accent : DesktopColors.border
+        ToolTip.visible: hovered
+        ToolTip.text: qsTrId("rescan")
+        Icon {
+            id: rescanIcon
+            anchors.centerIn: parent
+            name: "refresh"
+            size: 18
+            color: rescan.hovered ? DesktopColors.accent : DesktopColors.textSecondary
+            RotationAnimation on rotation { id: turn; running: false; from: 0; to: 360; duration: 550 }
+        }
+        MouseArea {
+            id: rescanArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: { turn.restart(); AppState.rescanDevices() }
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Lumaro
+
+// The send button in its four looks, and the grey line under it.
+Column {
+    id: root
+    required property var look     // SendButtonLook
+    signal send()
+    spacing: 8
+
+    Rectangle {
+        id: button
+        width: parent.width
+        height: 52
+        radius: 14
+        readonly property color fill: root.look.style === 1 ? DesktopColors.accent
+                                   : (root.look.style === 0 ? "#334A6FFF" : (root.look.style === 2 ? "#1F4A6FFF" : DesktopColors.card))
+        color: area.containsMouse && root.look.tappable ? Qt.lighter(fill, 1.08) : fill
+        border.width: root.look.style === 3 ? 1 : 0
+        border.color: DesktopColors.border
+        Behavior on color { ColorAnimation { duration: 160 } }
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 10
+            BusyIndicator {
+                visible: root.look.busy
+                running: visible
+                width: 18; height: 18
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Icon {
+                visible: !root.look.busy
+                name: "send"
+                size: 18
+                anchors.verticalCenter: parent.verticalCenter
+                color: root.look.style === 1 ? "white" : (root.look.style === 2 ? "#994A6FFF" : DesktopColors.textMuted)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.look.labelArg !== "" ? qsTrId(root.look.labelKey).arg(root.look.labelArg) : qsTrId(root.look.labelKey)
+                font.family: DesktopColors.fontText
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                color: root.look.style === 1 ? "white" : (root.look.style === 3 ? DesktopColors.textMuted : DesktopColors.textSecondary)
+            }
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            hoverEnabled: true
+            enabled: root.look.tappable
+            cursorShape: root.look.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: root.send()
+        }
+    }
+    Text {
+        visible: root.look.hintKey !== ""
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: root.look.hintKey !== "" ? qsTrId(root.look.hintKey) : ""
+        font.family: DesktopColors.fontText
+        font.pixelSize: 12
+        color: DesktopColors.textMuted
+    }
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <QVariantList>
+
+namespace lumaro {
+
+// How the send button looks: a catalogue key (with its argument) rather than a text, so a change
+// of language re-translates it in the view.
+struct SendButtonLook {
+    Q_GADGET
+    QML_VALUE_TYPE(sendButtonLook)
+    Q_PROPERTY(QString labelKey MEMBER labelKey)
+    Q_PROPERTY(QString labelArg MEMBER labelArg)
+    Q_PROPERTY(bool busy MEMBER busy)
+    Q_PROPERTY(bool tappable MEMBER tappable)
+    Q_PROPERTY(int style MEMBER style)
+    Q_PROPERTY(QString hintKey MEMBER hintKey)
+public:
+    enum Style { Busy, Ready, Dimmed, Grey };
+    Q_ENUM(Style)
+    QString labelKey;
+    QString labelArg;
+    bool busy = false;
+    bool tappable = false;
+    int style = Grey;
+    QString hintKey; // line under the button, "" for none
+    bool operator==(const SendButtonLook&) const = default;
+};
+
+// An icon-font ligature and the colour that marks a kind of file.
+struct FileVisual {
+    Q_GADGET
+    QML_VALUE_TYPE(fileVisual)
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(QColor color MEMBER color)
+public:
+    QString icon;
+    QColor color;
+    bool operator==(const FileVisual&) const = default;
+};
+
+// Texts, sizes and looks of the sending screens, decided in one tested place.
+class SendVisuals : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    enum RequestPhase { RequestIdle, Requesting, RequestDone };
+    enum UploadPhase { UploadIdle, Uploading, UploadDone };
+
+    // Below 1024 "N B", then KB (one decimal), MB (one decimal), from 1 GiB GB (two decimals).
+    Q_INVOKABLE static QString sizeText(qint64 bytes);
+    // File rows of the selection: an em dash below one byte.
+    Q_INVOKABLE static QString rowSizeText(qint64 bytes);
+    // Completion views: "0 B" below one byte.
+    Q_INVOKABLE static QString summarySizeText(qint64 bytes);
+    // 0.4s, 42s, 3m 12s.
+    Q_INVOKABLE static QString durationText(double seconds);
+    // "~42s left", "~2m 05s left", or "" while unknown or finished.
+    Q_INVOKABLE static QString timeLeftText(qint64 totalBytes, qint64 bytesSent, double speedMBps);
+    Q_INVOKABLE static QString speedText(double speedMBps);
+    Q_INVOKABLE static int percent(double progress);
+
+    Q_INVOKABLE static SendButtonLook sendButtonLook(int requestPhase, int uploadPhase, bool hasPeer,
+                                                     const QString& peerName, bool selectionEmpty,
+                                                     int deviceCount);
+    // Icon of a selected file row, by extension.
+    Q_INVOKABLE static QString fileRowIcon(const QString& name);
+    // Icon and colour of a row in the completion lists, by extension.
+    Q_INVOKABLE static FileVisual sentFileVisual(const QString& name);
+    // The quoted preview of a text selection: at most 120 characters, else 117 and "...".
+    Q_INVOKABLE static QString textPreview(const QString& text);
+    // One or two letters for a device badge.
+    Q_INVOKABLE static QString initials(const QString& name);
+    Q_INVOKABLE static QString platformLabel(const QString& platform);
+    Q_INVOKABLE static QString platformIcon(const QString& platform);
+    // A device card is the chosen one when both name and address match.
+    Q_INVOKABLE static bool isChosen(const QString& name, const QString& address, const QVariant& chosen);
+    // "N device nearby" or "N devices nearby" as a catalogue key.
+    Q_INVOKABLE static QString devicesNearbyKey(int count);
+    // Selection summary of the waiting dialog: first and second line.
+    Q_INVOKABLE static QVariantMap requestSummary(const QVariant& selection);
+    // Splits dropped URLs into what the Files or the Folder card would have added.
+    Q_INVOKABLE static QVariantMap classifyDrop(const QList<QUrl>& urls);
+
+    static QString extensionOf(const QString& name);
+};
+
+} // namespace lumaro

@@ -1,0 +1,269 @@
+#include "items/transfer_items.h"
+#include "protocol/local_device.h"
+#include "send/send_visuals.h"
+#include "send/win_selected_item.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace lumaro;
+
+class TestSendVisuals : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sendButtonLook_data() {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<int>("upload");
+        QTest::addColumn<bool>("peer");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<int>("devices");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("tappable");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("asking") << 1 << 0 << true << false << 1 << "waitingForResponse" << false << "";
+        QTest::newRow("uploading") << 0 << 1 << true << false << 1 << "sendingFileEllipsis" << false << "";
+        QTest::newRow("uploading wins over asking")
+            << 1 << 1 << true << false << 1 << "sendingFileEllipsis" << false << "";
+        QTest::newRow("ready") << 0 << 0 << true << false << 1 << "sendToDevice" << true << "";
+        QTest::newRow("done phases count as idle")
+            << 2 << 2 << true << false << 1 << "sendToDevice" << true << "";
+        QTest::newRow("no peer, devices heard")
+            << 0 << 0 << false << false << 2 << "selectNearbyDevice" << false << "tapDeviceToSelect";
+        QTest::newRow("no peer, nobody heard")
+            << 0 << 0 << false << false << 0 << "selectNearbyDevice" << false << "deviceDiscoveryNext";
+        QTest::newRow("nothing selected")
+            << 0 << 0 << true << true << 3 << "chooseFilesOrText" << false << "deviceDiscoveryNext";
+        QTest::newRow("nothing at all")
+            << 0 << 0 << false << true << 0 << "chooseFilesOrText" << false << "deviceDiscoveryNext";
+    }
+    void sendButtonLook() {
+        QFETCH(int, request);
+        QFETCH(int, upload);
+        QFETCH(bool, peer);
+        QFETCH(bool, empty);
+        QFETCH(int, devices);
+        QFETCH(QString, label);
+        QFETCH(bool, tappable);
+        QFETCH(QString, hint);
+        const SendButtonLook look =
+            SendVisuals::sendButtonLook(request, upload, peer, "DESK", empty, devices);
+        QCOMPARE(look.labelKey, label);
+        QCOMPARE(look.tappable, tappable);
+        QCOMPARE(look.hintKey, hint);
+        QCOMPARE(look.labelArg, label == "sendToDevice" ? QString("DESK") : QString());
+    }
+
+    void sizes_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("0") << 0LL << "0 B"
+                           << "—"
+                           << "0 B";
+        QTest::newRow("1023") << 1023LL << "1023 B"
+                              << "1023 B"
+                              << "1023 B";
+        QTest::newRow("1024") << 1024LL << "1.0 KB"
+                              << "1.0 KB"
+                              << "1.0 KB";
+        QTest::newRow("1.5 MiB") << 1572864LL << "1.5 MB"
+                                 << "1.5 MB"
+                                 << "1.5 MB";
+        QTest::newRow("just under 1 GiB") << 1073741823LL << "1024.0 MB"
+                                          << "1024.0 MB"
+                                          << "1024.0 MB";
+        QTest::newRow("1 GiB") << 1073741824LL << "1.00 GB"
+                               << "1.00 GB"
+                               << "1.00 GB";
+    }
+    void sizes() {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, size);
+        QFETCH(QString, row);
+        QFETCH(QString, summary);
+        QCOMPARE(SendVisuals::sizeText(bytes), size);
+        QCOMPARE(SendVisuals::rowSizeText(bytes), row);
+        QCOMPARE(SendVisuals::summarySizeText(bytes), summary);
+    }
+
+    void timeTexts_data() {
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<qint64>("sent");
+        QTest::addColumn<double>("speed");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("no speed yet") << 100LL << 0LL << 0.0 << "";
+        QTest::newRow("finished") << 100LL << 100LL << 5.0 << "";
+        QTest::newRow("42 s") << 42LL * 1048576 << 0LL << 1.0 << "~42s left";
+        QTest::newRow("59.5 s rounds to 60") << qint64(59.5 * 1048576) << 0LL << 1.0 << "~1m 00s left";
+        QTest::newRow("2m 05s") << 125LL * 1048576 << 0LL << 1.0 << "~2m 05s left";
+    }
+    void timeTexts() {
+        QFETCH(qint64, total);
+        QFETCH(qint64, sent);
+        QFETCH(double, speed);
+        QFETCH(QString, left);
+        QCOMPARE(SendVisuals::timeLeftText(total, sent, speed), left);
+    }
+
+    void durations() {
+        QCOMPARE(SendVisuals::durationText(0.4), QString("0.4s"));
+        QCOMPARE(SendVisuals::durationText(42.9), QString("42s"));
+        QCOMPARE(SendVisuals::durationText(192), QString("3m 12s"));
+        QCOMPARE(SendVisuals::percent(0.994), 99);
+        QCOMPARE(SendVisuals::percent(0.995), 100);
+        QCOMPARE(SendVisuals::speedText(12.345), QString("12.3 MB/s"));
+    }
+
+    void fileIcons_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("sentIcon");
+        QTest::addColumn<quint32>("sentColor");
+        QTest::newRow("pdf upper") << "Report.PDF"
+                                   << "picture_as_pdf"
+                                   << "picture_as_pdf" << 0xFFF59E0Bu;
+        QTest::newRow("heic") << "a.heic"
+                              << "image"
+                              << "image" << 0xFF3B82F6u;
+        QTest::newRow("bmp: image row, generic sent") << "a.bmp"
+                                                      << "image"
+                                                      << "insert_drive_file" << 0xFF10B981u;
+        QTest::newRow("webm") << "clip.webm"
+                              << "movie"
+                              << "movie" << 0xFFEF4444u;
+        QTest::newRow("m4a") << "x.m4a"
+                             << "music_note"
+                             << "audiotrack" << 0xFF8B5CF6u;
+        QTest::newRow("tar.gz") << "a.tar.gz"
+                                << "folder_zip"
+                                << "folder_zip" << 0xFF6B7280u;
+        QTest::newRow("json: generic row, text sent") << "a.json"
+                                                      << "insert_drive_file"
+                                                      << "article" << 0xFF4A6FFFu;
+        QTest::newRow("py") << "a.py"
+                            << "code"
+                            << "insert_drive_file" << 0xFF10B981u;
+        QTest::newRow("xlsx") << "a.xlsx"
+                              << "table_chart"
+                              << "insert_drive_file" << 0xFF10B981u;
+        QTest::newRow("no extension") << "README"
+                                      << "insert_drive_file"
+                                      << "insert_drive_file" << 0xFF10B981u;
+    }
+    void fileIcons() {
+        QFETCH(QString, name);
+        QFETCH(QString, row);
+        QFETCH(QString, sentIcon);
+        QFETCH(quint32, sentColor);
+        QCOMPARE(SendVisuals::fileRowIcon(name), row);
+        const FileVisual v = SendVisuals::sentFileVisual(name);
+        QCOMPARE(v.icon, sentIcon);
+        QCOMPARE(v.color, QColor::fromRgba(sentColor));
+    }
+
+    void textPreview() {
+        QCOMPARE(SendVisuals::textPreview("hello"), QString("\"hello\""));
+        const QString exactly120(120, 'a');
+        QCOMPARE(SendVisuals::textPreview(exactly120), "\"" + exactly120 + "\"");
+        const QString longer(121, 'b');
+        QCOMPARE(SendVisuals::textPreview(longer), "\"" + QString(117, 'b') + "...\"");
+    }
+
+    void platforms_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("android") << "android"
+                                 << "Android";
+        QTest::newRow("iOS case") << "IOS"
+                                  << "iOS";
+        QTest::newRow("windows") << "windows"
+                                 << "Windows";
+        QTest::newRow("macos") << "macOS"
+                               << "macOS";
+        QTest::newRow("linux") << "linux"
+                               << "Linux";
+        QTest::newRow("unknown") << "beos"
+                                 << "Unknown";
+        QTest::newRow("empty") << ""
+                               << "Unknown";
+    }
+    void platforms() {
+        QFETCH(QString, platform);
+        QFETCH(QString, label);
+        QCOMPARE(SendVisuals::platformLabel(platform), label);
+        QVERIFY(!SendVisuals::platformIcon(platform).isEmpty());
+    }
+
+    void chosenCardAndNearbyText() {
+        LocalDevice d;
+        d.name = "DESK";
+        d.address = "10.0.0.2";
+        const QVariant chosen = QVariant::fromValue(d);
+        QVERIFY(SendVisuals::isChosen("DESK", "10.0.0.2", chosen));
+        QVERIFY(!SendVisuals::isChosen("DESK", "10.0.0.3", chosen));
+        QVERIFY(!SendVisuals::isChosen("LAPTOP", "10.0.0.2", chosen));
+        QVERIFY(!SendVisuals::isChosen("DESK", "10.0.0.2", QVariant()));
+        QCOMPARE(SendVisuals::devicesNearbyKey(1), QString("deviceNearby"));
+        QCOMPARE(SendVisuals::devicesNearbyKey(3), QString("devicesNearby"));
+    }
+
+    void requestSummary() {
+        // Five characters whose UTF-8 form is seven bytes.
+        const auto text = SendVisuals::requestSummary(QVariant::fromValue(WinSelectedItem::ofText("héllö")));
+        QCOMPARE(text.value("titleKey").toString(), QString("textMessage"));
+        QCOMPARE(text.value("detail").toString(), QString("5 characters"));
+        QCOMPARE(SendVisuals::requestSummary(QVariant::fromValue(WinSelectedItem::ofText("x")))
+                     .value("detail")
+                     .toString(),
+                 QString("1 character"));
+        const auto one = SendVisuals::requestSummary(
+            QVariant::fromValue(WinSelectedItem::ofFiles({WinPickedFile{"a.pdf", "/tmp/a.pdf", 2048}})));
+        QCOMPARE(one.value("title").toString(), QString("a.pdf"));
+        QCOMPARE(one.value("detail").toString(), QString("2.0 KB"));
+        const auto two = SendVisuals::requestSummary(QVariant::fromValue(
+            WinSelectedItem::ofFiles({WinPickedFile{"a", "/a", 1024}, WinPickedFile{"b", "/b", 1024}})));
+        QCOMPARE(two.value("titleKey").toString(), QString("nFiles"));
+        QCOMPARE(two.value("titleArg").toString(), QString("2"));
+        QCOMPARE(two.value("detail").toString(), QString("2.0 KB"));
+    }
+
+    void dropClassification() {
+        QTemporaryDir dir;
+        QFile(dir.filePath("a.txt")).open(QIODevice::WriteOnly);
+        QDir(dir.path()).mkdir("sub");
+        const QUrl file = QUrl::fromLocalFile(dir.filePath("a.txt"));
+        const QUrl folder = QUrl::fromLocalFile(dir.filePath("sub"));
+        const auto onlyFolders = SendVisuals::classifyDrop({folder});
+        QCOMPARE(onlyFolders.value("folders").toStringList(), QStringList({dir.filePath("sub")}));
+        QVERIFY(onlyFolders.value("files").toStringList().isEmpty());
+        const auto mixed = SendVisuals::classifyDrop({folder, file, QUrl("https://example.com/x")});
+        QCOMPARE(mixed.value("files").toStringList(), QStringList({dir.filePath("a.txt")}));
+        QVERIFY(mixed.value("folders").toStringList().isEmpty());
+    }
+
+    void radarAndDots() {
+        const auto r0 = RadarItem::ring(0, 0.0);
+        QCOMPARE(r0.diameter, 24.0);
+        QCOMPARE(r0.opacity, 0.6);               // capped
+        const auto r2 = RadarItem::ring(2, 0.5); // v = 1.16 mod 1 = 0.16
+        QVERIFY(qAbs(r2.diameter - (24 + 72 * 0.16)) < 1e-9);
+        const auto late = RadarItem::ring(0, 0.9);
+        QVERIFY(qAbs(late.opacity - 0.1) < 1e-9);
+        const auto d0 = FlowingDotsItem::dot(0, 0.0);
+        QCOMPARE(d0.t, 0.0);
+        QCOMPARE(d0.opacity, 0.0);
+        QVERIFY(qAbs(d0.radius - 3.5 * 0.7) < 1e-9);
+        const auto d2 = FlowingDotsItem::dot(2, 0.0); // t = 0.5: full size and opacity
+        QVERIFY(qAbs(d2.radius - 3.5) < 1e-9);
+        QVERIFY(qAbs(d2.opacity - 0.85) < 1e-9);
+        const auto d3 = FlowingDotsItem::dot(3, 0.15); // t = 0.9: fading out
+        QVERIFY(qAbs(d3.opacity - 0.85 * (0.1 / 0.15)) < 1e-9);
+        QCOMPARE(ProgressRingItem::blend(QColor(0xFF4A6FFF), QColor(0xFF10B981), 0), QColor(0xFF4A6FFF));
+        QCOMPARE(ProgressRingItem::blend(QColor(0xFF4A6FFF), QColor(0xFF10B981), 1), QColor(0xFF10B981));
+    }
+};
+
+QTEST_MAIN(TestSendVisuals)
+#include "tst_send_visuals.moc"
