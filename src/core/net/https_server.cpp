@@ -1,0 +1,519 @@
+#include "net/https_server.h"
+
+#include "net/http_parser.h"
+#include "net/socket_cut.h"
+
+#include <QElapsedTimer>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QTimer>
+
+#include <cstring>
+#include <vector>
+
+namespace lumaro {
+
+namespace {
+
+// Large reads keep the per-chunk overhead (parser call, file write) low on fast links.
+constexpr std::size_t kReadBufferBytes = 512 * 1024;
+// An early answer keeps the connection only when this little of the body is left to skip.
+constexpr quint64 kDrainLimitBytes = 1024 * 1024;
+
+QList<QByteArray> splitPath(const QByteArray& path) {
+    QList<QByteArray> parts = path.split('/');
+    if (!parts.isEmpty() && parts.first().isEmpty()) parts.removeFirst();
+    return parts;
+}
+
+QHostAddress plainIpv4(const QHostAddress& address) {
+    bool ok = false;
+    const quint32 v4 = address.toIPv4Address(&ok);
+    return ok ? QHostAddress(v4) : address;
+}
+
+} // namespace
+
+// One accepted TLS connection: reads into one buffer, parses one request at a time and keeps
+// the connection for the next request when both sides allow it.
+class HttpServerConnection : public QObject {
+public:
+    HttpServerConnection(HttpsServer* server, QSslSocket* socket);
+    ~HttpServerConnection() override;
+
+    void start();
+    void abortAll();
+    void writeResponse(HttpServerRequest* request, int status, const QByteArray& type,
+                       const QByteArray& body);
+    void bodyModeChosen(HttpServerRequest* request);
+
+private:
+    void pump();
+    bool fillBuffer();
+    void startMessage();
+    void deliverBody(const char* data, std::size_t len);
+    void bodyEnded();
+    void finishExchange();
+    void failRequest(int status, const QByteArray& text);
+    void startLinger();
+    void closeNow();
+    void connectionLost();
+    void touch();
+    bool writesPending() const { return m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite() > 0; }
+    void dropHandlers();
+
+    HttpsServer* m_server;
+    QSslSocket* m_socket;
+    QTimer m_idle;
+    QTimer m_linger;
+    QElapsedTimer m_lingerStarted;
+    std::vector<char> m_buf;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
+    std::unique_ptr<HttpParser> m_parser;
+    HttpServerRequestPtr m_request;
+    bool m_pumping = false;
+    bool m_continueSent = false;
+    bool m_closeAfterResponse = false; // the answer said "Connection: close"
+    bool m_lingering = false;
+    bool m_closed = false;
+    bool m_lost = false;
+    bool m_inChunkHandler = false;
+    bool m_dropPending = false;
+};
+
+HttpServerConnection::HttpServerConnection(HttpsServer* server, QSslSocket* socket)
+    : QObject(server), m_server(server), m_socket(socket), m_buf(kReadBufferBytes) {
+    m_socket->setParent(this);
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(server->limits().idleTimeoutMs);
+    connect(&m_idle, &QTimer::timeout, this, [this] { closeNow(); });
+    m_linger.setSingleShot(true);
+    m_linger.setInterval(server->limits().lingerMs);
+    connect(&m_linger, &QTimer::timeout, this, [this] { closeNow(); });
+    connect(m_socket, &QIODevice::readyRead, this, [this] {
+        touch();
+        pump();
+    });
+    connect(m_socket, &QIODevice::bytesWritten, this, [this] { touch(); });
+    connect(m_socket, &QSslSocket::encryptedBytesWritten, this, [this] { touch(); });
+    connect(m_socket, &QAbstractSocket::disconnected, this, [this] { connectionLost(); });
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
+        if (m_socket->state() != QAbstractSocket::ConnectedState) connectionLost();
+    });
+}
+
+HttpServerConnection::~HttpServerConnection() {
+    if (m_request && !m_request->m_responded && !m_request->m_aborted) {
+        auto request = m_request;
+        request->m_aborted = true;
+        if (auto fn = std::move(request->m_onAbort)) fn();
+    }
+}
+
+void HttpServerConnection::start() {
+    touch();
+    // Bytes that arrived with the handshake raise no further readyRead.
+    pump();
+}
+
+void HttpServerConnection::touch() {
+    if (!m_closed) m_idle.start();
+}
+
+bool HttpServerConnection::fillBuffer() {
+    if (m_begin == m_end) m_begin = m_end = 0;
+    if (m_end == m_buf.size() && m_begin > 0) {
+        std::memmove(m_buf.data(), m_buf.data() + m_begin, m_end - m_begin);
+        m_end -= m_begin;
+        m_begin = 0;
+    }
+    if (m_end == m_buf.size()) return false;
+    const qint64 n = m_socket->read(m_buf.data() + m_end, qint64(m_buf.size() - m_end));
+    if (n <= 0) return false;
+    m_end += std::size_t(n);
+    return true;
+}
+
+void HttpServerConnection::startMessage() {
+    m_parser = std::make_unique<HttpParser>(HttpParser::Kind::Request, m_server->limits().maxHeaderBytes);
+    m_parser->setBodySink([this](const char* data, std::size_t len) { deliverBody(data, len); });
+    m_continueSent = false;
+}
+
+void HttpServerConnection::pump() {
+    if (m_pumping || m_closed) return;
+    m_pumping = true;
+    while (!m_closed) {
+        if (m_lingering) {
+            // Drain and drop whatever the peer still sends after an early answer.
+            char sink[16384];
+            while (m_socket->read(sink, sizeof sink) > 0) {
+            }
+            break;
+        }
+        if (!m_parser) {
+            if (m_request) break; // waiting for the handler's answer
+            if (m_begin == m_end && !fillBuffer()) break;
+            startMessage();
+        }
+        if (!m_parser->isHeadDone()) {
+            if (m_begin == m_end && !fillBuffer()) break;
+            const std::size_t n = m_parser->feed(m_buf.data() + m_begin, m_end - m_begin);
+            m_begin += n;
+            if (m_parser->hasError()) {
+                if (m_parser->isHeaderTooLarge())
+                    failRequest(431, "Request Header Fields Too Large");
+                else
+                    failRequest(400, "Bad Request");
+                break;
+            }
+            if (!m_parser->isHeadDone()) {
+                if (!fillBuffer()) break;
+                continue;
+            }
+            ++m_server->m_requestsSeen;
+            auto request = std::make_shared<HttpServerRequest>();
+            request->m_connection = this;
+            request->m_head = m_parser->requestHead();
+            request->m_peer = plainIpv4(m_socket->peerAddress());
+            m_request = request;
+            m_server->dispatch(request);
+            if (m_parser && m_parser->isDone()) bodyEnded();
+            continue;
+        }
+        if (!m_parser->isDone()) {
+            // Until the handler says what to do with the body it stays in the socket.
+            if (m_request && !m_request->m_responded &&
+                m_request->m_mode == HttpServerRequest::BodyMode::Undecided)
+                break;
+            if (m_begin == m_end && !fillBuffer()) break;
+            const std::size_t n = m_parser->feed(m_buf.data() + m_begin, m_end - m_begin);
+            m_begin += n;
+            if (m_parser->hasError()) {
+                failRequest(400, "Bad Request");
+                break;
+            }
+            if (m_parser->isDone()) {
+                bodyEnded();
+            } else if (n == 0 && !fillBuffer()) {
+                break;
+            }
+            continue;
+        }
+        // The whole request is read.
+        if (m_request && !m_request->m_responded) break;
+        finishExchange();
+    }
+    m_pumping = false;
+}
+
+void HttpServerConnection::deliverBody(const char* data, std::size_t len) {
+    const HttpServerRequestPtr keep = m_request;
+    HttpServerRequest* r = keep.get();
+    if (!r || r->m_responded) return;
+    if (r->m_mode == HttpServerRequest::BodyMode::Stream) {
+        if (!r->m_onChunk) return;
+        // The handler may answer from inside; its closure must outlive the call.
+        m_inChunkHandler = true;
+        r->m_onChunk(data, qsizetype(len));
+        m_inChunkHandler = false;
+        if (m_dropPending) dropHandlers();
+    } else if (r->m_mode == HttpServerRequest::BodyMode::Collect) {
+        if (r->m_collected.size() + qint64(len) > r->m_collectLimit) {
+            r->m_mode = HttpServerRequest::BodyMode::Undecided;
+            r->m_collected.clear();
+            if (auto fn = std::move(r->m_onCollected)) fn(QByteArray(), true);
+            return;
+        }
+        r->m_collected.append(data, qsizetype(len));
+    }
+}
+
+void HttpServerConnection::bodyEnded() {
+    HttpServerRequestPtr r = m_request;
+    if (!r || r->m_bodyEnded) return;
+    r->m_bodyEnded = true;
+    if (r->m_responded) return;
+    if (r->m_mode == HttpServerRequest::BodyMode::Stream) {
+        if (auto fn = std::move(r->m_onEnd)) fn();
+    } else if (r->m_mode == HttpServerRequest::BodyMode::Collect) {
+        const QByteArray body = std::move(r->m_collected);
+        if (auto fn = std::move(r->m_onCollected)) fn(body, false);
+    }
+}
+
+void HttpServerConnection::bodyModeChosen(HttpServerRequest* request) {
+    if (request != m_request.get() || m_closed) return;
+    const HttpRequestHead& head = request->m_head;
+    if (head.expectContinue && !m_continueSent && head.version >= 11 && m_parser && !m_parser->isDone()) {
+        m_continueSent = true;
+        m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+    }
+    if (m_parser && m_parser->isDone()) {
+        // The body was already complete (or empty) when the handler asked for it.
+        request->m_bodyEnded = false;
+        bodyEnded();
+    }
+    if (!m_pumping)
+        QMetaObject::invokeMethod(
+            this, [this] { pump(); }, Qt::QueuedConnection);
+}
+
+void HttpServerConnection::writeResponse(HttpServerRequest* request, int status, const QByteArray& type,
+                                         const QByteArray& body) {
+    if (request != m_request.get() || m_closed) return;
+    bool keepAlive = request->m_head.keepAlive;
+    bool linger = false;
+    if (m_parser && !m_parser->isDone()) {
+        // Answered before the body ended: skip a short remainder and keep the connection, else
+        // close after the answer (draining input meanwhile so the peer can read the answer).
+        const auto& head = request->m_head;
+        const bool known = head.contentLength.has_value() && !head.chunked;
+        const quint64 remaining = known ? *head.contentLength - m_parser->bodyBytes() : 0;
+        const bool bodyWillCome = !head.expectContinue || m_continueSent;
+        if (!(known && remaining <= kDrainLimitBytes && bodyWillCome)) {
+            keepAlive = false;
+            linger = true;
+        }
+    }
+    if (!keepAlive) m_closeAfterResponse = true;
+    m_socket->write(serializeResponse(status, type, body, keepAlive));
+    if (linger) {
+        startLinger();
+        return;
+    }
+    if (!m_pumping)
+        QMetaObject::invokeMethod(
+            this, [this] { pump(); }, Qt::QueuedConnection);
+}
+
+void HttpServerConnection::finishExchange() {
+    dropHandlers();
+    m_request.reset();
+    m_parser.reset();
+    if (m_closeAfterResponse) {
+        m_closed = true;
+        m_idle.stop();
+        m_socket->disconnectFromHost(); // flushes the answer first
+    }
+}
+
+void HttpServerConnection::failRequest(int status, const QByteArray& text) {
+    if (m_request && !m_request->m_responded) {
+        auto request = m_request;
+        request->m_responded = true; // the handler can no longer answer
+        request->m_aborted = true;
+        if (auto fn = std::move(request->m_onAbort)) fn();
+    }
+    m_socket->write(serializeResponse(status, "text/plain; charset=utf-8", text, false));
+    startLinger();
+}
+
+void HttpServerConnection::startLinger() {
+    m_lingering = true;
+    m_closeAfterResponse = true;
+    m_lingerStarted.start();
+    m_linger.start();
+    dropHandlers();
+    disconnect(m_socket, &QIODevice::readyRead, this, nullptr);
+    connect(m_socket, &QIODevice::readyRead, this, [this] {
+        char sink[16384];
+        while (m_socket->read(sink, sizeof sink) > 0) {
+        }
+        // Keep waiting while the peer still sends, but not for ever.
+        if (m_lingerStarted.elapsed() < qint64(m_server->limits().lingerMs) * 10) m_linger.start();
+    });
+    char sink[16384];
+    while (m_socket->read(sink, sizeof sink) > 0) {
+    }
+}
+
+void HttpServerConnection::closeNow() {
+    if (m_lingering && !m_closed && writesPending()) {
+        // Give the answer a last chance to leave, then cut.
+        m_closed = true;
+        m_socket->disconnectFromHost();
+        QTimer::singleShot(m_server->limits().lingerMs, this, [this] { cutConnection(m_socket); });
+        return;
+    }
+    m_closed = true;
+    cutConnection(m_socket);
+    connectionLost();
+}
+
+void HttpServerConnection::dropHandlers() {
+    // The handler's closures may hold the request itself; dropping them breaks that cycle.
+    if (m_inChunkHandler) {
+        m_dropPending = true;
+        return;
+    }
+    m_dropPending = false;
+    if (!m_request) return;
+    m_request->m_onChunk = nullptr;
+    m_request->m_onEnd = nullptr;
+    m_request->m_onCollected = nullptr;
+    m_request->m_onAbort = nullptr;
+}
+
+void HttpServerConnection::connectionLost() {
+    if (m_lost) return;
+    m_lost = true;
+    m_idle.stop();
+    m_linger.stop();
+    if (m_request && !m_request->m_responded && !m_request->m_aborted) {
+        auto request = m_request;
+        request->m_aborted = true;
+        if (auto fn = std::move(request->m_onAbort)) fn();
+    }
+    dropHandlers();
+    m_request.reset();
+    m_closed = true;
+    m_server->forget(this);
+    deleteLater();
+}
+
+void HttpServerConnection::abortAll() {
+    m_closed = true;
+    cutConnection(m_socket);
+    connectionLost();
+}
+
+// --- HttpServerRequest ---------------------------------------------------------------------
+
+QByteArray HttpServerRequest::pathParam(QByteArrayView name) const {
+    for (const auto& p : m_params)
+        if (p.first == name) return p.second;
+    return {};
+}
+
+void HttpServerRequest::streamBody(ChunkHandler onChunk, std::function<void()> onEnd) {
+    if (m_responded || m_mode != BodyMode::Undecided) return;
+    m_mode = BodyMode::Stream;
+    m_onChunk = std::move(onChunk);
+    m_onEnd = std::move(onEnd);
+    if (m_connection) m_connection->bodyModeChosen(this);
+}
+
+void HttpServerRequest::readBody(qint64 maxBytes, std::function<void(const QByteArray&, bool)> onDone) {
+    if (m_responded || m_mode != BodyMode::Undecided) return;
+    if (m_head.contentLength && qint64(*m_head.contentLength) > maxBytes) {
+        onDone(QByteArray(), true);
+        return;
+    }
+    m_mode = BodyMode::Collect;
+    m_collectLimit = maxBytes;
+    m_onCollected = std::move(onDone);
+    if (m_connection) m_connection->bodyModeChosen(this);
+}
+
+void HttpServerRequest::setAbortHandler(std::function<void()> onAbort) {
+    m_onAbort = std::move(onAbort);
+}
+
+void HttpServerRequest::respond(int status, const QByteArray& contentType, const QByteArray& body) {
+    if (m_responded) return;
+    m_responded = true;
+    if (m_aborted || !m_connection) return;
+    m_connection->writeResponse(this, status, contentType, body);
+}
+
+// --- HttpsServer ---------------------------------------------------------------------------
+
+HttpsServer::HttpsServer(HttpServerLimits limits, QObject* parent) : QObject(parent), m_limits(limits) {}
+
+HttpsServer::~HttpsServer() {
+    close();
+}
+
+void HttpsServer::route(const QByteArray& method, const QByteArray& pattern, Handler handler) {
+    m_routes.append({method, splitPath(pattern), std::move(handler)});
+}
+
+bool HttpsServer::listen(const QSslConfiguration& tls, const QHostAddress& address, quint16 port) {
+    close();
+    m_error.clear();
+    if (tls.localCertificate().isNull() || tls.privateKey().isNull()) {
+        m_error = QStringLiteral("No TLS certificate or key");
+        return false;
+    }
+    m_server = new QSslServer(this);
+    m_server->setSslConfiguration(tls);
+    connect(m_server, &QSslServer::pendingConnectionAvailable, this, &HttpsServer::acceptPending);
+    if (!m_server->listen(address, port)) {
+        m_error = m_server->errorString();
+        delete m_server;
+        m_server = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void HttpsServer::close() {
+    if (m_server) {
+        m_server->close();
+        m_server->deleteLater();
+        m_server = nullptr;
+    }
+    const auto connections = m_connections;
+    for (HttpServerConnection* c : connections)
+        c->abortAll();
+    m_connections.clear();
+}
+
+bool HttpsServer::isListening() const {
+    return m_server && m_server->isListening();
+}
+
+quint16 HttpsServer::serverPort() const {
+    return m_server ? m_server->serverPort() : 0;
+}
+
+void HttpsServer::acceptPending() {
+    while (m_server && m_server->hasPendingConnections()) {
+        auto* socket = qobject_cast<QSslSocket*>(m_server->nextPendingConnection());
+        if (!socket) continue;
+        if (m_connections.size() >= m_limits.maxConnections) {
+            socket->setParent(this);
+            socket->write(serializeResponse(503, "text/plain; charset=utf-8", "Service Unavailable", false));
+            socket->disconnectFromHost();
+            connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+            QTimer::singleShot(m_limits.lingerMs, socket, [socket] {
+                cutConnection(socket);
+                socket->deleteLater();
+            });
+            continue;
+        }
+        auto* connection = new HttpServerConnection(this, socket);
+        m_connections.append(connection);
+        connection->start();
+    }
+}
+
+void HttpsServer::dispatch(const HttpServerRequestPtr& request) {
+    const QList<QByteArray> segments = splitPath(request->path());
+    for (const Route& route : m_routes) {
+        if (route.method != request->method() || route.segments.size() != segments.size()) continue;
+        QList<QPair<QByteArray, QByteArray>> params;
+        bool match = true;
+        for (qsizetype i = 0; i < segments.size() && match; ++i) {
+            const QByteArray& want = route.segments.at(i);
+            if (want.startsWith(':'))
+                params.append({want.mid(1), segments.at(i)});
+            else
+                match = want == segments.at(i);
+        }
+        if (!match) continue;
+        request->m_params = std::move(params);
+        route.handler(request);
+        return;
+    }
+    request->respond(404, "text/plain; charset=utf-8", "Route not found");
+}
+
+void HttpsServer::forget(HttpServerConnection* connection) {
+    m_connections.removeOne(connection);
+}
+
+} // namespace lumaro

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "net/http_message.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSslConfiguration>
+
+class QSslServer;
+
+namespace lumaro {
+
+class HttpServerConnection;
+
+// Limits that keep a hostile or broken peer from holding memory or connections for ever.
+struct HttpServerLimits {
+    int idleTimeoutMs = 200 * 1000;     // a connection without traffic for this long is dropped
+    quint32 maxHeaderBytes = 16 * 1024; // request line plus header fields; larger → 431
+    int maxConnections = 64;            // simultaneous connections; more are answered 503
+    int lingerMs = 2000;                // after an early answer, input is drained this long before closing
+};
+
+// One request on a server connection. Handlers receive it at the end of its head, decide what
+// to do with the body (stream it, collect it, or answer at once) and answer exactly once.
+class HttpServerRequest {
+public:
+    const HttpRequestHead& head() const { return m_head; }
+    QByteArray method() const { return m_head.method; }
+    QByteArray path() const { return m_head.path(); }
+    // The path segment captured by ":name" in the route pattern, still percent-encoded.
+    QByteArray pathParam(QByteArrayView name) const;
+    QHostAddress peerAddress() const { return m_peer; }
+    std::optional<quint64> contentLength() const { return m_head.contentLength; }
+    QByteArray header(QByteArrayView name) const { return m_head.headers.value(name); }
+
+    using ChunkHandler = std::function<void(const char* data, qsizetype len)>;
+    // Streams the body: onChunk for each piece as it arrives (the view lives only during the
+    // call), then onEnd. Answering inside onChunk stops the delivery; the rest of the body is
+    // drained or the connection closed after the answer.
+    void streamBody(ChunkHandler onChunk, std::function<void()> onEnd);
+    // Collects a body of at most maxBytes; a longer one ends early with tooLarge set.
+    void readBody(qint64 maxBytes, std::function<void(const QByteArray& body, bool tooLarge)> onDone);
+    // Called once when the connection fails before this request was answered.
+    void setAbortHandler(std::function<void()> onAbort);
+
+    // Sends the answer (once; later calls are ignored). The body goes out with Content-Length.
+    void respond(int status, const QByteArray& contentType, const QByteArray& body);
+    bool isResponded() const { return m_responded; }
+    bool isAborted() const { return m_aborted; }
+
+private:
+    friend class HttpServerConnection;
+    friend class HttpsServer;
+    enum class BodyMode { Undecided, Stream, Collect };
+
+    QPointer<HttpServerConnection> m_connection;
+    HttpRequestHead m_head;
+    QHostAddress m_peer;
+    QList<QPair<QByteArray, QByteArray>> m_params;
+    BodyMode m_mode = BodyMode::Undecided;
+    ChunkHandler m_onChunk;
+    std::function<void()> m_onEnd;
+    std::function<void(const QByteArray&, bool)> m_onCollected;
+    std::function<void()> m_onAbort;
+    QByteArray m_collected;
+    qint64 m_collectLimit = 0;
+    bool m_responded = false;
+    bool m_aborted = false;
+    bool m_bodyEnded = false;
+};
+
+using HttpServerRequestPtr = std::shared_ptr<HttpServerRequest>;
+
+// HTTPS/1.1 server on QSslServer: exact path routing with ":name" parameters, bodies streamed to
+// handlers chunk by chunk, keep-alive, idle time-out, 100-continue. Every request gets an answer
+// unless its connection fails: unknown routes get 404 "Route not found", malformed requests 400,
+// oversized heads 431, connections beyond the limit 503.
+class HttpsServer : public QObject {
+    Q_OBJECT
+public:
+    using Handler = std::function<void(const HttpServerRequestPtr&)>;
+
+    explicit HttpsServer(HttpServerLimits limits = {}, QObject* parent = nullptr);
+    ~HttpsServer() override;
+
+    // `pattern` is an absolute path whose segments are literal or ":name" (one whole segment).
+    void route(const QByteArray& method, const QByteArray& pattern, Handler handler);
+
+    // Starts listening with this TLS identity; false (with errorString) when it has no
+    // certificate or key, or the port cannot be bound.
+    bool listen(const QSslConfiguration& tls, const QHostAddress& address, quint16 port);
+    // Stops listening and cuts every open connection; unanswered requests see their abort handler.
+    void close();
+    bool isListening() const;
+    quint16 serverPort() const;
+    QString errorString() const { return m_error; }
+
+    const HttpServerLimits& limits() const { return m_limits; }
+    int connectionCount() const { return int(m_connections.size()); }
+    // Request heads parsed since construction (diagnostics and tests).
+    quint64 requestsSeen() const { return m_requestsSeen; }
+
+private:
+    friend class HttpServerConnection;
+    struct Route {
+        QByteArray method;
+        QList<QByteArray> segments;
+        Handler handler;
+    };
+
+    void acceptPending();
+    void dispatch(const HttpServerRequestPtr& request);
+    void forget(HttpServerConnection* connection);
+
+    HttpServerLimits m_limits;
+    QList<Route> m_routes;
+    QSslServer* m_server = nullptr;
+    QList<HttpServerConnection*> m_connections;
+    QString m_error;
+    quint64 m_requestsSeen = 0;
+};
+
+} // namespace lumaro

@@ -1,0 +1,180 @@
+#pragma once
+
+#include "net/https_server.h"
+#include "protocol/constants.h"
+#include "protocol/transfer_file_info.h"
+
+#include <memory>
+#include <optional>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace lumaro {
+
+class PreferenceStore;
+class TlsCertService;
+
+// One offer held by the receive server until its sender learns the answer.
+struct WinIncomingTransferRequest {
+    QString transferId;                       // version-4 UUID made by this server
+    QString senderName;                       // cleaned, never empty
+    int senderColor = 0;                      // 0..3
+    QList<TransferFileInfo> files;            // offer order
+    QString senderAddress;                    // IPv4 of the offering connection, "" if unknown
+    std::optional<QString> senderFingerprint; // as sent
+    std::optional<QString> transferKind;      // as sent
+    std::optional<QString> folderName;        // as sent
+    std::optional<bool> decision;             // none = undecided
+
+    qint64 totalSize() const { return totalSizeOf(files); }
+    // The first decision is final: later calls change nothing.
+    void accept() {
+        if (!decision) decision = true;
+    }
+    void decline() {
+        if (!decision) decision = false;
+    }
+};
+using WinIncomingTransferRequestPtr = std::shared_ptr<WinIncomingTransferRequest>;
+
+// An accepted transfer that is still receiving.
+struct WinActiveTransfer {
+    QString senderName;
+    int senderColor = 0;
+    QList<TransferFileInfo> files;
+    int filesReceived = 0;       // files completely stored
+    qint64 bytesReceived = 0;    // over all uploads of the transfer
+    bool cancelled = false;      // tested by running uploads at each chunk
+    QStringList savedPaths;      // completion order
+    QSet<QString> receivedNames; // decoded names whose upload has begun
+    // Offered entries that repeat a name: each duplicate answer for such a name settles one of
+    // them, so that an offer listing a name twice still completes.
+    QHash<QString, int> repeatedEntries;
+    int duplicatesSettled = 0;
+
+    qint64 totalSize() const { return totalSizeOf(files); }
+};
+
+struct ReceiveProgress {
+    qint64 bytesReceived = 0; // the transfer's running total
+    qint64 totalBytes = 0;    // sum of the offered sizes
+    int fileIndex = 0;        // files stored before the current one
+    int totalFiles = 0;       // offered entries
+    QString currentFileName;  // cleaned name, before any uniqueness suffix
+    QString transferId;
+};
+
+struct TransferCompleteEvent {
+    QList<TransferFileInfo> files;
+    QStringList savedPaths;
+    QString transferId;
+};
+
+struct TransferCancelledEvent {
+    QString reason; // "sender_cancel" or "file_too_large"
+    QString transferId;
+};
+
+// The desktop HTTPS receive server: holds offers until the local user answers, accepts uploads
+// only for accepted transfers and writes each file through a ".tmp" file under a cleaned, unique
+// name in the save folder. Its five event signals are always emitted from a later turn of the
+// event loop than the code that raised them (asynchronous delivery; connect directly).
+class WinLocalServerService : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        quint16 port = protocol::kHttpsPort;
+        QHostAddress address = QHostAddress(QHostAddress::AnyIPv4);
+        int idleTimeoutMs = 200 * 1000;
+        int progressIntervalMs = 200;
+        qint64 maxUploadBytes = protocol::kMaxUploadBytes;
+        int maxConnections = 64;
+    };
+
+    static constexpr qint64 kMaxOfferBytes = 8 * 1024 * 1024;
+    static constexpr int kMaxPendingOffers = 256;
+
+    WinLocalServerService(TlsCertService& identity, PreferenceStore& preferences, Options options,
+                          QObject* parent = nullptr);
+    WinLocalServerService(TlsCertService& identity, PreferenceStore& preferences, QObject* parent = nullptr)
+        : WinLocalServerService(identity, preferences, Options{}, parent) {}
+    ~WinLocalServerService() override;
+
+    // Production server: port 53318 on every IPv4 address, 200 s idle time-out.
+    static WinLocalServerService& instance();
+
+    // Listens with the identity's TLS context. Without an identity or with the port taken it
+    // returns false quietly and a later start tries again.
+    bool start();
+    // Stops listening, cuts open connections, forgets every offer and transfer.
+    void stop();
+    bool isRunning() const { return m_running; }
+    quint16 port() const;
+
+    // Offers not yet reported to their sender, in arrival order.
+    QList<WinIncomingTransferRequestPtr> pendingOffers() const { return m_pending; }
+    WinIncomingTransferRequestPtr pendingOffer(const QString& transferId) const;
+    QStringList activeTransferIds() const { return m_activeOrder; }
+    // A snapshot of an active transfer.
+    std::optional<WinActiveTransfer> activeTransfer(const QString& transferId) const;
+
+    // Starts accepting uploads for an accepted offer (no-op unless accepted and not yet active).
+    void registerAcceptedTransfer(const WinIncomingTransferRequestPtr& request);
+    // Ends an active transfer on the local user's behalf; no event is raised.
+    void cancelActiveTransfer(const QString& transferId);
+
+    // The save folder for the next upload: "win_save_path", else Downloads/Lumaro, else
+    // documents/Lumaro. Empty when none can be named.
+    QString saveFolder() const;
+    // The first of name, "base (1).ext", "base (2).ext", … that no file and no running upload holds.
+    QString _uniquePath(const QString& folder, const QString& name) const;
+    // Sender-name cleaning.
+    static QString _sanitize(const QString& name);
+    // Upload-name cleaning: last path piece, ".." removed, reserved characters to "_".
+    static QString cleanFileName(const QString& rawName);
+
+Q_SIGNALS:
+    void onTransferRequest(lumaro::WinIncomingTransferRequestPtr request);
+    void onReceiveProgress(lumaro::ReceiveProgress progress);
+    void onTransferComplete(lumaro::TransferCompleteEvent event);
+    void onTransferCancelled(lumaro::TransferCancelledEvent event);
+    void onRemotePendingCancel(QString transferId);
+
+private:
+    struct Upload;
+
+    void _handleRequest(const HttpServerRequestPtr& request);
+    void _handleResult(const HttpServerRequestPtr& request);
+    void _handleCancel(const HttpServerRequestPtr& request);
+    void _handleFileReceive(const HttpServerRequestPtr& request);
+
+    void receiveChunk(Upload& upload, HttpServerRequest& request, const char* data, qsizetype len);
+    void finishUpload(Upload& upload, HttpServerRequest& request);
+    void discardUpload(Upload& upload);
+    void endTransfer(const QString& transferId);
+    void raiseProgress(Upload& upload, int fileIndex);
+    void raiseCancelled(const QString& transferId, const QString& reason);
+    template <typename Fn> void post(Fn fn);
+
+    TlsCertService& m_identity;
+    PreferenceStore& m_preferences;
+    Options m_options;
+    HttpsServer* m_server = nullptr;
+    bool m_running = false;
+    QList<WinIncomingTransferRequestPtr> m_pending;
+    QHash<QString, std::shared_ptr<WinActiveTransfer>> m_active;
+    QStringList m_activeOrder;
+    QSet<QString> m_reservedPaths; // final paths chosen by running uploads
+};
+
+} // namespace lumaro
+
+Q_DECLARE_METATYPE(lumaro::WinIncomingTransferRequestPtr)
+Q_DECLARE_METATYPE(lumaro::ReceiveProgress)
+Q_DECLARE_METATYPE(lumaro::TransferCompleteEvent)
+Q_DECLARE_METATYPE(lumaro::TransferCancelledEvent)

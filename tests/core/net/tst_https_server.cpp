@@ -1,0 +1,200 @@
+#include "net/https_server.h"
+#include "net_test_helpers.h"
+
+#include <QCryptographicHash>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace lumaro;
+using namespace lumaro::test;
+
+namespace {
+
+QJsonObject send(const QString& text, int conn = 0) {
+    return {{"send", text}, {"conn", conn}};
+}
+QJsonObject sendZeros(qint64 n, int conn = 0) {
+    return {{"sendZeros", double(n)}, {"conn", conn}};
+}
+QJsonObject readAnswer(int conn = 0) {
+    return {{"read", true}, {"conn", conn}};
+}
+
+// A server with a few routes that show what the transport hands to handlers.
+struct Fixture {
+    HttpsServer server;
+    int chunks = 0;
+    explicit Fixture(HttpServerLimits limits = {}) : server(limits) {
+        server.route("GET", "/echo/:a/:b", [](const HttpServerRequestPtr& r) {
+            r->respond(200, "text/plain", r->pathParam("a") + "|" + r->pathParam("b"));
+        });
+        // Streams the body and answers with its size, SHA-256 and the number of pieces.
+        server.route("POST", "/sum", [this](const HttpServerRequestPtr& request) {
+            auto hash = std::make_shared<QCryptographicHash>(QCryptographicHash::Sha256);
+            auto size = std::make_shared<qint64>(0);
+            HttpServerRequest* r = request.get();
+            r->streamBody(
+                [this, hash, size](const char* data, qsizetype len) {
+                    ++chunks;
+                    hash->addData(QByteArrayView(data, len));
+                    *size += len;
+                },
+                [r, hash, size] {
+                    r->respond(200, "text/plain", QByteArray::number(*size) + " " + hash->result().toHex());
+                });
+        });
+        // Answers before reading the body.
+        server.route("POST", "/refuse",
+                     [](const HttpServerRequestPtr& r) { r->respond(400, "text/plain", "no"); });
+        server.route("GET", "/never", [](const HttpServerRequestPtr&) {});
+        QVERIFY(server.listen(testIdentity().tls, QHostAddress::LocalHost, 0));
+    }
+    quint16 port() const { return server.serverPort(); }
+};
+
+} // namespace
+
+class TestHttpsServer : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(!testIdentity().fingerprint.isEmpty()); }
+
+    void routing_data() {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("params raw") << "GET /echo/x%2Fy/z HTTP/1.1\r\nHost: h\r\n\r\n" << 200 << "x%2Fy|z";
+        QTest::newRow("query ignored") << "GET /echo/1/2?q=3 HTTP/1.1\r\nHost: h\r\n\r\n" << 200 << "1|2";
+        QTest::newRow("too many segments") << "GET /echo/1/2/3 HTTP/1.1\r\nHost: h\r\n\r\n"
+                                           << 404 << "Route not found";
+        QTest::newRow("wrong method") << "POST /echo/1/2 HTTP/1.1\r\nHost: h\r\nContent-Length: 0\r\n\r\n"
+                                      << 404 << "Route not found";
+        QTest::newRow("unknown path") << "GET /nothing HTTP/1.1\r\nHost: h\r\n\r\n"
+                                      << 404 << "Route not found";
+        QTest::newRow("malformed") << "GET /echo/1/2 HTTP/1.1\r\nHost h\r\n\r\n" << 400 << "Bad Request";
+        QTest::newRow("bad content-length") << "POST /sum HTTP/1.1\r\nContent-Length: 12x\r\n\r\n"
+                                            << 400 << "Bad Request";
+        QTest::newRow("header too large")
+            << "GET /echo/1/2 HTTP/1.1\r\nX-Big: " + QString(20000, u'a') + "\r\n\r\n"
+            << 431 << "Request Header Fields Too Large";
+    }
+    void routing() {
+        QFETCH(QString, request);
+        QFETCH(int, status);
+        QFETCH(QString, body);
+        Fixture f;
+        const QJsonArray out = runWire(f.port(), {send(request), readAnswer()});
+        QCOMPARE(out.size(), 1);
+        QCOMPARE(out[0]["status"].toInt(), status);
+        QCOMPARE(out[0]["body"].toString(), body);
+    }
+
+    // Several requests, bodies of both framings, on one connection.
+    void keepAliveAndStreamedBodies() {
+        Fixture f;
+        const QByteArray zeros(3 * 1024 * 1024, '\0');
+        const QString sum = "3145728 " + QCryptographicHash::hash(zeros, QCryptographicHash::Sha256).toHex();
+        const QJsonArray out =
+            runWire(f.port(), {send("POST /sum HTTP/1.1\r\nContent-Length: 3145728\r\n\r\n"),
+                               sendZeros(3 * 1024 * 1024), readAnswer(),
+                               send("POST /sum HTTP/1.1\r\nTransfer-Encoding: "
+                                    "chunked\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n"),
+                               readAnswer(), send("GET /echo/a/b HTTP/1.1\r\nConnection: close\r\n\r\n"),
+                               readAnswer(), readAnswer()});
+        QCOMPARE(out.size(), 4);
+        QCOMPARE(out[0]["body"].toString(), sum);
+        QVERIFY2(f.chunks > 2, "the body reached the handler in pieces");
+        QCOMPARE(out[1]["body"].toString(),
+                 "11 " + QCryptographicHash::hash("hello world", QCryptographicHash::Sha256).toHex());
+        QCOMPARE(out[2]["headers"]["connection"].toString(), QString("close"));
+        QVERIFY(out[3]["closed"].toBool()); // closed after the answer that said so
+        QCOMPARE(f.server.requestsSeen(), 3u);
+    }
+
+    void expectContinue() {
+        Fixture f;
+        const QJsonArray out = runWire(
+            f.port(),
+            {send("POST /sum HTTP/1.1\r\nContent-Length: 5\r\nExpect: 100-continue\r\n\r\n"), readAnswer(),
+             send("abcde"), readAnswer(),
+             // Refused before the body: no 100, the answer, then the close.
+             send("POST /refuse HTTP/1.1\r\nContent-Length: 99999999\r\nExpect: 100-continue\r\n\r\n"),
+             readAnswer(), readAnswer()});
+        QVERIFY2(out.size() == 4, QJsonDocument(out).toJson().constData());
+        QCOMPARE(out[0]["status"].toInt(), 100);
+        QCOMPARE(out[1]["status"].toInt(), 200);
+        QCOMPARE(out[2]["status"].toInt(), 400);
+        QCOMPARE(out[2]["headers"]["connection"].toString(), QString("close"));
+        QVERIFY(out[3]["closed"].toBool());
+    }
+
+    // An early answer with little body left skips the rest and keeps the connection.
+    void earlyAnswerDrainsShortBody() {
+        Fixture f;
+        const QJsonArray out =
+            runWire(f.port(), {send("POST /refuse HTTP/1.1\r\nContent-Length: 1000\r\n\r\n"), sendZeros(1000),
+                               readAnswer(), send("GET /echo/1/2 HTTP/1.1\r\n\r\n"), readAnswer()});
+        QCOMPARE(out.size(), 2);
+        QCOMPARE(out[0]["status"].toInt(), 400);
+        QVERIFY(!out[0]["headers"].toObject().contains("connection"));
+        QCOMPARE(out[1]["body"].toString(), QString("1|2"));
+    }
+
+    void connectionLimit() {
+        HttpServerLimits limits;
+        limits.maxConnections = 2;
+        Fixture f(limits);
+        const QString get = "GET /echo/1/2 HTTP/1.1\r\n\r\n";
+        const QJsonArray out = runWire(f.port(), {send(get, 0), readAnswer(0), send(get, 1), readAnswer(1),
+                                                  send(get, 2), readAnswer(2), send(get, 0), readAnswer(0)});
+        QCOMPARE(out.size(), 4);
+        QCOMPARE(out[0]["status"].toInt(), 200);
+        QCOMPARE(out[1]["status"].toInt(), 200);
+        QCOMPARE(out[2]["status"].toInt(), 503);
+        QCOMPARE(out[3]["status"].toInt(), 200); // the held connections still work
+    }
+
+    void idleTimeout() {
+        HttpServerLimits limits;
+        limits.idleTimeoutMs = 300;
+        Fixture f(limits);
+        QElapsedTimer t;
+        t.start();
+        // A request the handler never answers: the idle time-out ends the connection.
+        const QJsonArray out = runWire(f.port(), {send("GET /never HTTP/1.1\r\n\r\n"), readAnswer()});
+        QCOMPARE(out.size(), 1);
+        QVERIFY(out[0]["closed"].toBool() || out[0]["status"].toInt() == -1);
+        QVERIFY(t.elapsed() >= 250);
+        QTRY_COMPARE(f.server.connectionCount(), 0);
+    }
+
+    void abortReachesHandler() {
+        Fixture f;
+        bool aborted = false;
+        HttpServerRequestPtr held;
+        f.server.route("POST", "/hold", [&](const HttpServerRequestPtr& r) {
+            held = r;
+            r->setAbortHandler([&aborted] { aborted = true; });
+            r->streamBody([](const char*, qsizetype) {}, [] {});
+        });
+        runWire(f.port(), {send("POST /hold HTTP/1.1\r\nContent-Length: 100\r\n\r\n"), sendZeros(10),
+                           QJsonObject{{"close", true}}});
+        QTRY_VERIFY(aborted);
+        QVERIFY(held->isAborted());
+        held->respond(200, "text/plain", "late"); // harmless after the connection is gone
+        f.server.close();
+        QTRY_COMPARE(f.server.connectionCount(), 0);
+    }
+
+    void listenFailures() {
+        HttpsServer server;
+        QVERIFY(!server.listen(QSslConfiguration::defaultConfiguration(), QHostAddress::LocalHost, 0));
+        QVERIFY(!server.errorString().isEmpty());
+        Fixture f;
+        QVERIFY(!server.listen(testIdentity().tls, QHostAddress::LocalHost, f.port()));
+        QVERIFY(!server.isListening());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpsServer)
+#include "tst_https_server.moc"

@@ -1,0 +1,698 @@
+#include "../net/net_test_helpers.h"
+#include "protocol/uri_component.h"
+#include "receive/win_local_server_service.h"
+#include "storage/preference_store.h"
+#include "storage/secure_store.h"
+#include "test_support.h"
+#include "util/platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+
+using namespace lumaro;
+using namespace lumaro::test;
+
+namespace {
+
+QJsonObject send(const QString& text, int conn = 0) {
+    return {{"send", text}, {"conn", conn}};
+}
+QJsonObject sendZeros(qint64 n, int conn = 0) {
+    return {{"sendZeros", double(n)}, {"conn", conn}};
+}
+QJsonObject readAnswer(int conn = 0) {
+    return {{"read", true}, {"conn", conn}};
+}
+QJsonObject waitFile(const QString& path, qint64 minSize = 1) {
+    return {{"waitFile", path}, {"minSize", double(minSize)}};
+}
+
+QString uploadHead(const QString& id, const QByteArray& encodedName, qint64 length) {
+    return QStringLiteral(
+               "POST /transfer/send/%1/%2 HTTP/1.1\r\nHost: x\r\nContent-Type: application/octet-stream\r\n"
+               "Content-Length: %3\r\n\r\n")
+        .arg(id, QString::fromLatin1(encodedName))
+        .arg(length);
+}
+
+struct Answer {
+    int status = 0;
+    QByteArray body;
+    QJsonObject json() const { return QJsonDocument::fromJson(body).object(); }
+};
+
+// A real receive server on 127.0.0.1 with its own identity, preferences and save folder.
+class Receiver {
+public:
+    explicit Receiver(WinLocalServerService::Options options = {}) {
+        FileSecureStore secure(m_dir.filePath("secure.json"));
+        secure.write("tls_cert_pem", testIdentity().certificatePem);
+        secure.write("tls_private_key_pem", testIdentity().privateKeyPem);
+        secure.write("tls_cert_fingerprint", testIdentity().fingerprint);
+        m_secure = std::make_unique<FileSecureStore>(m_dir.filePath("secure.json"));
+        m_identity = std::make_unique<TlsCertService>(*m_secure);
+        m_identity->init();
+        prefs.setString("win_save_path", saveDir());
+        options.port = 0;
+        options.address = QHostAddress::LocalHost;
+        service = std::make_unique<WinLocalServerService>(*m_identity, prefs, options);
+        QVERIFY(service->start());
+    }
+
+    QString saveDir() const { return m_dir.filePath("save"); }
+    QString saved(const QString& name) const { return QDir(saveDir()).filePath(name); }
+    quint16 port() const { return service->port(); }
+
+    Answer curl(const QString& method, const QString& path, const QByteArray& body = {},
+                QStringList extra = {}) {
+        QStringList args{"-s", "-k", "--path-as-is", "-X", method, "-o", "-", "-w", "\n%{http_code}"};
+        if (!body.isNull()) {
+            const QString file = m_dir.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
+            QFile f(file);
+            f.open(QIODevice::WriteOnly);
+            f.write(body);
+            f.close();
+            args << "--data-binary"
+                 << "@" + file;
+        }
+        args << extra << QStringLiteral("https://127.0.0.1:%1%2").arg(port()).arg(path);
+        const ProcessResult r = runProcess("curl", args);
+        const qsizetype nl = r.out.lastIndexOf('\n');
+        return {r.out.mid(nl + 1).toInt(), r.out.left(nl)};
+    }
+
+    QString offer(const QByteArray& body) {
+        const Answer a = curl("POST", "/transfer/request", body, {"-H", "Content-Type: application/json"});
+        return a.json().value("transferId").toString();
+    }
+
+    // An offer made over the wire and accepted the way the receive controller does it.
+    QString acceptedTransfer(const QStringList& names) {
+        QJsonArray files;
+        for (const QString& n : names)
+            files.append(QJsonObject{{"name", n}, {"size", 1}, {"type", ""}});
+        const QString id =
+            offer(QJsonDocument(QJsonObject{{"senderName", "PEER"}, {"files", files}}).toJson());
+        auto request = service->pendingOffer(id);
+        if (!request) return {};
+        request->accept();
+        service->registerAcceptedTransfer(request);
+        return id;
+    }
+
+    Answer upload(const QString& id, const QByteArray& encodedName, const QByteArray& content) {
+        return curl("POST", "/transfer/send/" + id + "/" + QString::fromLatin1(encodedName), content,
+                    {"-H", "Content-Type: application/octet-stream"});
+    }
+
+    QStringList savedFiles() const {
+        return QDir(saveDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+    IsolatedHome home;
+    PreferenceStore prefs{home.file("prefs.json")};
+    std::unique_ptr<WinLocalServerService> service;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<FileSecureStore> m_secure;
+    std::unique_ptr<TlsCertService> m_identity;
+};
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// Test bodies live outside the class: moc misreads some raw string literals inside class bodies.
+class TestWinLocalServerService : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void offerIsHeldAndAnsweredOnce();
+    void pendingOffersInArrivalOrder();
+    void malformedOffer_data();
+    void malformedOffer();
+    void cancel();
+    void unknownRoute_data();
+    void unknownRoute();
+    void uploadNames_data();
+    void uploadNames();
+    void uploadForUnknownOrUnregisteredTransfer();
+    void completionAndDuplicates();
+    void offerListingANameTwiceCompletes();
+    void sameNameAcrossTransfers();
+    void uniquePath_data();
+    void uniquePath();
+    void runningUploadReservesItsPath();
+    void contentLengthLimit_data();
+    void contentLengthLimit();
+    void chunkedBodyOverLimit();
+    void senderCancelDuringUpload();
+    void localCancelStopsRunningUpload();
+    void storageFailure_data();
+    void storageFailure();
+    void progressEvents();
+    void saveFolderResolution();
+    void staleTemporaryFileIsReplaced();
+    void stopForgetsEverything();
+    void startWithoutIdentityFailsQuietly();
+};
+
+void TestWinLocalServerService::offerIsHeldAndAnsweredOnce() {
+    Receiver r;
+    QSignalSpy requests(r.service.get(), &WinLocalServerService::onTransferRequest);
+    const Answer a =
+        r.curl("POST", "/transfer/request",
+               R"({"senderName":" \u0001OFFICE-PC ","senderColor":9,"senderFingerprint":"AA:BB",)"
+               R"("files":[{"name":"a.txt","size":5,"type":"text/plain"},{"name":"b.bin","size":7}],)"
+               R"("transferKind":"folder","folderName":"Docs"})",
+               {"-H", "Content-Type: application/json"});
+    QCOMPARE(a.status, 200);
+    QCOMPARE(a.json().value("pending").toBool(), true);
+    const QString id = a.json().value("transferId").toString();
+    QVERIFY(!QUuid::fromString(id).isNull());
+    QCOMPARE(id, id.toLower());
+    QCOMPARE(a.body, QByteArray(R"({"pending":true,"transferId":")" + id.toUtf8() + "\"}"));
+
+    QTRY_COMPARE(requests.size(), 1);
+    const auto held = requests.at(0).at(0).value<WinIncomingTransferRequestPtr>();
+    QCOMPARE(held, r.service->pendingOffer(id));
+    QCOMPARE(held->senderName, QString("OFFICE-PC"));
+    QCOMPARE(held->senderColor, 3);
+    QCOMPARE(held->senderAddress, QString("127.0.0.1"));
+    QCOMPARE(held->senderFingerprint, std::optional<QString>("AA:BB"));
+    QCOMPARE(held->transferKind, std::optional<QString>("folder"));
+    QCOMPARE(held->folderName, std::optional<QString>("Docs"));
+    QCOMPARE(held->files.size(), 2);
+    QCOMPARE(held->totalSize(), 12);
+    QVERIFY(!held->decision);
+
+    QCOMPARE(r.curl("GET", "/transfer/result/" + id).body, QByteArray(R"({"status":"pending"})"));
+    held->accept();
+    held->decline(); // the first decision is final
+    QCOMPARE(r.curl("GET", "/transfer/result/" + id).body, QByteArray(R"({"status":"accepted"})"));
+    const Answer again = r.curl("GET", "/transfer/result/" + id);
+    QCOMPARE(again.status, 404);
+    QCOMPARE(again.body, QByteArray(R"({"error":"Unknown or expired transfer"})"));
+
+    const QString declined = r.offer("{}");
+    r.service->pendingOffer(declined)->decline();
+    QCOMPARE(r.curl("GET", "/transfer/result/" + declined).body, QByteArray(R"({"status":"declined"})"));
+    QVERIFY(r.service->pendingOffers().isEmpty());
+}
+
+void TestWinLocalServerService::pendingOffersInArrivalOrder() {
+    Receiver r;
+    const QString first = r.offer(R"({"senderName":"A"})");
+    const QString second = r.offer(R"({"senderName":"B"})");
+    const auto offers = r.service->pendingOffers();
+    QCOMPARE(offers.size(), 2);
+    QCOMPARE(offers.at(0)->transferId, first);
+    QCOMPARE(offers.at(1)->transferId, second);
+}
+
+void TestWinLocalServerService::malformedOffer_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("array") << QByteArray("[]");
+    QTest::newRow("not json") << QByteArray("senderName=x");
+    QTest::newRow("empty") << QByteArray("");
+    QTest::newRow("wrong type") << QByteArray(R"({"senderColor":"2"})");
+    QTest::newRow("entry not object") << QByteArray(R"({"files":[1]})");
+    QTest::newRow("invalid utf-8") << QByteArray("{\"senderName\":\"\xff\"}");
+}
+
+void TestWinLocalServerService::malformedOffer() {
+    QFETCH(QByteArray, body);
+    Receiver r;
+    QSignalSpy requests(r.service.get(), &WinLocalServerService::onTransferRequest);
+    const Answer a = r.curl("POST", "/transfer/request", body);
+    QCOMPARE(a.status, 500);
+    QVERIFY(!a.json().value("error").toString().isEmpty());
+    QVERIFY(!a.json().contains("transferId"));
+    QVERIFY(r.service->pendingOffers().isEmpty());
+    QTest::qWait(20);
+    QCOMPARE(requests.size(), 0);
+}
+
+void TestWinLocalServerService::cancel() {
+    Receiver r;
+    QSignalSpy pendingCancels(r.service.get(), &WinLocalServerService::onRemotePendingCancel);
+    QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
+    const Answer unknown = r.curl("POST", "/transfer/cancel/never-issued", "", {"-H", "Content-Length: 0"});
+    QCOMPARE(unknown.status, 200);
+    QCOMPARE(unknown.body, QByteArray(R"({"cancelled":true})"));
+
+    const QString pending = r.offer("{}");
+    auto held = r.service->pendingOffer(pending);
+    QCOMPARE(r.curl("POST", "/transfer/cancel/" + pending, "").status, 200);
+    QCOMPARE(held->decision, std::optional<bool>(false));
+    QTRY_COMPARE(pendingCancels.size(), 1);
+    QCOMPARE(pendingCancels.at(0).at(0).toString(), pending);
+    QCOMPARE(r.curl("GET", "/transfer/result/" + pending).status, 404);
+
+    const QString active = r.acceptedTransfer({"a.txt", "b.txt"});
+    QCOMPARE(r.upload(active, "a.txt", "aaa").status, 200);
+    QCOMPARE(r.curl("POST", "/transfer/cancel/" + active, "").status, 200);
+    QTRY_COMPARE(cancels.size(), 1);
+    const auto event = cancels.at(0).at(0).value<TransferCancelledEvent>();
+    QCOMPARE(event.reason, QString("sender_cancel"));
+    QCOMPARE(event.transferId, active);
+    const Answer later = r.upload(active, "b.txt", "bbb");
+    QCOMPARE(later.status, 404);
+    QCOMPARE(later.body, QByteArray(R"({"error":"Transfer not found or cancelled"})"));
+    QCOMPARE(r.savedFiles(), QStringList{"a.txt"}); // a stored file stays
+}
+
+void TestWinLocalServerService::unknownRoute_data() {
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("unknown path") << "GET"
+                                  << "/discovery/peers";
+    QTest::newRow("wrong method") << "GET"
+                                  << "/transfer/request";
+    QTest::newRow("missing segment") << "POST"
+                                     << "/transfer/send/abc";
+    QTest::newRow("trailing slash") << "GET"
+                                    << "/transfer/result/abc/";
+}
+
+void TestWinLocalServerService::unknownRoute() {
+    QFETCH(QString, method);
+    QFETCH(QString, path);
+    Receiver r;
+    const Answer a = r.curl(method, path);
+    QCOMPARE(a.status, 404);
+    QCOMPARE(a.body, QByteArray("Route not found"));
+}
+
+void TestWinLocalServerService::uploadNames_data() {
+    QTest::addColumn<QString>("sent");       // the name as the sender writes it
+    QTest::addColumn<QByteArray>("segment"); // the raw path segment ("" = encode `sent`)
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body"); // exact answer ("" = the stored answer)
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("plain") << "photo.jpg" << QByteArray() << 200 << QByteArray() << "photo.jpg";
+    QTest::newRow("dot dot path") << "../../notes.txt" << QByteArray() << 200 << QByteArray() << "notes.txt";
+    QTest::newRow("slashes") << "a/b/c.txt" << QByteArray() << 200 << QByteArray() << "c.txt";
+    QTest::newRow("backslash") << "..\\x.txt" << QByteArray() << 200 << QByteArray() << "x.txt";
+    QTest::newRow("question mark") << "what?.txt" << QByteArray() << 200 << QByteArray() << "what_.txt";
+    QTest::newRow("reserved characters")
+        << "a<b>c:d\"e|f*g\x01.txt" << QByteArray() << 200 << QByteArray() << "a_b_c_d_e_f_g_.txt";
+    QTest::newRow("unicode") << QString::fromUtf8("résumé 😀.pdf") << QByteArray() << 200 << QByteArray()
+                             << QString::fromUtf8("résumé 😀.pdf");
+    QTest::newRow("hidden dots") << "a..b.txt" << QByteArray() << 200 << QByteArray() << "ab.txt";
+    QTest::newRow("only dot dot") << ".." << QByteArray("..") << 400 << QByteArray("Invalid filename") << "";
+    QTest::newRow("trailing slash") << "dir/" << QByteArray() << 400 << QByteArray("Invalid filename") << "";
+    QTest::newRow("malformed escape")
+        << "" << QByteArray("bad%zz.txt") << 500 << QByteArray("Internal Server Error") << "";
+    QTest::newRow("escape not utf-8")
+        << "" << QByteArray("x%C3%28.txt") << 500 << QByteArray("Internal Server Error") << "";
+}
+
+void TestWinLocalServerService::uploadNames() {
+    QFETCH(QString, sent);
+    QFETCH(QByteArray, segment);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, stored);
+    Receiver r;
+    const QString id = r.acceptedTransfer({sent, "other"});
+    const QByteArray content = "content of " + sent.toUtf8();
+    const Answer a = r.upload(id, segment.isNull() ? encodeUriComponent(sent) : segment, content);
+    QCOMPARE(a.status, status);
+    if (stored.isEmpty()) {
+        QCOMPARE(a.body, body);
+        QVERIFY(r.savedFiles().isEmpty());
+        QVERIFY(r.service->activeTransfer(id)); // a bad name does not end the transfer
+        return;
+    }
+    QCOMPARE(a.body, QByteArray(R"({"received":true,"bytes":)" + QByteArray::number(content.size()) + "}"));
+    QCOMPARE(r.savedFiles(), QStringList{stored});
+    QCOMPARE(readFile(r.saved(stored)), content);
+    QCOMPARE(r.service->activeTransfer(id)->savedPaths, QStringList{r.saved(stored)});
+}
+
+void TestWinLocalServerService::uploadForUnknownOrUnregisteredTransfer() {
+    Receiver r;
+    const QString undecided = r.offer(R"({"files":[{"name":"a.txt"}]})");
+    const QString accepted = r.offer(R"({"files":[{"name":"a.txt"}]})");
+    r.service->pendingOffer(accepted)->accept(); // accepted, not yet registered
+    const QString declined = r.offer(R"({"files":[{"name":"a.txt"}]})");
+    r.service->pendingOffer(declined)->decline();
+    r.service->registerAcceptedTransfer(r.service->pendingOffer(declined));
+    r.service->registerAcceptedTransfer(r.service->pendingOffer(undecided));
+    for (const QString& id : {undecided, accepted, declined, QString("nope")}) {
+        const Answer a = r.upload(id, "a.txt", "x");
+        QCOMPARE(a.status, 404);
+        QCOMPARE(a.body, QByteArray(R"({"error":"Transfer not found or cancelled"})"));
+    }
+    QVERIFY(r.service->activeTransferIds().isEmpty());
+}
+
+void TestWinLocalServerService::completionAndDuplicates() {
+    Receiver r;
+    QSignalSpy complete(r.service.get(), &WinLocalServerService::onTransferComplete);
+    const QString id = r.acceptedTransfer({"one.txt", "two.txt"});
+    QCOMPARE(r.upload(id, "one.txt", "1111").status, 200);
+    const Answer dup = r.upload(id, "one.txt", "other bytes");
+    QCOMPARE(dup.status, 200);
+    QCOMPARE(dup.body, QByteArray(R"({"received":true,"duplicate":true})"));
+    QCOMPARE(r.service->activeTransfer(id)->filesReceived, 1);
+    QCOMPARE(readFile(r.saved("one.txt")), QByteArray("1111"));
+    QTest::qWait(20);
+    QCOMPARE(complete.size(), 0);
+    QCOMPARE(r.upload(id, "two.txt", "22").status, 200);
+    QTRY_COMPARE(complete.size(), 1);
+    const auto event = complete.at(0).at(0).value<TransferCompleteEvent>();
+    QCOMPARE(event.transferId, id);
+    QCOMPARE(event.files.size(), 2);
+    QCOMPARE(event.savedPaths, (QStringList{r.saved("one.txt"), r.saved("two.txt")}));
+    QVERIFY(!r.service->activeTransfer(id)); // forgotten once complete
+    QCOMPARE(r.upload(id, "three.txt", "3").status, 404);
+}
+
+void TestWinLocalServerService::offerListingANameTwiceCompletes() {
+    Receiver r;
+    QSignalSpy complete(r.service.get(), &WinLocalServerService::onTransferComplete);
+    const QString id = r.acceptedTransfer({"same.txt", "same.txt", "solo.txt"});
+    QCOMPARE(r.upload(id, "same.txt", "first").status, 200);
+    QCOMPARE(r.upload(id, "same.txt", "second").body, QByteArray(R"({"received":true,"duplicate":true})"));
+    QTest::qWait(20);
+    QCOMPARE(complete.size(), 0);
+    // A third upload of the name settles nothing more.
+    QCOMPARE(r.upload(id, "same.txt", "third").body, QByteArray(R"({"received":true,"duplicate":true})"));
+    QTest::qWait(20);
+    QCOMPARE(complete.size(), 0);
+    QCOMPARE(r.upload(id, "solo.txt", "s").status, 200);
+    QTRY_COMPARE(complete.size(), 1);
+    QCOMPARE(complete.at(0).at(0).value<TransferCompleteEvent>().savedPaths,
+             (QStringList{r.saved("same.txt"), r.saved("solo.txt")}));
+}
+
+void TestWinLocalServerService::sameNameAcrossTransfers() {
+    Receiver r;
+    const QString a = r.acceptedTransfer({"photo.jpg"});
+    const QString b = r.acceptedTransfer({"photo.jpg"});
+    QCOMPARE(r.upload(a, "photo.jpg", "A").status, 200);
+    QCOMPARE(r.upload(b, "photo.jpg", "B").status, 200);
+    QCOMPARE(readFile(r.saved("photo.jpg")), QByteArray("A"));
+    QCOMPARE(readFile(r.saved("photo (1).jpg")), QByteArray("B"));
+}
+
+void TestWinLocalServerService::uniquePath_data() {
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("free") << QStringList{} << "report.pdf"
+                          << "report.pdf";
+    QTest::newRow("first suffix") << QStringList{"report.pdf"} << "report.pdf"
+                                  << "report (1).pdf";
+    QTest::newRow("second suffix") << QStringList{"report.pdf", "report (1).pdf"} << "report.pdf"
+                                   << "report (2).pdf";
+    QTest::newRow("last dot") << QStringList{"archive.tar.gz"} << "archive.tar.gz"
+                              << "archive.tar (1).gz";
+    QTest::newRow("no extension") << QStringList{"README"} << "README"
+                                  << "README (1)";
+    QTest::newRow("folder counts") << QStringList{"dir/"} << "dir"
+                                   << "dir (1)";
+    QTest::newRow("dangling link counts") << QStringList{"link@"} << "link"
+                                          << "link (1)";
+}
+
+void TestWinLocalServerService::uniquePath() {
+    QFETCH(QStringList, existing);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    Receiver r;
+    QDir().mkpath(r.saveDir());
+    for (const QString& e : existing) {
+        const QString path = r.saved(e.chopped(e.endsWith('/') || e.endsWith('@') ? 1 : 0));
+        if (e.endsWith('/'))
+            QDir().mkpath(path);
+        else if (e.endsWith('@'))
+            QFile::link(r.saved("missing-target"), path);
+        else
+            QFile(path).open(QIODevice::WriteOnly);
+    }
+    QCOMPARE(r.service->_uniquePath(r.saveDir(), name), r.saved(expected));
+}
+
+void TestWinLocalServerService::runningUploadReservesItsPath() {
+    Receiver r;
+    const QString a = r.acceptedTransfer({"same.bin"});
+    const QString b = r.acceptedTransfer({"same.bin"});
+    const QJsonArray out =
+        runWire(r.port(), {send(uploadHead(a, "same.bin", 200000), 0), sendZeros(100000, 0),
+                           waitFile(r.saved("same.bin.tmp"), 100000), send(uploadHead(b, "same.bin", 3), 1),
+                           send("bbb", 1), readAnswer(1), sendZeros(100000, 0), readAnswer(0)});
+    QCOMPARE(out.size(), 2);
+    QCOMPARE(out[0]["status"].toInt(), 200);
+    QCOMPARE(out[1]["status"].toInt(), 200);
+    QCOMPARE(readFile(r.saved("same (1).bin")), QByteArray("bbb"));
+    QCOMPARE(QFileInfo(r.saved("same.bin")).size(), 200000);
+    QCOMPARE(r.savedFiles(), (QStringList{"same (1).bin", "same.bin"}));
+}
+
+void TestWinLocalServerService::contentLengthLimit_data() {
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("exactly 100 GiB") << 107374182400LL << true;
+    QTest::newRow("one byte more") << 107374182401LL << false;
+}
+
+void TestWinLocalServerService::contentLengthLimit() {
+    QFETCH(qint64, length);
+    QFETCH(bool, accepted);
+    Receiver r;
+    QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
+    const QString id = r.acceptedTransfer({"huge.bin", "next.bin"});
+    // The head only, announcing 100-continue: the body is never sent.
+    const QString head =
+        uploadHead(id, "huge.bin", length).replace("\r\n\r\n", "\r\nExpect: 100-continue\r\n\r\n");
+    const QJsonArray out = runWire(r.port(), {send(head), readAnswer(), QJsonObject{{"close", true}}});
+    QCOMPARE(out.size(), 1);
+    if (accepted) {
+        QCOMPARE(out[0]["status"].toInt(), 100); // go ahead
+        QTRY_VERIFY(!QFile::exists(r.saved("huge.bin.tmp")));
+        QVERIFY(r.savedFiles().isEmpty());
+        QVERIFY(r.service->activeTransfer(id));
+        QCOMPARE(cancels.size(), 0);
+        return;
+    }
+    QCOMPARE(out[0]["status"].toInt(), 400);
+    QCOMPARE(out[0]["body"].toString(), QString("File too large"));
+    QTRY_COMPARE(cancels.size(), 1);
+    QCOMPARE(cancels.at(0).at(0).value<TransferCancelledEvent>().reason, QString("file_too_large"));
+    QVERIFY(!r.service->activeTransfer(id)); // the whole transfer ends
+    QCOMPARE(r.upload(id, "next.bin", "x").status, 404);
+    QVERIFY(r.savedFiles().isEmpty());
+}
+
+void TestWinLocalServerService::chunkedBodyOverLimit() {
+    WinLocalServerService::Options options;
+    options.maxUploadBytes = 1000;
+    Receiver r(options);
+    QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
+    const QString id = r.acceptedTransfer({"ok.bin", "big.bin"});
+    const QString chunked = "POST /transfer/send/%1/%2 HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const QString piece = QString("258\r\n") + QString(600, 'x') + "\r\n"; // 0x258 = 600 bytes
+    const QJsonArray out =
+        runWire(r.port(), {send(chunked.arg(id, "ok.bin") + piece + "0\r\n\r\n", 0), readAnswer(0),
+                           send(chunked.arg(id, "big.bin") + piece + piece, 1), readAnswer(1)});
+    QCOMPARE(out.size(), 2);
+    QCOMPARE(out[0]["body"].toString(), QString(R"({"received":true,"bytes":600})"));
+    QCOMPARE(out[1]["status"].toInt(), 400);
+    QCOMPARE(out[1]["body"].toString(), QString("File too large"));
+    QTRY_COMPARE(cancels.size(), 1);
+    QCOMPARE(cancels.at(0).at(0).value<TransferCancelledEvent>().reason, QString("file_too_large"));
+    QCOMPARE(r.savedFiles(), QStringList{"ok.bin"});
+    QVERIFY(!r.service->activeTransfer(id));
+}
+
+void TestWinLocalServerService::senderCancelDuringUpload() {
+    Receiver r;
+    QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
+    const QString id = r.acceptedTransfer({"big.bin"});
+    const qint64 size = 20 * 1000 * 1000;
+    const QJsonArray out =
+        runWire(r.port(), {send(uploadHead(id, "big.bin", size), 0), sendZeros(4000000, 0),
+                           waitFile(r.saved("big.bin.tmp"), 1),
+                           send("POST /transfer/cancel/" + id + " HTTP/1.1\r\nContent-Length: 0\r\n\r\n", 1),
+                           readAnswer(1), sendZeros(1000000, 0), readAnswer(0)});
+    QCOMPARE(out.size(), 2);
+    QCOMPARE(out[0]["body"].toString(), QString(R"({"cancelled":true})"));
+    QCOMPARE(out[1]["status"].toInt(), 200);
+    QCOMPARE(out[1]["body"].toString(), QString(R"({"cancelled":true})"));
+    QTRY_COMPARE(cancels.size(), 1);
+    QVERIFY(!QFile::exists(r.saved("big.bin")));
+    QVERIFY(!QFile::exists(r.saved("big.bin.tmp")));
+    QVERIFY(r.savedFiles().isEmpty());
+}
+
+void TestWinLocalServerService::localCancelStopsRunningUpload() {
+    Receiver r;
+    QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
+    const QString id = r.acceptedTransfer({"big.bin"});
+    // Cancel as soon as the temporary file appears.
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (QFileInfo(r.saved("big.bin.tmp")).size() > 0) {
+            r.service->cancelActiveTransfer(id);
+            poll.stop();
+        }
+    });
+    poll.start(5);
+    const QJsonArray out = runWire(r.port(), {send(uploadHead(id, "big.bin", 3000000)), sendZeros(1000000),
+                                              waitFile(r.saved("big.bin.tmp"), 1),
+                                              QJsonObject{{"sleep", 0.3}}, sendZeros(100000), readAnswer()});
+    QCOMPARE(out.last()["body"].toString(), QString(R"({"cancelled":true})"));
+    QVERIFY(r.savedFiles().isEmpty());
+    QTest::qWait(20);
+    QCOMPARE(cancels.size(), 0); // the local user caused it: no event
+}
+
+void TestWinLocalServerService::storageFailure_data() {
+    QTest::addColumn<bool>("folderBlocked"); // else the final move fails
+    QTest::newRow("save folder cannot be created") << true;
+    QTest::newRow("final move fails") << false;
+}
+
+void TestWinLocalServerService::storageFailure() {
+    QFETCH(bool, folderBlocked);
+    Receiver r;
+    const QString id = r.acceptedTransfer({"a.bin", "b.bin"});
+    QJsonObject answer;
+    if (folderBlocked) {
+        // Running as root, permissions do not stop us: a regular file in the way does.
+        QDir().mkpath(r.saveDir());
+        QFile blocker(r.saved("plain-file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        r.prefs.setString("win_save_path", r.saved("plain-file/sub"));
+        const Answer a = r.upload(id, "a.bin", "aaaa");
+        answer = QJsonObject{{"status", a.status}, {"body", QString::fromUtf8(a.body)}};
+        r.prefs.setString("win_save_path", r.saveDir());
+    } else {
+        // A folder appears under the final name while the body arrives.
+        const QJsonArray out =
+            runWire(r.port(), {send(uploadHead(id, "a.bin", 200000)), sendZeros(100000),
+                               waitFile(r.saved("a.bin.tmp"), 100000),
+                               QJsonObject{{"mkdir", r.saved("a.bin")}}, sendZeros(100000), readAnswer()});
+        answer = out.last().toObject();
+    }
+    QCOMPARE(answer["status"].toInt(), 500);
+    const QString error =
+        QJsonDocument::fromJson(answer["body"].toString().toUtf8()).object()["error"].toString();
+    QVERIFY2(error.startsWith("Cannot"), qPrintable(error));
+    QVERIFY(!QFile::exists(r.saved("a.bin.tmp")));
+    QVERIFY(r.service->activeTransfer(id)); // still active for the next file
+    QCOMPARE(r.upload(id, "b.bin", "bbbb").status, 200);
+    QCOMPARE(readFile(r.saved("b.bin")), QByteArray("bbbb"));
+    // The failed name cannot be sent again in this transfer.
+    QCOMPARE(r.upload(id, "a.bin", "aaaa").body, QByteArray(R"({"received":true,"duplicate":true})"));
+}
+
+void TestWinLocalServerService::progressEvents() {
+    WinLocalServerService::Options options;
+    options.progressIntervalMs = 60 * 1000; // only the first chunk and the store report
+    Receiver r(options);
+    QSignalSpy progress(r.service.get(), &WinLocalServerService::onReceiveProgress);
+    const QString id = r.acceptedTransfer({"a.bin", "b.bin"});
+    const QByteArray a(3 * 1024 * 1024, 'a');
+    QCOMPARE(r.upload(id, "a.bin", a).status, 200);
+    QTRY_COMPARE(progress.size(), 2);
+    QCOMPARE(r.upload(id, "b.bin", "bb").status, 200);
+    QTRY_COMPARE(progress.size(), 4);
+    QTest::qWait(20);
+    QCOMPARE(progress.size(), 4);
+    const auto first = progress.at(0).at(0).value<ReceiveProgress>();
+    QVERIFY(first.bytesReceived > 0 && first.bytesReceived <= a.size());
+    QCOMPARE(first.fileIndex, 0);
+    QCOMPARE(first.totalFiles, 2);
+    QCOMPARE(first.totalBytes, 2); // offered sizes, not sent ones
+    QCOMPARE(first.currentFileName, QString("a.bin"));
+    const auto stored = progress.at(1).at(0).value<ReceiveProgress>();
+    QCOMPARE(stored.bytesReceived, a.size());
+    QCOMPARE(stored.fileIndex, 0);
+    const auto nextFirst = progress.at(2).at(0).value<ReceiveProgress>();
+    QCOMPARE(nextFirst.fileIndex, 1); // a new upload reports at once
+    QCOMPARE(nextFirst.currentFileName, QString("b.bin"));
+    const auto last = progress.at(3).at(0).value<ReceiveProgress>();
+    QCOMPARE(last.bytesReceived, a.size() + 2);
+    QCOMPARE(last.fileIndex, 1);
+
+    WinLocalServerService::Options chatty;
+    chatty.progressIntervalMs = 0;
+    Receiver c(chatty);
+    QSignalSpy many(c.service.get(), &WinLocalServerService::onReceiveProgress);
+    QCOMPARE(c.upload(c.acceptedTransfer({"a.bin"}), "a.bin", a).status, 200);
+    QTRY_VERIFY(many.size() > 2);
+}
+
+void TestWinLocalServerService::saveFolderResolution() {
+    Receiver r;
+    r.prefs.setString("win_save_path", r.saved("new/deeper"));
+    const QString id = r.acceptedTransfer({"x.txt", "y.txt"});
+    QCOMPARE(r.upload(id, "x.txt", "x").status, 200);
+    QCOMPARE(readFile(r.saved("new/deeper/x.txt")), QByteArray("x")); // created with its parents
+    r.prefs.setString("win_save_path", "");
+    const QString downloads = QDir(platform::downloadsFolder()).filePath("Lumaro");
+    QCOMPARE(r.service->saveFolder(), downloads);
+    QCOMPARE(r.upload(id, "y.txt", "y").status, 200);
+    QCOMPARE(readFile(downloads + "/y.txt"), QByteArray("y"));
+    QDir(downloads).removeRecursively();
+}
+
+void TestWinLocalServerService::staleTemporaryFileIsReplaced() {
+    Receiver r;
+    QDir().mkpath(r.saveDir());
+    QFile stale(r.saved("doc.txt.tmp"));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("left by a crash, and longer than the new content");
+    stale.close();
+    const QString id = r.acceptedTransfer({"doc.txt"});
+    QCOMPARE(r.upload(id, "doc.txt", "new").status, 200);
+    QCOMPARE(readFile(r.saved("doc.txt")), QByteArray("new"));
+    QCOMPARE(r.savedFiles(), QStringList{"doc.txt"});
+}
+
+void TestWinLocalServerService::stopForgetsEverything() {
+    Receiver r;
+    const QString pending = r.offer("{}");
+    const QString active = r.acceptedTransfer({"a"});
+    const quint16 port = r.port();
+    QVERIFY(r.service->isRunning());
+    r.service->stop();
+    QVERIFY(!r.service->isRunning());
+    QVERIFY(r.service->pendingOffers().isEmpty());
+    QVERIFY(r.service->activeTransferIds().isEmpty());
+    QCOMPARE(
+        runProcess("curl", {"-s", "-k",
+                            QStringLiteral("https://127.0.0.1:%1/transfer/result/%2").arg(port).arg(pending)})
+            .exitCode,
+        7); // refused
+    QVERIFY(r.service->start());
+    QCOMPARE(r.curl("GET", "/transfer/result/" + pending).status, 404);
+    Q_UNUSED(active);
+}
+
+void TestWinLocalServerService::startWithoutIdentityFailsQuietly() {
+    IsolatedHome home;
+    QTemporaryDir dir;
+    FileSecureStore secure(dir.filePath("s.json"));
+    TlsCertService identity(secure); // never initialised
+    PreferenceStore prefs(dir.filePath("p.json"));
+    WinLocalServerService::Options options;
+    options.port = 0;
+    WinLocalServerService service(identity, prefs, options);
+    QVERIFY(!service.start());
+    QVERIFY(!service.isRunning());
+}
+
+QTEST_GUILESS_MAIN(TestWinLocalServerService)
+#include "tst_win_local_server_service.moc"
