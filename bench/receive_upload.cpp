@@ -31,18 +31,29 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace lumaro;
 
 namespace {
 
-qint64 peakRssKib() {
+qint64 statusKib(const QByteArray& field) {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field)) return line.mid(field.size()).trimmed().split(' ').first().toLongLong();
     return -1;
+}
+
+qint64 peakRssKib() {
+    return statusKib("VmHWM:");
+}
+
+double cpuSeconds(int who) {
+    rusage u{};
+    getrusage(who, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 QByteArray sha256Of(const QString& path) {
@@ -85,6 +96,11 @@ int serve(const QString& dir) {
     }
     std::printf("READY %u %s\n", service.port(), qPrintable(identity.fingerprint()));
     std::fflush(stdout);
+    // LUMARO_BENCH_TRACE=1: the server's resident memory every 100 ms, on standard error.
+    QTimer trace;
+    QObject::connect(&trace, &QTimer::timeout,
+                     [] { std::fprintf(stderr, "server RSS %lld KiB\n", statusKib("VmRSS:")); });
+    if (qEnvironmentVariableIsSet("LUMARO_BENCH_TRACE")) trace.start(100);
     QSocketNotifier input(0, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, qApp, [] {
         char buf[64];
@@ -186,6 +202,7 @@ int main(int argc, char** argv) {
     upload.method = "POST";
     upload.target = "/transfer/send/" + transferId.toUtf8() + "/" + encodeUriComponent("source.bin");
     upload.headers.add("Content-Type", "application/octet-stream");
+    const double clientCpuBefore = cpuSeconds(RUSAGE_SELF);
     QElapsedTimer clock;
     clock.start();
     client.uploadFile(upload, source, {}, finished);
@@ -197,6 +214,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const qint64 clientPeak = peakRssKib();
+    const double clientCpu = cpuSeconds(RUSAGE_SELF) - clientCpuBefore;
     while (storedPath.isEmpty() && server.state() != QProcess::NotRunning)
         app.processEvents(QEventLoop::WaitForMoreEvents);
     server.closeWriteChannel();
@@ -209,6 +227,9 @@ int main(int argc, char** argv) {
     std::printf("  throughput  %.0f MB/s (%.0f MiB/s)\n", size / seconds / 1e6, size / seconds / 1048576.0);
     std::printf("  server peak RSS (VmHWM)  %.1f MiB\n", serverPeak / 1024.0);
     std::printf("  client peak RSS (VmHWM)  %.1f MiB\n", clientPeak / 1024.0);
+    // CPU time tells the cost of the path even when other work shares the cores.
+    std::printf("  CPU time    client %.2f s during the upload, server %.2f s in all\n", clientCpu,
+                cpuSeconds(RUSAGE_CHILDREN));
     if (QFileInfo(storedPath).size() != size) {
         std::fprintf(stderr, "stored file has the wrong size\n");
         return 1;

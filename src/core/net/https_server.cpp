@@ -1,6 +1,8 @@
 #include "net/https_server.h"
 
+#include "net/allocator_tuning.h"
 #include "net/http_parser.h"
+#include "net/idle_watch.h"
 #include "net/socket_cut.h"
 
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@ namespace {
 
 // Large reads keep the per-chunk overhead (parser call, file write) low on fast links.
 constexpr std::size_t kReadBufferBytes = 512 * 1024;
+constexpr qint64 kSocketReadAheadBytes = 1024 * 1024;
 // An early answer keeps the connection only when this little of the body is left to skip.
 constexpr quint64 kDrainLimitBytes = 1024 * 1024;
 
@@ -65,7 +68,7 @@ private:
 
     HttpsServer* m_server;
     QSslSocket* m_socket;
-    QTimer m_idle;
+    IdleWatch m_idle;
     QTimer m_linger;
     QElapsedTimer m_lingerStarted;
     std::vector<char> m_buf;
@@ -84,11 +87,12 @@ private:
 };
 
 HttpServerConnection::HttpServerConnection(HttpsServer* server, QSslSocket* socket)
-    : QObject(server), m_server(server), m_socket(socket), m_buf(kReadBufferBytes) {
+    : QObject(server), m_server(server), m_socket(socket), m_idle([this] { closeNow(); }),
+      m_buf(kReadBufferBytes) {
     m_socket->setParent(this);
-    m_idle.setSingleShot(true);
-    m_idle.setInterval(server->limits().idleTimeoutMs);
-    connect(&m_idle, &QTimer::timeout, this, [this] { closeNow(); });
+    // Bound what Qt reads ahead from the kernel (and decrypts) for a slow consumer: the kernel's
+    // receive buffer may grow to tens of MiB, and TCP flow control should hold the rest.
+    m_socket->setReadBufferSize(kSocketReadAheadBytes);
     m_linger.setSingleShot(true);
     m_linger.setInterval(server->limits().lingerMs);
     connect(&m_linger, &QTimer::timeout, this, [this] { closeNow(); });
@@ -113,13 +117,13 @@ HttpServerConnection::~HttpServerConnection() {
 }
 
 void HttpServerConnection::start() {
-    touch();
+    m_idle.start(m_server->limits().idleTimeoutMs);
     // Bytes that arrived with the handshake raise no further readyRead.
     pump();
 }
 
 void HttpServerConnection::touch() {
-    if (!m_closed) m_idle.start();
+    if (!m_closed) m_idle.touch();
 }
 
 bool HttpServerConnection::fillBuffer() {
@@ -421,7 +425,9 @@ void HttpServerRequest::respond(int status, const QByteArray& contentType, const
 
 // --- HttpsServer ---------------------------------------------------------------------------
 
-HttpsServer::HttpsServer(HttpServerLimits limits, QObject* parent) : QObject(parent), m_limits(limits) {}
+HttpsServer::HttpsServer(HttpServerLimits limits, QObject* parent) : QObject(parent), m_limits(limits) {
+    tuneAllocatorForTransfers();
+}
 
 HttpsServer::~HttpsServer() {
     close();

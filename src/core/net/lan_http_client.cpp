@@ -1,5 +1,6 @@
 #include "net/lan_http_client.h"
 
+#include "net/allocator_tuning.h"
 #include "net/http_parser.h"
 #include "net/pinned_ssl_socket.h"
 #include "net/socket_cut.h"
@@ -12,7 +13,7 @@ namespace lumaro {
 
 namespace {
 // Unsent bytes (plain and encrypted) allowed in the socket before the next block is read.
-constexpr qint64 kUploadHighWater = 256 * 1024;
+constexpr qint64 kUploadHighWater = 1024 * 1024;
 } // namespace
 
 struct LanHttpClient::Exchange {
@@ -30,12 +31,12 @@ struct LanHttpClient::Exchange {
 };
 
 LanHttpClient::LanHttpClient(QString host, quint16 port, QString fingerprint, QObject* parent)
-    : QObject(parent), m_host(std::move(host)), m_port(port), m_fingerprint(std::move(fingerprint)) {
+    : QObject(parent), m_host(std::move(host)), m_port(port), m_fingerprint(std::move(fingerprint)),
+      m_idle([this] { onIdleTimeout(); }) {
+    tuneAllocatorForTransfers();
     m_connectTimer.setSingleShot(true);
-    m_idleTimer.setSingleShot(true);
     m_deadline.setSingleShot(true);
     connect(&m_connectTimer, &QTimer::timeout, this, &LanHttpClient::onConnectTimeout);
-    connect(&m_idleTimer, &QTimer::timeout, this, &LanHttpClient::onIdleTimeout);
     connect(&m_deadline, &QTimer::timeout, this, &LanHttpClient::onDeadline);
 }
 
@@ -168,7 +169,7 @@ void LanHttpClient::writeRequest() {
     });
     m_in.clear();
     m_bodyScratch.clear();
-    touch();
+    m_idle.start(m_idleTimeoutMs);
 
     QByteArray out = serializeRequestHead(head);
     if (!ex.source) out += ex.request.body;
@@ -361,7 +362,7 @@ void LanHttpClient::finish(LanHttpResponse response) {
     ++m_generation;
     m_busy = false;
     m_connectTimer.stop();
-    m_idleTimer.stop();
+    m_idle.stop();
     m_deadline.stop();
     const bool reusable = response.ok() && ex->bodyDone && ex->request.keepAlive && m_parser &&
                           m_parser->responseHead().keepAlive && m_socket &&
@@ -387,7 +388,7 @@ void LanHttpClient::dropSocket() {
 }
 
 void LanHttpClient::touch() {
-    if (m_exchange && m_idleTimeoutMs > 0) m_idleTimer.start(m_idleTimeoutMs);
+    if (m_exchange) m_idle.touch();
 }
 
 qint64 LanHttpClient::pendingWrites() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/http_message.h"
+#include "net/idle_watch.h"
 
 #include <functional>
 #include <memory>
@@ -128,7 +129,7 @@ private:
     QByteArray m_bodyScratch; // response body so far
     std::vector<char> m_block;
     QTimer m_connectTimer;
-    QTimer m_idleTimer;
+    IdleWatch m_idle;
     QTimer m_deadline;
     bool m_busy = false;
     quint64 m_generation = 0;

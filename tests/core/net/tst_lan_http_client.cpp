@@ -311,9 +311,10 @@ void TestLanHttpClient::idleAndDeadline() {
 void TestLanHttpClient::abortEndsRequestOnce() {
     HttpsServer server;
     bool serverSawAbort = false;
+    bool serverReceiving = false;
     server.route("POST", "/slow", [&](const HttpServerRequestPtr& r) {
         r->setAbortHandler([&] { serverSawAbort = true; });
-        r->streamBody([](const char*, qsizetype) {}, [] {});
+        r->streamBody([&](const char*, qsizetype) { serverReceiving = true; }, [] {});
     });
     server.route("GET", "/hold", [](const HttpServerRequestPtr&) {});
     QVERIFY(server.listen(testIdentity().tls, QHostAddress::LocalHost, 0));
@@ -325,7 +326,7 @@ void TestLanHttpClient::abortEndsRequestOnce() {
     client->uploadFile(
         post("/slow"), file,
         [&](qint64 sent, qint64) {
-            if (sent >= (1 << 20) && !aborted) {
+            if (serverReceiving && !aborted) {
                 aborted = true;
                 client->abort();
             }
