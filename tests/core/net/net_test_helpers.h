@@ -144,6 +144,20 @@ for st in steps:
 print(json.dumps(out))
 )PY";
 
+// Steps of the wire client.
+inline QJsonObject send(const QString& text, int conn = 0) {
+    return {{"send", text}, {"conn", conn}};
+}
+inline QJsonObject sendZeros(qint64 n, int conn = 0) {
+    return {{"sendZeros", double(n)}, {"conn", conn}};
+}
+inline QJsonObject readAnswer(int conn = 0) {
+    return {{"read", true}, {"conn", conn}};
+}
+inline QJsonObject waitFile(const QString& path, qint64 minSize = 1) {
+    return {{"waitFile", path}, {"minSize", double(minSize)}};
+}
+
 inline QJsonArray runWire(quint16 port, const QJsonArray& steps) {
     const ProcessResult r =
         runProcess(QStringLiteral("python3"),

@@ -10,16 +10,6 @@ using namespace lumaro::test;
 
 namespace {
 
-QJsonObject send(const QString& text, int conn = 0) {
-    return {{"send", text}, {"conn", conn}};
-}
-QJsonObject sendZeros(qint64 n, int conn = 0) {
-    return {{"sendZeros", double(n)}, {"conn", conn}};
-}
-QJsonObject readAnswer(int conn = 0) {
-    return {{"read", true}, {"conn", conn}};
-}
-
 // A server with a few routes that show what the transport hands to handlers.
 struct Fixture {
     HttpsServer server;

@@ -17,19 +17,6 @@ using namespace lumaro::test;
 
 namespace {
 
-QJsonObject send(const QString& text, int conn = 0) {
-    return {{"send", text}, {"conn", conn}};
-}
-QJsonObject sendZeros(qint64 n, int conn = 0) {
-    return {{"sendZeros", double(n)}, {"conn", conn}};
-}
-QJsonObject readAnswer(int conn = 0) {
-    return {{"read", true}, {"conn", conn}};
-}
-QJsonObject waitFile(const QString& path, qint64 minSize = 1) {
-    return {{"waitFile", path}, {"minSize", double(minSize)}};
-}
-
 QString uploadHead(const QString& id, const QByteArray& encodedName, qint64 length) {
     return QStringLiteral(
                "POST /transfer/send/%1/%2 HTTP/1.1\r\nHost: x\r\nContent-Type: application/octet-stream\r\n"
