@@ -8,6 +8,8 @@
 #include "notify/win_notification_sound.h"
 #include "platform/qt_sound_player.h"
 #include "platform/tray_toast_presenter.h"
+#include "receive/win_local_server_service.h"
+#include "shell/shell_services.h"
 #include "shell/win_tray_service.h"
 #include "shell/window_close_controller.h"
 #include "storage/preference_store.h"
@@ -68,6 +70,12 @@ void Startup::afterIdentity() {
 }
 
 void Startup::showWindow() {
+    // While the desktop shell exists this device receives.
+    connect(ShellServices::instance(), &ShellServices::created, this,
+            [] { WinLocalServerService::instance().start(); });
+    connect(ShellServices::instance(), &ShellServices::disposed, this,
+            [] { WinLocalServerService::instance().stop(); });
+
     m_engine = new QQmlApplicationEngine(this);
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_engine->load(QUrl(QStringLiteral("qrc:/Lumaro/qml/Main.qml")));

@@ -134,3 +134,41 @@ LUMARO_SETTER(setTrackColor, m_track, const QColor&)
 #undef LUMARO_SETTER
 
 } // namespace lumaro
+
+namespace lumaro {
+
+CountdownArcItem::CountdownArcItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+void CountdownArcItem::paint(QPainter* painter) {
+    painter->setRenderHint(QPainter::Antialiasing);
+    const double radius = width() / 2 - kLineWidth;
+    const QRectF r(width() / 2 - radius, height() / 2 - radius, 2 * radius, 2 * radius);
+    QColor faint = m_color;
+    faint.setAlphaF(0.15);
+    painter->setPen(QPen(faint, kLineWidth));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(r);
+    const double f = qBound(0.0, m_fraction, 1.0);
+    if (f <= 0) return;
+    QPen pen(m_color, kLineWidth);
+    pen.setCapStyle(Qt::RoundCap);
+    painter->setPen(pen);
+    painter->drawArc(r, 90 * 16, static_cast<int>(-f * 360 * 16));
+}
+
+void CountdownArcItem::setFraction(double f) {
+    if (qFuzzyCompare(f + 1, m_fraction + 1)) return;
+    m_fraction = f;
+    Q_EMIT changed();
+    update();
+}
+
+void CountdownArcItem::setColor(const QColor& c) {
+    m_color = c;
+    Q_EMIT changed();
+    update();
+}
+
+} // namespace lumaro

@@ -102,3 +102,30 @@ private:
 };
 
 } // namespace lumaro
+
+namespace lumaro {
+
+// The offer dialog's countdown ring: a faint full circle and, from the top clockwise, an arc over
+// `fraction` of it with rounded ends. Nothing is drawn over the circle at 0.
+class CountdownArcItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double fraction READ fraction WRITE setFraction NOTIFY changed)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+public:
+    static constexpr double kLineWidth = 2.5;
+    explicit CountdownArcItem(QQuickItem* parent = nullptr);
+    void paint(QPainter* painter) override;
+    double fraction() const { return m_fraction; }
+    void setFraction(double f);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& c);
+Q_SIGNALS:
+    void changed();
+
+private:
+    double m_fraction = 1;
+    QColor m_color = QColor(0xFF4F8EF7);
+};
+
+} // namespace lumaro
