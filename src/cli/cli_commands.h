@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace lumaro::cli {
+
+// Each runs one command on the already created application object and returns its exit code.
+// `args` starts with the program name, followed by the command's own arguments.
+int runList(const QStringList& args);
+int runSend(const QStringList& args);
+int runReceive(const QStringList& args);
+int runIdentity(const QStringList& args);
+
+} // namespace lumaro::cli

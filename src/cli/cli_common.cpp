@@ -1,0 +1,100 @@
+#include "cli_common.h"
+
+#include "cli_console.h"
+#include "identity/device_name_utils.h"
+#include "identity/tls_cert_service.h"
+
+#include <QEventLoop>
+
+namespace lumaro::cli {
+
+std::optional<int> parseCommand(QCommandLineParser& parser, const QStringList& args, const QString& usage) {
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    parser.addOption(help);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    if (!parser.parse(args)) {
+        Console::instance().error(parser.errorText());
+        Console::instance().line(usage);
+        return kExitUsage;
+    }
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        // Qt starts with its own "Usage:" line built from the program name; ours names the command.
+        const qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
+        if (firstBreak >= 0) text = usage + text.mid(firstBreak);
+        Console::instance().line(text.trimmed());
+        return kExitOk;
+    }
+    return std::nullopt;
+}
+
+bool loadIdentity() {
+    TlsCertService& identity = TlsCertService::instance();
+    if (identity.isReady()) return true;
+    QEventLoop loop;
+    QString failure;
+    QObject::connect(&identity, &TlsCertService::failed, &loop, [&](const QString& error) {
+        failure = error.isEmpty() ? QStringLiteral("unknown error") : error;
+        loop.quit();
+    });
+    identity.whenReady(&loop, [&loop] { loop.quit(); });
+    identity.init();
+    if (!identity.isReady()) loop.exec();
+    if (!identity.isReady()) {
+        Console::instance().error(
+            QStringLiteral("could not load or create this device's identity: %1").arg(failure));
+        return false;
+    }
+    return true;
+}
+
+QString runDeviceName(const QString& overrideName) {
+    const QString trimmed = overrideName.trimmed();
+    return trimmed.isEmpty() ? DeviceNameUtils::getDeviceName() : trimmed;
+}
+
+void addDiscoveryOptions(QCommandLineParser& parser) {
+    parser.addOption({QStringLiteral("name"), QStringLiteral("Device name for this run (not stored)."),
+                      QStringLiteral("NAME")});
+    parser.addOption({QStringLiteral("discovery-port"),
+                      QStringLiteral("UDP port for announcements (default 53317)."), QStringLiteral("N")});
+}
+
+std::optional<quint16> portOption(const QCommandLineParser& parser, const QString& name, bool* ok) {
+    *ok = true;
+    if (!parser.isSet(name)) return std::nullopt;
+    bool number = false;
+    const uint value = parser.value(name).toUInt(&number);
+    if (!number || value > 65535) {
+        *ok = false;
+        Console::instance().error(
+            QStringLiteral("--%1 must be a port number, not \"%2\"").arg(name, parser.value(name)));
+        return std::nullopt;
+    }
+    return quint16(value);
+}
+
+WinDiscoveryConfig discoveryConfig(const QCommandLineParser& parser, quint16 announcedHttpsPort, bool* ok) {
+    WinDiscoveryConfig config;
+    config.announcedHttpsPort = announcedHttpsPort;
+    if (const auto port = portOption(parser, QStringLiteral("discovery-port"), ok); port && *port != 0) {
+        config.listenPort = *port;
+        config.announcePort = *port;
+    }
+    return config;
+}
+
+WinDiscoveryIdentity discoveryIdentity(const QString& name) {
+    WinDiscoveryIdentity identity = WinDiscoveryIdentity::production();
+    identity.deviceName = [name] { return name; };
+    return identity;
+}
+
+QString normalizedFingerprint(const QString& text) {
+    QString out = text.toUpper();
+    out.remove(QLatin1Char(' '));
+    return out;
+}
+
+} // namespace lumaro::cli

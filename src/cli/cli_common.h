@@ -1,0 +1,34 @@
+#pragma once
+
+#include "discovery/win_discovery_service.h"
+
+#include <optional>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+namespace lumaro::cli {
+
+// Parses a command's arguments. Prints the help (exit 0) or the error and usage (exit 2) and
+// returns the exit code when the command must not run.
+std::optional<int> parseCommand(QCommandLineParser& parser, const QStringList& args, const QString& usage);
+
+// Loads this device's identity (creating it on the first run). False, with a message, on failure.
+bool loadIdentity();
+
+// This device's name for this run: the override when given, else the stored (or a new) name.
+QString runDeviceName(const QString& overrideName);
+
+// Options shared by the commands that take part in discovery.
+void addDiscoveryOptions(QCommandLineParser& parser);
+// Discovery for this run: the named identity, the chosen UDP port, the announced HTTPS port.
+WinDiscoveryConfig discoveryConfig(const QCommandLineParser& parser, quint16 announcedHttpsPort, bool* ok);
+WinDiscoveryIdentity discoveryIdentity(const QString& name);
+
+// A port number option: nothing when absent, `*ok` false when not a port.
+std::optional<quint16> portOption(const QCommandLineParser& parser, const QString& name, bool* ok);
+
+// The fingerprint text form as typed by a user: upper-cased, spaces removed.
+QString normalizedFingerprint(const QString& text);
+
+} // namespace lumaro::cli

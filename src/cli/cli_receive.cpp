@@ -1,0 +1,401 @@
+#include "cli_commands.h"
+#include "cli_common.h"
+#include "cli_console.h"
+#include "history/win_history_notifier.h"
+#include "history/win_history_writers.h"
+#include "identity/tls_cert_service.h"
+#include "receive/win_receive_notifier.h"
+#include "send/transfer_texts.h"
+#include "storage/preference_store.h"
+
+#include <memory>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace lumaro::cli {
+
+namespace {
+
+const QString kUsage = QStringLiteral(
+    "Usage: lumaro-cli receive [--save-dir DIR] [--accept-from FINGERPRINT]... [--name NAME] [--port N]");
+
+constexpr int kMaxListedFiles = 20;
+
+struct ReceiveOptions {
+    QString name;
+    quint16 port = protocol::kHttpsPort;
+    std::optional<QString> saveDir;
+    QSet<QString> trusted;
+    bool discovery = true;
+    WinDiscoveryConfig discoveryConfig;
+    bool once = false;
+    int answerSeconds = 120;
+};
+
+// Serves like the desktop application: announces itself, holds offers, asks on the terminal (or
+// accepts trusted senders), receives into the save folder and records the history.
+class ReceiveCommand : public QObject {
+public:
+    ReceiveCommand(ReceiveOptions options, PreferenceStore& serverPreferences)
+        : m_options(std::move(options)),
+          m_server(TlsCertService::instance(), serverPreferences, serverOptions()), m_receiver(m_server) {
+        connect(&m_receiver, &WinReceiveNotifier::stateChanged, this, [this] { onState(); });
+        // After the receiver's own connection: the state is already `done` when this runs.
+        connect(&m_server, &WinLocalServerService::onTransferComplete, this,
+                [this](const TransferCompleteEvent& e) {
+                    if (m_current && e.transferId == m_current->transferId) m_savedPaths = e.savedPaths;
+                });
+        connect(&m_watcher, &SignalWatcher::interrupted, this, [this](int count) { onInterrupt(count); });
+        connect(&m_input, &StdinReader::lineRead, this, [this](const QString& line) { onAnswer(line); });
+        connect(&m_input, &StdinReader::closed, this, [this] {
+            if (m_asking) decline(QStringLiteral("No answer possible (standard input closed): declined."));
+        });
+        m_countdown.setInterval(1000);
+        connect(&m_countdown, &QTimer::timeout, this, [this] { tick(); });
+    }
+
+    int start() {
+        Console& out = Console::instance();
+        if (!m_server.start()) {
+            out.error(QStringLiteral("cannot listen on port %1: it is in use or not available")
+                          .arg(m_options.port));
+            return kExitUnavailable;
+        }
+        const QString folder = m_server.saveFolder();
+        if (folder.isEmpty()) {
+            out.error(QStringLiteral("no save folder: pass --save-dir"));
+            return kExitUnavailable;
+        }
+        if (m_options.discovery) {
+            m_options.discoveryConfig.announcedHttpsPort = m_server.port();
+            m_discovery = std::make_unique<WinDiscoveryService>(discoveryIdentity(m_options.name),
+                                                                m_options.discoveryConfig);
+            m_discovery->start();
+        }
+        out.line(QStringLiteral("Receiving as %1 on port %2").arg(m_options.name).arg(m_server.port()));
+        out.line(QStringLiteral("Fingerprint: %1").arg(TlsCertService::instance().fingerprint()));
+        out.line(QStringLiteral("Saving to %1").arg(QDir::toNativeSeparators(folder)));
+        out.line(QStringLiteral("Press Ctrl-C to stop."));
+        return -1;
+    }
+
+private:
+    WinLocalServerService::Options serverOptions() const {
+        WinLocalServerService::Options o;
+        o.port = m_options.port;
+        return o;
+    }
+
+    void onState() {
+        const WinReceiveState& s = m_receiver.state();
+        switch (s.phase) {
+        case WinReceivePhase::idle:
+            return;
+        case WinReceivePhase::pendingRequest:
+            if (s.request != m_current) showOffer(s.request);
+            return;
+        case WinReceivePhase::receiving:
+            m_keptRequest = s.request;
+            showProgress(s);
+            return;
+        case WinReceivePhase::done:
+            return ended(s);
+        }
+    }
+
+    void showOffer(const WinIncomingTransferRequestPtr& request) {
+        m_current = request;
+        m_savedPaths.clear();
+        m_keptRequest.reset();
+        Console& out = Console::instance();
+        const QString fingerprint = request->senderFingerprint.value_or(QString());
+        out.line(QString());
+        out.line(QStringLiteral("Offer from %1%2")
+                     .arg(request->senderName, request->senderAddress.isEmpty()
+                                                   ? QString()
+                                                   : QStringLiteral(" at ") + request->senderAddress));
+        out.line(QStringLiteral("  fingerprint: %1")
+                     .arg(fingerprint.isEmpty() ? QStringLiteral("(none)") : fingerprint));
+        const auto& files = request->files;
+        const QString total = WinReceiveNotifier::sizeText(request->totalSize());
+        if (files.size() == 1 && files.first().type == QLatin1String("text/plain")) {
+            out.line(QStringLiteral("  Text message \"%1\", %2").arg(files.first().name, total));
+        } else {
+            const QString what =
+                request->transferKind == std::optional<QString>(QStringLiteral("folder"))
+                    ? QStringLiteral("folder \"%1\", ").arg(request->folderName.value_or(QString()))
+                    : QString();
+            out.line(QStringLiteral("  %1%2 file%3, %4:")
+                         .arg(what)
+                         .arg(files.size())
+                         .arg(files.size() == 1 ? QString() : QStringLiteral("s"), total));
+            for (qsizetype i = 0; i < files.size() && i < kMaxListedFiles; ++i)
+                out.line(
+                    QStringLiteral("    %1  %2")
+                        .arg(WinReceiveNotifier::sizeText(files[i].size).rightJustified(10), files[i].name));
+            if (files.size() > kMaxListedFiles)
+                out.line(QStringLiteral("    … and %1 more").arg(files.size() - kMaxListedFiles));
+        }
+        if (!fingerprint.isEmpty() && m_options.trusted.contains(normalizedFingerprint(fingerprint))) {
+            out.line(QStringLiteral("Accepted: the sender's fingerprint is in --accept-from."));
+            m_receiver.accept();
+            return;
+        }
+        if (m_input.isClosed())
+            return decline(QStringLiteral("Declined: not in --accept-from, and no terminal input to ask."));
+        m_asking = true;
+        m_secondsLeft = m_options.answerSeconds;
+        m_countdown.start();
+        prompt(true);
+    }
+
+    void prompt(bool first) {
+        Console& out = Console::instance();
+        const QString text = QStringLiteral("Accept? [y/n] %1s left ").arg(m_secondsLeft);
+        if (out.isTerminal())
+            out.progress(text);
+        else if (first)
+            out.line(QStringLiteral("Accept? [y/n] (declined automatically in %1 s)").arg(m_secondsLeft));
+    }
+
+    void tick() {
+        if (!m_asking) return m_countdown.stop();
+        if (--m_secondsLeft < 1) {
+            decline(QStringLiteral("No answer within %1 s: declined.").arg(m_options.answerSeconds));
+            return;
+        }
+        prompt(false);
+    }
+
+    void onAnswer(const QString& line) {
+        if (!m_asking) return;
+        const QString a = line.toLower();
+        if (a == QLatin1String("y") || a == QLatin1String("yes")) {
+            stopAsking();
+            m_receiver.accept();
+        } else if (a == QLatin1String("n") || a == QLatin1String("no")) {
+            decline(QString());
+        } else {
+            Console::instance().line(QStringLiteral("Please answer y or n."));
+            prompt(true);
+        }
+    }
+
+    void stopAsking() {
+        m_asking = false;
+        m_countdown.stop();
+        Console::instance().endProgress();
+    }
+
+    void decline(const QString& why) {
+        stopAsking();
+        if (!why.isEmpty()) Console::instance().line(why);
+        m_receiver.decline();
+    }
+
+    void showProgress(const WinReceiveState& s) {
+        QString line = QStringLiteral("%1  %2 / %3")
+                           .arg(WinReceiveNotifier::percentText(s.progress).rightJustified(4),
+                                WinReceiveNotifier::sizeText(s.bytesReceived),
+                                WinReceiveNotifier::sizeText(s.totalBytes));
+        if (s.speed > 0) line += QStringLiteral("  ") + WinReceiveNotifier::speedText(s.speed);
+        const QString left = WinReceiveNotifier::timeLeftText(s.totalBytes, s.bytesReceived, s.speed);
+        if (left != QStringLiteral("—")) line += QStringLiteral("  ") + left + QStringLiteral(" left");
+        if (s.totalFiles > 1) line += QStringLiteral("  [%1/%2]").arg(s.fileIndex + 1).arg(s.totalFiles);
+        if (!s.fileName.isEmpty()) line += QStringLiteral("  ") + s.fileName;
+        Console::instance().progress(line);
+    }
+
+    void ended(const WinReceiveState& s) {
+        stopAsking();
+        const WinReceiveState result = s;
+        const WinIncomingTransferRequestPtr kept = m_keptRequest;
+        // The saved paths arrive with the same event, after this: finish on the next turn.
+        QMetaObject::invokeMethod(
+            this, [this, result, kept] { finishTransfer(result, kept); }, Qt::QueuedConnection);
+    }
+
+    void finishTransfer(const WinReceiveState& result, const WinIncomingTransferRequestPtr& kept) {
+        Console& out = Console::instance();
+        if (result.success) {
+            out.progress(QStringLiteral("100%  ") + WinReceiveNotifier::sizeText(result.totalBytes), true);
+            out.line(QStringLiteral("%1 %2 in %3.")
+                         .arg(result.messageText(), WinReceiveNotifier::sizeText(result.totalBytes),
+                              WinReceiveNotifier::durationText(result.elapsedMs)));
+            for (const QString& path : std::as_const(m_savedPaths))
+                out.line(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)));
+            if (kept) writeHistory(*kept);
+        } else {
+            out.line(result.messageText());
+        }
+        const QString answeredId = m_current ? m_current->transferId : QString();
+        m_current.reset();
+        m_keptRequest.reset();
+        m_receiver.reset();
+        if (m_options.once || m_stopping) m_awaitCollection = answeredId;
+        if (m_options.once)
+            quit(result.success ? kExitOk : kExitFailed);
+        else if (m_stopping)
+            quit(kExitInterrupted);
+    }
+
+    void writeHistory(const WinIncomingTransferRequest& request) {
+        PreferenceStore& store = PreferenceStore::instance();
+        WinHistoryNotifier history(store);
+        WinHideHistoryNotifier hide(store);
+        ReceivedTransferRecord record;
+        for (const TransferFileInfo& f : request.files)
+            record.files.append({f.name, f.size, f.type});
+        record.isFolder = request.transferKind == std::optional<QString>(QStringLiteral("folder"));
+        record.folderName = request.folderName.value_or(QString());
+        record.senderName = request.senderName;
+        writeReceivedHistory(history, hide, record);
+    }
+
+    void onInterrupt(int count) {
+        const WinReceivePhase phase = m_receiver.state().phase;
+        if (count > 1 || phase == WinReceivePhase::idle) return quit(count > 1 ? kExitInterrupted : kExitOk);
+        m_stopping = true;
+        if (phase == WinReceivePhase::receiving) {
+            Console::instance().error(QStringLiteral("stopping the transfer…"));
+            m_receiver.stopTransfer();
+        } else if (phase == WinReceivePhase::pendingRequest) {
+            decline(QString());
+        }
+    }
+
+    void quit(int code) {
+        if (m_quitting) return;
+        m_quitting = true;
+        if (m_discovery) m_discovery->stop();
+        Console::instance().endProgress();
+        m_quitClock.start();
+        waitThenExit(code);
+    }
+
+    // A declined offer is reported to its sender when it next asks: serve until it has asked
+    // (for a few seconds at most). A remote cancel may also still be on its way.
+    void waitThenExit(int code) {
+        const bool answerWaiting = !m_awaitCollection.isEmpty() && m_server.pendingOffer(m_awaitCollection);
+        const qint64 grace = code == kExitInterrupted ? 500 : 0;
+        if ((answerWaiting && m_quitClock.elapsed() < kCollectionWaitMs) || m_quitClock.elapsed() < grace) {
+            QTimer::singleShot(50, this, [this, code] { waitThenExit(code); });
+            return;
+        }
+        QCoreApplication::exit(code);
+    }
+
+    ReceiveOptions m_options;
+    WinLocalServerService m_server;
+    WinReceiveNotifier m_receiver;
+    std::unique_ptr<WinDiscoveryService> m_discovery;
+    SignalWatcher m_watcher;
+    StdinReader m_input;
+    QTimer m_countdown;
+    int m_secondsLeft = 0;
+    bool m_asking = false;
+    bool m_stopping = false;
+    bool m_quitting = false;
+    QElapsedTimer m_quitClock;
+    QString m_awaitCollection;
+    static constexpr qint64 kCollectionWaitMs = 5000;
+    WinIncomingTransferRequestPtr m_current;
+    WinIncomingTransferRequestPtr m_keptRequest;
+    QStringList m_savedPaths;
+};
+
+} // namespace
+
+int runReceive(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Announces this device and receives transfers like the desktop application. Each offer is shown\n"
+        "with its sender, files and sizes and answered here (y/n) within 120 s.\n"
+        "--accept-from trusts the fingerprint a sender declares in its offer: the protocol does not\n"
+        "authenticate senders, so use it only on a network whose devices you trust.\n"
+        "Exit codes: 0 stopped (or, with --once, received), 1 with --once: not received, 2 bad\n"
+        "arguments, 4 port or save folder not available, 130 interrupted during a transfer."));
+    parser.addOption({QStringLiteral("save-dir"),
+                      QStringLiteral("Save received files here for this run (the stored setting is kept)."),
+                      QStringLiteral("DIR")});
+    parser.addOption(
+        {QStringLiteral("accept-from"),
+         QStringLiteral("Accept offers from this sender fingerprint without asking (repeatable)."),
+         QStringLiteral("FINGERPRINT")});
+    parser.addOption({QStringLiteral("port"), QStringLiteral("HTTPS port to listen on (default 53318)."),
+                      QStringLiteral("N")});
+    parser.addOption(
+        {QStringLiteral("no-discovery"), QStringLiteral("Do not announce this device; serve only.")});
+    parser.addOption(
+        {QStringLiteral("once"), QStringLiteral("Exit after the first offer has been handled.")});
+    parser.addOption({QStringLiteral("answer-timeout"),
+                      QStringLiteral("Seconds before an unanswered offer is declined (default 120)."),
+                      QStringLiteral("SECONDS")});
+    addDiscoveryOptions(parser);
+    if (auto exit = parseCommand(parser, args, kUsage)) return *exit;
+    Console& out = Console::instance();
+    if (!parser.positionalArguments().isEmpty()) {
+        out.error(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+        out.line(kUsage);
+        return kExitUsage;
+    }
+
+    ReceiveOptions options;
+    bool ok = true;
+    if (const auto port = portOption(parser, QStringLiteral("port"), &ok)) options.port = *port;
+    if (!ok) return kExitUsage;
+    options.discoveryConfig = discoveryConfig(parser, options.port, &ok);
+    if (!ok) return kExitUsage;
+    options.discovery = !parser.isSet(QStringLiteral("no-discovery"));
+    options.once = parser.isSet(QStringLiteral("once"));
+    if (parser.isSet(QStringLiteral("answer-timeout"))) {
+        options.answerSeconds = parser.value(QStringLiteral("answer-timeout")).toInt(&ok);
+        if (!ok || options.answerSeconds < 1) {
+            out.error(QStringLiteral("--answer-timeout must be a whole number of seconds, at least 1"));
+            return kExitUsage;
+        }
+    }
+    for (const QString& fp : parser.values(QStringLiteral("accept-from"))) {
+        const QString normalized = normalizedFingerprint(fp);
+        if (normalized.size() != 95) {
+            out.error(QStringLiteral(
+                          "--accept-from \"%1\" is not a fingerprint (32 hexadecimal pairs joined by \":\")")
+                          .arg(fp));
+            return kExitUsage;
+        }
+        options.trusted.insert(normalized);
+    }
+
+    // --save-dir lives in a preference store of its own for this run only.
+    QTemporaryDir runFolder;
+    std::unique_ptr<PreferenceStore> runPreferences;
+    PreferenceStore* serverPreferences = &PreferenceStore::instance();
+    if (parser.isSet(QStringLiteral("save-dir"))) {
+        const QString dir = QFileInfo(parser.value(QStringLiteral("save-dir"))).absoluteFilePath();
+        if (!QDir().mkpath(dir) || !QFileInfo(dir).isWritable()) {
+            out.error(QStringLiteral("cannot write to the save folder \"%1\"").arg(dir));
+            return kExitUnavailable;
+        }
+        if (!runFolder.isValid()) {
+            out.error(QStringLiteral("cannot create a temporary folder: %1").arg(runFolder.errorString()));
+            return kExitUnavailable;
+        }
+        runPreferences =
+            std::make_unique<PreferenceStore>(runFolder.filePath(QStringLiteral("preferences.json")));
+        runPreferences->setString(QStringLiteral("win_save_path"), dir);
+        serverPreferences = runPreferences.get();
+    }
+
+    if (!loadIdentity()) return kExitFailed;
+    options.name = runDeviceName(parser.value(QStringLiteral("name")));
+    ReceiveCommand command(std::move(options), *serverPreferences);
+    if (const int exit = command.start(); exit >= 0) return exit;
+    return QCoreApplication::exec();
+}
+
+} // namespace lumaro::cli

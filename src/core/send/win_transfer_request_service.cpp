@@ -1,0 +1,195 @@
+#include "send/win_transfer_request_service.h"
+
+#include "identity/tls_cert_service.h"
+#include "net/lan_http_client.h"
+#include "protocol/mime_types.h"
+#include "protocol/offer_body.h"
+#include "protocol/uri_component.h"
+#include "send/transfer_texts.h"
+
+#include <nlohmann/json.hpp>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+
+namespace lumaro {
+
+namespace {
+
+// The body as a JSON object, or nothing when it is not one.
+std::optional<nlohmann::json> jsonObject(const QByteArray& body) {
+    auto json = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    return json;
+}
+
+QString stringField(const nlohmann::json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return {};
+    return QString::fromStdString(it->get<std::string>());
+}
+
+} // namespace
+
+// One offer in flight: the offer POST, the polls and, when it ends without a decision, the cancel.
+// All of them share one pinned client, closed when the offer ends.
+class WinTransferRequestService::Offer : public QObject {
+public:
+    Offer(WinTransferRequestService& service, const LocalDevice& device, QByteArray body, Completion done)
+        : QObject(&service), m_service(service), m_body(std::move(body)), m_done(std::move(done)) {
+        const auto& t = service.m_timings;
+        m_client = new LanHttpClient(device.address, quint16(device.port), device.fingerprintText(), this);
+        m_client->setConnectTimeout(t.connectTimeoutMs);
+        m_client->setIdleTimeout(t.idleTimeoutMs);
+    }
+
+    void start() {
+        LanHttpRequest request;
+        request.method = "POST";
+        request.target = "/transfer/request";
+        request.headers.add("Content-Type", "application/json");
+        request.body = m_body;
+        request.keepAlive = false;
+        request.timeoutMs = m_service.m_timings.offerTimeoutMs;
+        m_client->send(request, [this](const LanHttpResponse& r) { onOfferAnswer(r); });
+    }
+
+private:
+    void onOfferAnswer(const LanHttpResponse& response) {
+        if (!response.ok()) return finish(WinTransferRequestResult::failure(_friendlyError(response.error)));
+        if (response.status != 200)
+            return finish(WinTransferRequestResult::failure(
+                QStringLiteral("Device returned error (%1).").arg(response.status)));
+        const auto json = jsonObject(response.body);
+        if (!json)
+            return finish(WinTransferRequestResult::failure(QStringLiteral("Invalid response from device.")));
+        m_transferId = stringField(*json, "transferId");
+        if (m_transferId.isEmpty())
+            return finish(
+                WinTransferRequestResult::failure(QStringLiteral("Device response missing transferId.")));
+        // The id goes back into request paths: encoded, a hostile answer cannot reshape them.
+        m_idSegment = encodeUriComponent(m_transferId);
+        m_sinceAnswer.start();
+        nextPass();
+    }
+
+    void nextPass() {
+        if (m_sinceAnswer.elapsed() >= m_service.m_timings.decisionDeadlineMs)
+            return withdraw(WinTransferOutcome::timedOut);
+        if (m_service.m_cancelled) return withdraw(WinTransferOutcome::cancelled);
+        LanHttpRequest request;
+        request.method = "GET";
+        request.target = "/transfer/result/" + m_idSegment;
+        request.timeoutMs = m_service.m_timings.pollTimeoutMs;
+        m_client->send(request, [this](const LanHttpResponse& r) { onPollAnswer(r); });
+    }
+
+    void onPollAnswer(const LanHttpResponse& response) {
+        if (response.ok() && response.status == 404)
+            return finish(WinTransferRequestResult::failure(
+                QStringLiteral("Transfer session expired on device."), m_transferId));
+        if (response.ok()) {
+            if (const auto json = jsonObject(response.body)) {
+                const QString status = stringField(*json, "status");
+                if (status == QLatin1String("accepted"))
+                    return finish({WinTransferOutcome::accepted, m_transferId, std::nullopt});
+                if (status == QLatin1String("declined"))
+                    return finish({WinTransferOutcome::declined, m_transferId, std::nullopt});
+            }
+        }
+        // No decision yet, or the poll failed: ask again a little later.
+        QTimer::singleShot(m_service.m_timings.pollIntervalMs, this, [this] { nextPass(); });
+    }
+
+    // Tells the peer to drop the offer (best effort), then reports the outcome.
+    void withdraw(WinTransferOutcome outcome) {
+        LanHttpRequest request;
+        request.method = "POST";
+        request.target = "/transfer/cancel/" + m_idSegment;
+        request.sendContentLength = true;
+        request.timeoutMs = m_service.m_timings.cancelTimeoutMs;
+        m_client->send(request, [this, outcome](const LanHttpResponse&) {
+            finish({outcome, m_transferId, std::nullopt});
+        });
+    }
+
+    void finish(const WinTransferRequestResult& result) {
+        m_client->close();
+        Completion done = std::move(m_done);
+        deleteLater();
+        if (done) done(result);
+    }
+
+    WinTransferRequestService& m_service;
+    QByteArray m_body;
+    Completion m_done;
+    LanHttpClient* m_client = nullptr;
+    QString m_transferId;
+    QByteArray m_idSegment;
+    QElapsedTimer m_sinceAnswer;
+};
+
+WinTransferRequestService::WinTransferRequestService(std::function<QString()> ownFingerprint,
+                                                     WinTransferRequestTimings timings, QObject* parent)
+    : QObject(parent), m_ownFingerprint(std::move(ownFingerprint)), m_timings(timings) {
+    qRegisterMetaType<WinTransferRequestResult>();
+}
+
+WinTransferRequestService::~WinTransferRequestService() = default;
+
+WinTransferRequestService& WinTransferRequestService::instance() {
+    static WinTransferRequestService service([] { return TlsCertService::instance().fingerprint(); });
+    return service;
+}
+
+QList<TransferFileInfo> WinTransferRequestService::offerEntries(const WinSelectedItem& selection) {
+    QList<TransferFileInfo> entries;
+    if (selection.type == WinSelectionType::text) {
+        const QString name = selection.name.value_or(QString());
+        entries.append({name.isEmpty() ? QString::fromLatin1(kDefaultTextName) : name,
+                        qint64(selection.textValue().toUtf8().size()), QStringLiteral("text/plain")});
+        return entries;
+    }
+    for (const WinPickedFile& f : selection.files.value_or(QList<WinPickedFile>{}))
+        entries.append({f.name, f.size, mimeTypeForFileName(f.name)});
+    return entries;
+}
+
+void WinTransferRequestService::sendRequest(int senderColor, const QString& senderName,
+                                            const LocalDevice& device, const WinSelectedItem& selection,
+                                            Completion done) {
+    m_cancelled = false;
+    if (device.fingerprintText().isEmpty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [done = std::move(done)] {
+                done(WinTransferRequestResult::failure(
+                    QStringLiteral("TLS fingerprint not yet received for this device. Wait a moment for "
+                                   "discovery to complete and try again.")));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    const QString own = m_ownFingerprint ? m_ownFingerprint() : QString();
+    auto* offer =
+        new Offer(*this, device, writeOfferBody(senderName, senderColor, own, offerEntries(selection)),
+                  std::move(done));
+    offer->start();
+}
+
+QString WinTransferRequestService::_friendlyError(const QString& error) {
+    auto any = [lower = error.toLower()](std::initializer_list<const char*> words) {
+        return transfer_texts::containsAnyOf(lower, words);
+    };
+    if (any({"connection refused", "connection reset", "connectederror"}))
+        return QStringLiteral("Could not connect. Is Lumaro open on the other device?");
+    if (any({"timeout", "timed out"}))
+        return QStringLiteral("Connection timed out. Check that both devices are on the same Wi-Fi.");
+    if (any({"handshake", "certificate", "tls"}))
+        return QStringLiteral("Secure connection failed. Rediscover the device and try again.");
+    if (any({"no route", "unreachable", "network"}))
+        return QStringLiteral("Network error. Check Wi-Fi connection.");
+    return QStringLiteral("Connection error. Check that both devices are on the same network.");
+}
+
+} // namespace lumaro

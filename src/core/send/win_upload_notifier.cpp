@@ -1,0 +1,145 @@
+#include "send/win_upload_notifier.h"
+
+#include "send/transfer_texts.h"
+
+#include <cmath>
+#include <QPointer>
+
+namespace lumaro {
+
+QString WinUploadState::percentText() const {
+    return transfer_texts::percentText(progress);
+}
+
+QString WinUploadState::remainingText() const {
+    return remainingText(bytesSent, totalBytes, speedMBps);
+}
+
+QString WinUploadState::remainingText(qint64 bytesSent, qint64 totalBytes, double speedMBps) {
+    if (!(speedMBps > 0) || bytesSent >= totalBytes) return {};
+    const qint64 seconds = std::llround(double(totalBytes - bytesSent) / (speedMBps * 1048576.0));
+    if (seconds < 60) return QStringLiteral("~%1s left").arg(seconds);
+    return QStringLiteral("~%1m %2s left").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+WinUploadNotifier::WinUploadNotifier(WinFileTransferService& service, QObject* parent)
+    : QObject(parent), m_service(service) {
+    qRegisterMetaType<WinUploadState>();
+}
+
+namespace {
+
+using StateSink = std::function<void(const WinUploadState&)>;
+
+WinUploadState succeeded(const QString& message) {
+    WinUploadState s;
+    s.phase = WinUploadPhase::done;
+    s.progress = 1.0;
+    s.success = true;
+    s.message = message;
+    return s;
+}
+
+WinFileTransferService::OnError failedTo(StateSink set) {
+    return [set](const QString& message) {
+        WinUploadState s;
+        s.phase = WinUploadPhase::done;
+        s.message = message;
+        set(s);
+    };
+}
+
+WinFileTransferService::OnProgress reportTo(StateSink set, QStringList names, QList<qint64> sizes) {
+    return [set, names, sizes](double progress, qint64 sent, qint64 total, double speed, int index, int files,
+                               const QString& name) {
+        set({WinUploadPhase::uploading, progress, sent, total, speed, index, files, name, false, std::nullopt,
+             names, sizes});
+    };
+}
+
+} // namespace
+
+std::function<void(const WinUploadState&)> WinUploadNotifier::_sinkFor(quint64 run) {
+    QPointer<WinUploadNotifier> self(this);
+    // Reports of an upload that a reset or a newer upload replaced are dropped.
+    return [self, run](const WinUploadState& s) {
+        if (self && self->m_run == run) self->_set(s);
+    };
+}
+
+void WinUploadNotifier::startUpload(const LocalDevice& peer, const QStringList& names,
+                                    const QStringList& paths, const QList<qint64>& sizes,
+                                    const QString& transferId) {
+    const auto set = _sinkFor(++m_run);
+    qint64 picked = 0;
+    for (qint64 s : sizes)
+        picked += s;
+    const int count = int(paths.size());
+    WinUploadState start;
+    start.phase = WinUploadPhase::uploading;
+    start.totalBytes = picked;
+    start.fileCount = count;
+    start.currentFileName = names.value(0);
+    start.fileNames = names;
+    start.fileSizes = sizes;
+    _set(start);
+
+    auto done = [set, names, sizes, picked, count] {
+        WinUploadState s = succeeded(count == 1 ? QStringLiteral("File sent successfully.")
+                                                : QStringLiteral("Files sent successfully."));
+        s.totalBytes = picked;
+        s.fileCount = count;
+        s.fileNames = names;
+        s.fileSizes = sizes;
+        set(s);
+    };
+    m_service.uploadFiles(names, paths, done, failedTo(set), reportTo(set, names, sizes), peer, transferId);
+}
+
+void WinUploadNotifier::startTextUpload(const LocalDevice& peer, const QString& name, const QString& text,
+                                        const QString& transferId) {
+    const auto set = _sinkFor(++m_run);
+    WinUploadState start;
+    start.phase = WinUploadPhase::uploading;
+    start.totalBytes = text.toUtf8().size();
+    start.fileCount = 1;
+    start.currentFileName = QStringLiteral("Text message");
+    _set(start);
+
+    auto done = [set] { set(succeeded(QStringLiteral("Text sent successfully."))); };
+    m_service.uploadText(name, done, failedTo(set), reportTo(set, {}, {}), peer, text, transferId);
+}
+
+void WinUploadNotifier::cancelUpload() {
+    m_service.cancel();
+}
+
+void WinUploadNotifier::reset() {
+    ++m_run;
+    _set({});
+}
+
+void WinUploadNotifier::_set(WinUploadState next) {
+    if (next == m_state) return;
+    m_state = std::move(next);
+    Q_EMIT stateChanged();
+}
+
+WinFileVisual WinUploadNotifier::fileVisual(const QString& fileName) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString ext = dot < 0 ? QString() : fileName.mid(dot + 1).toLower();
+    auto in = [&ext](std::initializer_list<const char*> list) {
+        for (const char* e : list)
+            if (ext == QLatin1String(e)) return true;
+        return false;
+    };
+    if (in({"jpg", "jpeg", "png", "gif", "webp", "heic"})) return {QStringLiteral("image"), 0xFF3B82F6};
+    if (in({"mp4", "mov", "mkv", "avi", "webm"})) return {QStringLiteral("video"), 0xFFEF4444};
+    if (in({"mp3", "wav", "aac", "flac", "m4a"})) return {QStringLiteral("audio"), 0xFF8B5CF6};
+    if (in({"pdf"})) return {QStringLiteral("pdf"), 0xFFF59E0B};
+    if (in({"zip", "rar", "7z", "tar", "gz"})) return {QStringLiteral("archive"), 0xFF6B7280};
+    if (in({"txt", "md", "csv", "json", "xml"})) return {QStringLiteral("text"), 0xFF4A6FFF};
+    return {QStringLiteral("file"), 0xFF10B981};
+}
+
+} // namespace lumaro
