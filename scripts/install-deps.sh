@@ -20,7 +20,7 @@ PACKAGES=(
   # fonts that cover every script of the shipped locales
   fonts-noto-core fonts-noto-cjk fontconfig
   # test tools: independent TLS peers, namespaces, a display for screenshots
-  curl openssl python3 iproute2 util-linux xvfb xauth imagemagick bc procps
+  curl openssl python3 iproute2 util-linux xvfb xauth imagemagick bc procps xdotool
 )
 
 missing=()

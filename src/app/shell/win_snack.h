@@ -69,7 +69,9 @@ Q_SIGNALS:
     void dismissRequested(int id);
 
 private:
-    using QObject::QObject;
+    // Not publicly default-constructible, so QML takes the one instance from create() rather
+    // than building its own (an inherited QObject constructor would count as public).
+    WinSnack() = default;
     SnackData m_current;
     int m_nextId = 1;
     QTimer* m_timer = nullptr;

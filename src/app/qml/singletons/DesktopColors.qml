@@ -25,6 +25,25 @@ QtObject {
     readonly property color cardHover: "#141D2E"
     readonly property color backdrop: "#8C000000"   // black at 55 %
 
+    // History tab: received direction, delete actions and the record types
+    readonly property color received: "#EA4899"
+    readonly property color danger: "#FF6B6B"
+    readonly property color typeFile: "#10B981"
+    readonly property color typeFiles: "#4A6FFF"
+    readonly property color typeFolder: "#FFB347"
+    readonly property color typeText: "#4A9EFF"
+    readonly property color checkMark: "#FFFFFF"
+    function historyTypeColor(key) {
+        return key === "files" ? typeFiles : key === "folder" ? typeFolder : key === "text" ? typeText : typeFile
+    }
+    function directionColor(key) {
+        return key === "received" ? received : accent
+    }
+    // The colour at the given opacity (0..1).
+    function withAlpha(c, a) {
+        return Qt.rgba(c.r, c.g, c.b, a)
+    }
+
     // Window and splash
     readonly property color windowBackground: "#0D1117"
     readonly property color splashTop: "#000000"

@@ -1,0 +1,174 @@
+import QtQuick
+import Lumaro
+
+// One history record: type tile, name with the search matches, pills, device line and date;
+// a selection circle in select mode, a delete button on hover otherwise.
+Rectangle {
+    id: card
+    property string nameMarkup
+    property string typeKey
+    property string typeIcon
+    property string typeLabel
+    property string directionKey
+    property string directionLabel
+    property string deviceLine
+    property string dateText
+    property bool selected: false
+    property bool selectMode: false
+    signal toggled()
+    signal deleteTapped()
+
+    readonly property bool hovered: cardHover.hovered
+    readonly property color typeColor: DesktopColors.historyTypeColor(typeKey)
+
+    implicitHeight: 68
+    radius: 14
+    color: selected ? DesktopColors.withAlpha(DesktopColors.accent, 0.10)
+                    : hovered ? DesktopColors.cardRaised : DesktopColors.card
+    border.width: 1
+    border.color: selected ? DesktopColors.withAlpha(DesktopColors.accent, 0x55 / 255) : DesktopColors.border
+    Behavior on color { ColorAnimation { duration: 150 } }
+    Behavior on border.color { ColorAnimation { duration: 150 } }
+
+    HoverHandler {
+        id: cardHover
+        cursorShape: card.selectMode ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+    TapHandler {
+        enabled: card.selectMode
+        onTapped: card.toggled()
+    }
+
+    Row {
+        id: lead
+        anchors.left: parent.left
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 0
+
+        Rectangle {
+            visible: card.selectMode
+            anchors.verticalCenter: parent.verticalCenter
+            width: 20
+            height: 20
+            radius: 10
+            color: card.selected ? DesktopColors.accent : "transparent"
+            border.width: 1.5
+            border.color: card.selected ? DesktopColors.accent : DesktopColors.textMuted
+            Icon {
+                anchors.centerIn: parent
+                visible: card.selected
+                name: "check"
+                size: 13
+                color: DesktopColors.checkMark
+            }
+        }
+        Item { visible: card.selectMode; width: 12; height: 1 }
+
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 42
+            height: 42
+            radius: 11
+            color: DesktopColors.withAlpha(card.typeColor, 0.12)
+            Icon {
+                anchors.centerIn: parent
+                name: card.typeIcon
+                size: 20
+                color: card.typeColor
+            }
+        }
+        Item { width: 14; height: 1 }
+    }
+
+    Column {
+        anchors.left: lead.right
+        anchors.right: date.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 5
+
+        Text {
+            width: parent.width
+            text: card.nameMarkup
+            textFormat: Text.StyledText
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            font.family: DesktopColors.fontText
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            font.letterSpacing: -0.1
+            color: DesktopColors.textStrong
+        }
+        Row {
+            width: parent.width
+            spacing: 0
+            HistoryPill {
+                id: directionPill
+                anchors.verticalCenter: parent.verticalCenter
+                label: card.directionLabel
+                tint: DesktopColors.directionColor(card.directionKey)
+            }
+            Item { width: 5; height: 1 }
+            HistoryPill {
+                id: typePill
+                anchors.verticalCenter: parent.verticalCenter
+                label: card.typeLabel
+                tint: card.typeColor
+            }
+            Item { width: 8; height: 1 }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(0, parent.width - directionPill.width - typePill.width - 13)
+                text: card.deviceLine
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: DesktopColors.fontText
+                font.pixelSize: 12
+                color: DesktopColors.textSecondary
+            }
+        }
+    }
+
+    Text {
+        id: date
+        anchors.right: removeSlot.left
+        anchors.verticalCenter: parent.verticalCenter
+        text: card.dateText
+        font.family: DesktopColors.fontText
+        font.pixelSize: 11
+        font.weight: Font.Medium
+        color: DesktopColors.textMuted
+    }
+
+    Item {
+        id: removeSlot
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: card.selectMode ? 0 : 40
+        height: 30
+
+        Rectangle {
+            id: remove
+            visible: !card.selectMode
+            anchors.right: parent.right
+            width: 30
+            height: 30
+            radius: 8
+            opacity: card.hovered ? 1 : 0
+            enabled: card.hovered
+            color: removeHover.hovered ? DesktopColors.withAlpha(DesktopColors.danger, 0x22 / 255) : "transparent"
+            Behavior on opacity { NumberAnimation { duration: 150 } }
+            Behavior on color { ColorAnimation { duration: 150 } }
+            Icon {
+                anchors.centerIn: parent
+                name: "delete_outline"
+                size: 16
+                color: removeHover.hovered ? DesktopColors.danger : DesktopColors.textMuted
+            }
+            HoverHandler { id: removeHover; cursorShape: Qt.PointingHandCursor }
+            TapHandler { onTapped: card.deleteTapped() }
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Lumaro
+
+// A square icon button of the history header: idle, hovered, or active (accent).
+Item {
+    id: btn
+    property string icon
+    property bool active: false
+    signal tapped()
+
+    width: 40
+    height: 40
+
+    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: btn.active ? DesktopColors.withAlpha(DesktopColors.accent, 0x29 / 255)
+                          : hover.hovered ? DesktopColors.card : "transparent"
+        border.width: btn.active ? 1 : 0
+        border.color: DesktopColors.withAlpha(DesktopColors.accent, 0x55 / 255)
+        Behavior on color { ColorAnimation { duration: 150 } }
+    }
+    Icon {
+        anchors.centerIn: parent
+        name: btn.icon
+        size: 20
+        color: btn.active ? DesktopColors.accent : DesktopColors.textSecondary
+        Behavior on color { ColorAnimation { duration: 150 } }
+    }
+    TapHandler { onTapped: btn.tapped() }
+}
