@@ -3,7 +3,10 @@
 #include "auth_notifier.h"
 #include "discovery/win_discovery_service.h"
 #include "identity/device_name_utils.h"
+#include "receive/win_local_server_service.h"
 #include "router/app_router.h"
+#include "send/win_file_transfer_service.h"
+#include "send/win_transfer_request_service.h"
 #include "storage/preference_store.h"
 
 #include <QGuiApplication>
@@ -110,6 +113,21 @@ WinDiscoveryNotifier* AppState::winDiscovery() {
                 [this] { winSelectedDevice()->clearIfMissing(m_winDiscovery->devices()); });
     }
     return m_winDiscovery;
+}
+
+WinRequestNotifier* AppState::winRequest() {
+    if (!m_winRequest) m_winRequest = new WinRequestNotifier(WinTransferRequestService::instance(), this);
+    return m_winRequest;
+}
+
+WinUploadNotifier* AppState::winUpload() {
+    if (!m_winUpload) m_winUpload = new WinUploadNotifier(WinFileTransferService::instance(), this);
+    return m_winUpload;
+}
+
+WinReceiveNotifier* AppState::winReceive() {
+    if (!m_winReceive) m_winReceive = new WinReceiveNotifier(WinLocalServerService::instance(), this);
+    return m_winReceive;
 }
 
 void AppState::rescanDevices() {

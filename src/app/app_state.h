@@ -9,8 +9,11 @@
 #include "history/win_history_notifier.h"
 #include "identity/device_name_utils.h"
 #include "notify/notifications_notifier.h"
+#include "receive/win_receive_notifier.h"
 #include "router/app_router.h"
+#include "send/win_request_notifier.h"
 #include "send/win_selection_notifier.h"
+#include "send/win_upload_notifier.h"
 #include "settings/preference_holders.h"
 #include "ui/theme.h"
 
@@ -44,6 +47,10 @@ class AppState : public QObject {
     Q_PROPERTY(lumaro::WinDiscoveryNotifier* winDiscovery READ winDiscovery CONSTANT)
     Q_PROPERTY(lumaro::WinSelectedDeviceNotifier* winSelectedDevice READ winSelectedDevice CONSTANT)
     Q_PROPERTY(lumaro::WinSelectionNotifier* winSelection READ winSelection CONSTANT)
+    Q_PROPERTY(lumaro::WinRequestNotifier* winRequest READ winRequest CONSTANT)
+    Q_PROPERTY(lumaro::WinUploadNotifier* winUpload READ winUpload CONSTANT)
+    Q_PROPERTY(lumaro::WinReceiveNotifier* winReceive READ winReceive CONSTANT)
+    Q_PROPERTY(int deviceColorIndex READ deviceColorIndex CONSTANT)
     Q_PROPERTY(lumaro::ThemeData theme READ theme NOTIFY themeChanged)
     Q_PROPERTY(bool reduceMotionOn READ reduceMotionOn NOTIFY reduceMotionOnChanged)
 public:
@@ -76,6 +83,11 @@ public:
     WinDiscoveryNotifier* winDiscovery();
     WinSelectedDeviceNotifier* winSelectedDevice() { return lazy(m_winSelectedDevice); }
     WinSelectionNotifier* winSelection() { return lazy(m_winSelection); }
+    // This device's colour index (made and stored on first use).
+    int deviceColorIndex() { return DeviceNameUtils::getDeviceColorIndex(m_store); }
+    WinRequestNotifier* winRequest();
+    WinUploadNotifier* winUpload();
+    WinReceiveNotifier* winReceive();
     // The theme in force: light, dark, or the system's brightness, around the accent colour.
     ThemeData theme();
     bool reduceMotionOn() { return reduceMotion()->state(); }
@@ -117,6 +129,9 @@ private:
     WinDiscoveryNotifier* m_winDiscovery = nullptr;
     WinSelectedDeviceNotifier* m_winSelectedDevice = nullptr;
     WinSelectionNotifier* m_winSelection = nullptr;
+    WinRequestNotifier* m_winRequest = nullptr;
+    WinUploadNotifier* m_winUpload = nullptr;
+    WinReceiveNotifier* m_winReceive = nullptr;
 };
 
 } // namespace lumaro

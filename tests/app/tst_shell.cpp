@@ -1,4 +1,5 @@
 #include "app_state.h"
+#include "shell/shell_services.h"
 #include "shell/win_nav_metrics.h"
 #include "shell/win_snack.h"
 #include "shell/win_tray_service.h"
@@ -41,7 +42,7 @@ private Q_SLOTS:
         GeneralPrefsNotifier prefs(store, [](bool) {});
         prefs.setConfirmBeforeClose(confirm);
         prefs.setMinimizeToTray(minimize);
-        WindowCloseController c;
+        WindowCloseController c(nullptr);
         c.setPrefs(&prefs);
         int exits = 0, quitHooks = 0;
         c.setExit([&] { ++exits; });
@@ -68,7 +69,7 @@ private Q_SLOTS:
     void closeWithoutDialogHostDestroysWindow() {
         PreferenceStore store(m_home.file("nohost.json"));
         GeneralPrefsNotifier prefs(store, [](bool) {});
-        WindowCloseController c;
+        WindowCloseController c(nullptr);
         c.setPrefs(&prefs);
         int exits = 0;
         c.setExit([&] { ++exits; });

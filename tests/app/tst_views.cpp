@@ -1,6 +1,10 @@
 #include "app_state.h"
 #include "i18n/translator_manager.h"
 #include "router/app_router.h"
+#include "shell/shell_services.h"
+#include "shell/win_nav_metrics.h"
+#include "shell/win_snack.h"
+#include "shell/window_close_controller.h"
 #include "storage/preference_store.h"
 #include "ui/fonts.h"
 #include "util/core_resources.h"
@@ -60,6 +64,23 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(m_state->router()->location(), location);
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
+    void qmlSharesTheSingletonsWithCpp() {
+        // QML must talk to the very objects start-up configured (window, quit path, snack layer).
+        QQmlApplicationEngine engine;
+        engine.addImportPath("qrc:/");
+        engine.load(QUrl("qrc:/Lumaro/qml/Main.qml"));
+        const auto same = [&](const char* name, QObject* cpp) {
+            const int id = qmlTypeId("Lumaro", 1, 0, name);
+            QVERIFY2(id >= 0, name);
+            QCOMPARE(engine.singletonInstance<QObject*>(id), cpp);
+        };
+        same("WindowCloseController", WindowCloseController::instance());
+        same("WinSnack", WinSnack::instance());
+        same("WinNavMetrics", WinNavMetrics::instance());
+        same("ShellServices", ShellServices::instance());
+        same("AppState", m_state);
     }
 
     void splashEndsOnHome() {

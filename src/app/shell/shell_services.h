@@ -24,7 +24,8 @@ Q_SIGNALS:
     void disposed();
 
 private:
-    using QObject::QObject;
+    // Private, so that QML uses create() and shares the one instance with C++.
+    ShellServices() = default;
 };
 
 } // namespace lumaro

@@ -29,7 +29,8 @@ Q_SIGNALS:
     void widthChanged();
 
 private:
-    using QObject::QObject;
+    // Private, so that QML uses create() and shares the one instance with C++.
+    WinNavMetrics() = default;
     double m_width = 252.0;
 };
 

@@ -18,7 +18,7 @@ WindowCloseController::Action WindowCloseController::decide(bool confirmBeforeCl
 WindowCloseController::WindowCloseController(QObject* parent) : QObject(parent) {}
 
 WindowCloseController* WindowCloseController::instance() {
-    static auto* controller = new WindowCloseController;
+    static auto* controller = new WindowCloseController(nullptr);
     return controller;
 }
 

@@ -21,7 +21,9 @@ public:
     Q_ENUM(Action)
     static Action decide(bool confirmBeforeClose, bool minimizeToTray);
 
-    explicit WindowCloseController(QObject* parent = nullptr);
+    // No default constructor: QML must take the one instance through create(), which start-up
+    // has given the window and the quit path.
+    explicit WindowCloseController(QObject* parent);
     static WindowCloseController* instance();
     static WindowCloseController* create(QQmlEngine*, QJSEngine*);
 

@@ -29,7 +29,7 @@ Rectangle {
         border.color: Qt.rgba(card.deviceColor.r, card.deviceColor.g, card.deviceColor.b, 0.6)
         Text {
             anchors.centerIn: parent
-            text: SendVisuals.initials(card.device.name)
+            text: TransferVisuals.initials(card.device.name)
             font.family: DesktopColors.fontDisplay
             font.pixelSize: 13
             font.weight: Font.Bold
@@ -55,13 +55,13 @@ Rectangle {
         Row {
             spacing: 6
             Icon {
-                name: SendVisuals.platformIcon(card.device.platform)
+                name: TransferVisuals.platformIcon(card.device.platform)
                 size: 13
                 color: card.chosen ? DesktopColors.accent : DesktopColors.textMuted
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
-                text: SendVisuals.platformLabel(card.device.platform)
+                text: TransferVisuals.platformLabel(card.device.platform)
                 font.family: DesktopColors.fontText
                 font.pixelSize: 12
                 color: card.chosen ? DesktopColors.accent : DesktopColors.textSecondary

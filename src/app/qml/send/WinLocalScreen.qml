@@ -20,7 +20,7 @@ Item {
         id: drop
         anchors.fill: parent
         onDropped: (event) => {
-            const d = SendVisuals.classifyDrop(event.urls)
+            const d = TransferVisuals.classifyDrop(event.urls)
             if (d.files.length > 0) screen.selectionHolder.addFilePaths(d.files)
             for (const f of d.folders) screen.selectionHolder.addFolder(f)
             event.accept()
@@ -171,7 +171,7 @@ Item {
             Item { width: 1; height: 18 }
             WinSendButton {
                 width: parent.width
-                look: SendVisuals.sendButtonLook(screen.requestPhase, screen.uploadPhase, screen.chosenHolder.hasDevice,
+                look: TransferVisuals.sendButtonLook(screen.requestPhase, screen.uploadPhase, screen.chosenHolder.hasDevice,
                                                  screen.chosenHolder.hasDevice ? screen.chosenHolder.device.name : "",
                                                  screen.selectionEmpty, screen.devices.length)
                 onSend: screen.sendRequested()

@@ -76,7 +76,7 @@ Rectangle {
                 spacing: 8
                 Rectangle { width: 8; height: 8; radius: 4; color: DesktopColors.online; anchors.verticalCenter: parent.verticalCenter }
                 Text {
-                    text: qsTrId(SendVisuals.devicesNearbyKey(panel.devices.length)).arg(panel.devices.length)
+                    text: qsTrId(TransferVisuals.devicesNearbyKey(panel.devices.length)).arg(panel.devices.length)
                     font.family: DesktopColors.fontText
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
@@ -116,7 +116,7 @@ Rectangle {
                     WinDeviceCard {
                         width: parent.width
                         device: modelData
-                        chosen: SendVisuals.isChosen(modelData.name, modelData.address, panel.chosen)
+                        chosen: TransferVisuals.isChosen(modelData.name, modelData.address, panel.chosen)
                         onTapped: chosen ? AppState.winSelectedDevice.clear() : AppState.winSelectedDevice.select(modelData)
                     }
                 }

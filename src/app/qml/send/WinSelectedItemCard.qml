@@ -43,9 +43,9 @@ Rectangle {
                 model: card.expanded ? card.fileList : card.fileList.slice(0, 5)
                 delegate: ItemRow {
                     required property var modelData
-                    icon: SendVisuals.fileRowIcon(modelData.name)
+                    icon: TransferVisuals.fileRowIcon(modelData.name)
                     title: modelData.name
-                    detail: SendVisuals.rowSizeText(modelData.size)
+                    detail: TransferVisuals.rowSizeText(modelData.size)
                     onRemove: card.notifier.removeFile(modelData.name)
                 }
             }
@@ -106,7 +106,7 @@ Rectangle {
         CardHeader {
             visible: card.kind === 2
             icon: "text_fields"
-            title: SendVisuals.textPreview(card.selection.text)
+            title: TransferVisuals.textPreview(card.selection.text)
             italic: true
             wrap: true
             actionText: qsTrId("clear")

@@ -42,8 +42,9 @@ public:
     bool operator==(const FileVisual&) const = default;
 };
 
-// Texts, sizes and looks of the sending screens, decided in one tested place.
-class SendVisuals : public QObject {
+// Texts and looks of the sending and receiving screens that the transfer holders do not already
+// provide (those hold the size, speed, duration and time-left texts).
+class TransferVisuals : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -52,26 +53,20 @@ public:
     enum RequestPhase { RequestIdle, Requesting, RequestDone };
     enum UploadPhase { UploadIdle, Uploading, UploadDone };
 
-    // Below 1024 "N B", then KB (one decimal), MB (one decimal), from 1 GiB GB (two decimals).
-    Q_INVOKABLE static QString sizeText(qint64 bytes);
     // File rows of the selection: an em dash below one byte.
     Q_INVOKABLE static QString rowSizeText(qint64 bytes);
-    // Completion views: "0 B" below one byte.
-    Q_INVOKABLE static QString summarySizeText(qint64 bytes);
-    // 0.4s, 42s, 3m 12s.
-    Q_INVOKABLE static QString durationText(double seconds);
-    // "~42s left", "~2m 05s left", or "" while unknown or finished.
-    Q_INVOKABLE static QString timeLeftText(qint64 totalBytes, qint64 bytesSent, double speedMBps);
-    Q_INVOKABLE static QString speedText(double speedMBps);
-    Q_INVOKABLE static int percent(double progress);
 
     Q_INVOKABLE static SendButtonLook sendButtonLook(int requestPhase, int uploadPhase, bool hasPeer,
                                                      const QString& peerName, bool selectionEmpty,
                                                      int deviceCount);
     // Icon of a selected file row, by extension.
     Q_INVOKABLE static QString fileRowIcon(const QString& name);
-    // Icon and colour of a row in the completion lists, by extension.
+    // Icon and colour of a row in the completion lists: by extension for sent files, by MIME type
+    // for received entries.
     Q_INVOKABLE static FileVisual sentFileVisual(const QString& name);
+    Q_INVOKABLE static FileVisual receivedEntryVisual(const QString& mimeType);
+    // Icon-font ligature of a kind of file named by the transfer holders ("image", "pdf", …).
+    static QString iconFor(const QString& kind);
     // The quoted preview of a text selection: at most 120 characters, else 117 and "...".
     Q_INVOKABLE static QString textPreview(const QString& text);
     // One or two letters for a device badge.
@@ -82,11 +77,17 @@ public:
     Q_INVOKABLE static bool isChosen(const QString& name, const QString& address, const QVariant& chosen);
     // "N device nearby" or "N devices nearby" as a catalogue key.
     Q_INVOKABLE static QString devicesNearbyKey(int count);
+    // "3 / 7" while several files are received, else "1 / 1".
+    Q_INVOKABLE static QString filesFigure(int fileIndex, int totalFiles);
+    // Opacity of pulsing dot i (0..2) at pulse value t.
+    Q_INVOKABLE static double pulseDotOpacity(double t, int i);
     // Selection summary of the waiting dialog: first and second line.
     Q_INVOKABLE static QVariantMap requestSummary(const QVariant& selection);
     // Splits dropped URLs into what the Files or the Folder card would have added.
     Q_INVOKABLE static QVariantMap classifyDrop(const QList<QUrl>& urls);
 
+    // Blue to green as an upload goes from 0 to 1.
+    Q_INVOKABLE static QColor progressColor(double progress);
     static QString extensionOf(const QString& name);
 };
 

@@ -1,15 +1,16 @@
 #include "items/transfer_items.h"
 #include "protocol/local_device.h"
-#include "send/send_visuals.h"
+#include "send/transfer_visuals.h"
 #include "send/win_selected_item.h"
 
+#include <cmath>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
 using namespace lumaro;
 
-class TestSendVisuals : public QObject {
+class TestTransferVisuals : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void sendButtonLook_data() {
@@ -47,73 +48,29 @@ private Q_SLOTS:
         QFETCH(bool, tappable);
         QFETCH(QString, hint);
         const SendButtonLook look =
-            SendVisuals::sendButtonLook(request, upload, peer, "DESK", empty, devices);
+            TransferVisuals::sendButtonLook(request, upload, peer, "DESK", empty, devices);
         QCOMPARE(look.labelKey, label);
         QCOMPARE(look.tappable, tappable);
         QCOMPARE(look.hintKey, hint);
         QCOMPARE(look.labelArg, label == "sendToDevice" ? QString("DESK") : QString());
     }
 
-    void sizes_data() {
-        QTest::addColumn<qint64>("bytes");
-        QTest::addColumn<QString>("size");
-        QTest::addColumn<QString>("row");
-        QTest::addColumn<QString>("summary");
-        QTest::newRow("0") << 0LL << "0 B"
-                           << "—"
-                           << "0 B";
-        QTest::newRow("1023") << 1023LL << "1023 B"
-                              << "1023 B"
-                              << "1023 B";
-        QTest::newRow("1024") << 1024LL << "1.0 KB"
-                              << "1.0 KB"
-                              << "1.0 KB";
-        QTest::newRow("1.5 MiB") << 1572864LL << "1.5 MB"
-                                 << "1.5 MB"
-                                 << "1.5 MB";
-        QTest::newRow("just under 1 GiB") << 1073741823LL << "1024.0 MB"
-                                          << "1024.0 MB"
-                                          << "1024.0 MB";
-        QTest::newRow("1 GiB") << 1073741824LL << "1.00 GB"
-                               << "1.00 GB"
-                               << "1.00 GB";
-    }
-    void sizes() {
-        QFETCH(qint64, bytes);
-        QFETCH(QString, size);
-        QFETCH(QString, row);
-        QFETCH(QString, summary);
-        QCOMPARE(SendVisuals::sizeText(bytes), size);
-        QCOMPARE(SendVisuals::rowSizeText(bytes), row);
-        QCOMPARE(SendVisuals::summarySizeText(bytes), summary);
+    void rowSizes() {
+        QCOMPARE(TransferVisuals::rowSizeText(0), QString("—"));
+        QCOMPARE(TransferVisuals::rowSizeText(1023), QString("1023 B"));
+        QCOMPARE(TransferVisuals::rowSizeText(1073741824), QString("1.00 GB"));
     }
 
-    void timeTexts_data() {
-        QTest::addColumn<qint64>("total");
-        QTest::addColumn<qint64>("sent");
-        QTest::addColumn<double>("speed");
-        QTest::addColumn<QString>("left");
-        QTest::newRow("no speed yet") << 100LL << 0LL << 0.0 << "";
-        QTest::newRow("finished") << 100LL << 100LL << 5.0 << "";
-        QTest::newRow("42 s") << 42LL * 1048576 << 0LL << 1.0 << "~42s left";
-        QTest::newRow("59.5 s rounds to 60") << qint64(59.5 * 1048576) << 0LL << 1.0 << "~1m 00s left";
-        QTest::newRow("2m 05s") << 125LL * 1048576 << 0LL << 1.0 << "~2m 05s left";
-    }
-    void timeTexts() {
-        QFETCH(qint64, total);
-        QFETCH(qint64, sent);
-        QFETCH(double, speed);
-        QFETCH(QString, left);
-        QCOMPARE(SendVisuals::timeLeftText(total, sent, speed), left);
-    }
-
-    void durations() {
-        QCOMPARE(SendVisuals::durationText(0.4), QString("0.4s"));
-        QCOMPARE(SendVisuals::durationText(42.9), QString("42s"));
-        QCOMPARE(SendVisuals::durationText(192), QString("3m 12s"));
-        QCOMPARE(SendVisuals::percent(0.994), 99);
-        QCOMPARE(SendVisuals::percent(0.995), 100);
-        QCOMPARE(SendVisuals::speedText(12.345), QString("12.3 MB/s"));
+    void receivingFigures() {
+        QCOMPARE(TransferVisuals::filesFigure(2, 7), QString("3 / 7"));
+        QCOMPARE(TransferVisuals::filesFigure(0, 1), QString("1 / 1"));
+        QCOMPARE(TransferVisuals::filesFigure(0, 0), QString("1 / 1"));
+        QVERIFY(qAbs(TransferVisuals::pulseDotOpacity(0, 0) - 0.3) < 1e-9);
+        QVERIFY(qAbs(TransferVisuals::pulseDotOpacity(0.5, 0) - 1.0) < 1e-9);
+        QVERIFY(qAbs(TransferVisuals::pulseDotOpacity(0, 1) - (0.3 + 0.7 * std::sin(M_PI / 3))) < 1e-9);
+        QCOMPARE(TransferVisuals::receivedEntryVisual("IMAGE/JPEG").icon, QString("image"));
+        QCOMPARE(TransferVisuals::receivedEntryVisual("application/pdf").icon, QString("picture_as_pdf"));
+        QCOMPARE(TransferVisuals::receivedEntryVisual("application/x-unknown").color, QColor(0xFF10B981));
     }
 
     void fileIcons_data() {
@@ -157,18 +114,18 @@ private Q_SLOTS:
         QFETCH(QString, row);
         QFETCH(QString, sentIcon);
         QFETCH(quint32, sentColor);
-        QCOMPARE(SendVisuals::fileRowIcon(name), row);
-        const FileVisual v = SendVisuals::sentFileVisual(name);
+        QCOMPARE(TransferVisuals::fileRowIcon(name), row);
+        const FileVisual v = TransferVisuals::sentFileVisual(name);
         QCOMPARE(v.icon, sentIcon);
         QCOMPARE(v.color, QColor::fromRgba(sentColor));
     }
 
     void textPreview() {
-        QCOMPARE(SendVisuals::textPreview("hello"), QString("\"hello\""));
+        QCOMPARE(TransferVisuals::textPreview("hello"), QString("\"hello\""));
         const QString exactly120(120, 'a');
-        QCOMPARE(SendVisuals::textPreview(exactly120), "\"" + exactly120 + "\"");
+        QCOMPARE(TransferVisuals::textPreview(exactly120), "\"" + exactly120 + "\"");
         const QString longer(121, 'b');
-        QCOMPARE(SendVisuals::textPreview(longer), "\"" + QString(117, 'b') + "...\"");
+        QCOMPARE(TransferVisuals::textPreview(longer), "\"" + QString(117, 'b') + "...\"");
     }
 
     void platforms_data() {
@@ -192,8 +149,8 @@ private Q_SLOTS:
     void platforms() {
         QFETCH(QString, platform);
         QFETCH(QString, label);
-        QCOMPARE(SendVisuals::platformLabel(platform), label);
-        QVERIFY(!SendVisuals::platformIcon(platform).isEmpty());
+        QCOMPARE(TransferVisuals::platformLabel(platform), label);
+        QVERIFY(!TransferVisuals::platformIcon(platform).isEmpty());
     }
 
     void chosenCardAndNearbyText() {
@@ -201,28 +158,29 @@ private Q_SLOTS:
         d.name = "DESK";
         d.address = "10.0.0.2";
         const QVariant chosen = QVariant::fromValue(d);
-        QVERIFY(SendVisuals::isChosen("DESK", "10.0.0.2", chosen));
-        QVERIFY(!SendVisuals::isChosen("DESK", "10.0.0.3", chosen));
-        QVERIFY(!SendVisuals::isChosen("LAPTOP", "10.0.0.2", chosen));
-        QVERIFY(!SendVisuals::isChosen("DESK", "10.0.0.2", QVariant()));
-        QCOMPARE(SendVisuals::devicesNearbyKey(1), QString("deviceNearby"));
-        QCOMPARE(SendVisuals::devicesNearbyKey(3), QString("devicesNearby"));
+        QVERIFY(TransferVisuals::isChosen("DESK", "10.0.0.2", chosen));
+        QVERIFY(!TransferVisuals::isChosen("DESK", "10.0.0.3", chosen));
+        QVERIFY(!TransferVisuals::isChosen("LAPTOP", "10.0.0.2", chosen));
+        QVERIFY(!TransferVisuals::isChosen("DESK", "10.0.0.2", QVariant()));
+        QCOMPARE(TransferVisuals::devicesNearbyKey(1), QString("deviceNearby"));
+        QCOMPARE(TransferVisuals::devicesNearbyKey(3), QString("devicesNearby"));
     }
 
     void requestSummary() {
         // Five characters whose UTF-8 form is seven bytes.
-        const auto text = SendVisuals::requestSummary(QVariant::fromValue(WinSelectedItem::ofText("héllö")));
+        const auto text =
+            TransferVisuals::requestSummary(QVariant::fromValue(WinSelectedItem::ofText("héllö")));
         QCOMPARE(text.value("titleKey").toString(), QString("textMessage"));
         QCOMPARE(text.value("detail").toString(), QString("5 characters"));
-        QCOMPARE(SendVisuals::requestSummary(QVariant::fromValue(WinSelectedItem::ofText("x")))
+        QCOMPARE(TransferVisuals::requestSummary(QVariant::fromValue(WinSelectedItem::ofText("x")))
                      .value("detail")
                      .toString(),
                  QString("1 character"));
-        const auto one = SendVisuals::requestSummary(
+        const auto one = TransferVisuals::requestSummary(
             QVariant::fromValue(WinSelectedItem::ofFiles({WinPickedFile{"a.pdf", "/tmp/a.pdf", 2048}})));
         QCOMPARE(one.value("title").toString(), QString("a.pdf"));
         QCOMPARE(one.value("detail").toString(), QString("2.0 KB"));
-        const auto two = SendVisuals::requestSummary(QVariant::fromValue(
+        const auto two = TransferVisuals::requestSummary(QVariant::fromValue(
             WinSelectedItem::ofFiles({WinPickedFile{"a", "/a", 1024}, WinPickedFile{"b", "/b", 1024}})));
         QCOMPARE(two.value("titleKey").toString(), QString("nFiles"));
         QCOMPARE(two.value("titleArg").toString(), QString("2"));
@@ -235,10 +193,10 @@ private Q_SLOTS:
         QDir(dir.path()).mkdir("sub");
         const QUrl file = QUrl::fromLocalFile(dir.filePath("a.txt"));
         const QUrl folder = QUrl::fromLocalFile(dir.filePath("sub"));
-        const auto onlyFolders = SendVisuals::classifyDrop({folder});
+        const auto onlyFolders = TransferVisuals::classifyDrop({folder});
         QCOMPARE(onlyFolders.value("folders").toStringList(), QStringList({dir.filePath("sub")}));
         QVERIFY(onlyFolders.value("files").toStringList().isEmpty());
-        const auto mixed = SendVisuals::classifyDrop({folder, file, QUrl("https://example.com/x")});
+        const auto mixed = TransferVisuals::classifyDrop({folder, file, QUrl("https://example.com/x")});
         QCOMPARE(mixed.value("files").toStringList(), QStringList({dir.filePath("a.txt")}));
         QVERIFY(mixed.value("folders").toStringList().isEmpty());
     }
@@ -265,5 +223,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestSendVisuals)
-#include "tst_send_visuals.moc"
+QTEST_MAIN(TestTransferVisuals)
+#include "tst_transfer_visuals.moc"

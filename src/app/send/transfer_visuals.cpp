@@ -1,58 +1,28 @@
-#include "send/send_visuals.h"
+#include "send/transfer_visuals.h"
 
 #include "identity/device_name_utils.h"
+#include "items/transfer_items.h"
 #include "protocol/local_device.h"
+#include "receive/win_receive_notifier.h"
+#include "send/transfer_texts.h"
+#include "send/win_request_notifier.h"
 #include "send/win_selected_item.h"
+#include "send/win_upload_notifier.h"
 
 #include <cmath>
 #include <QFileInfo>
+#include <QHash>
 #include <QUrl>
 
 namespace lumaro {
 
-namespace {
-constexpr double kKiB = 1024.0, kMiB = 1048576.0, kGiB = 1073741824.0;
+QString TransferVisuals::rowSizeText(qint64 bytes) {
+    return bytes < 1 ? QStringLiteral("—") : transfer_texts::sizeText(bytes);
 }
 
-QString SendVisuals::sizeText(qint64 bytes) {
-    if (bytes < 1024) return QString::number(bytes) + QStringLiteral(" B");
-    if (bytes < 1048576) return QString::number(bytes / kKiB, 'f', 1) + QStringLiteral(" KB");
-    if (bytes >= 1073741824) return QString::number(bytes / kGiB, 'f', 2) + QStringLiteral(" GB");
-    return QString::number(bytes / kMiB, 'f', 1) + QStringLiteral(" MB");
-}
-
-QString SendVisuals::rowSizeText(qint64 bytes) {
-    return bytes < 1 ? QStringLiteral("—") : sizeText(bytes);
-}
-
-QString SendVisuals::summarySizeText(qint64 bytes) {
-    return bytes < 1 ? QStringLiteral("0 B") : sizeText(bytes);
-}
-
-QString SendVisuals::durationText(double seconds) {
-    if (seconds < 1) return QString::number(qMax(0.0, seconds), 'f', 1) + QStringLiteral("s");
-    const qint64 whole = static_cast<qint64>(seconds);
-    if (whole < 60) return QString::number(whole) + QStringLiteral("s");
-    return QStringLiteral("%1m %2s").arg(whole / 60).arg(whole % 60);
-}
-
-QString SendVisuals::timeLeftText(qint64 totalBytes, qint64 bytesSent, double speedMBps) {
-    if (speedMBps <= 0 || bytesSent >= totalBytes) return {};
-    const qint64 secs = std::llround((totalBytes - bytesSent) / (speedMBps * kMiB));
-    if (secs < 60) return QStringLiteral("~%1s left").arg(secs);
-    return QStringLiteral("~%1m %2s left").arg(secs / 60).arg(secs % 60, 2, 10, QLatin1Char('0'));
-}
-
-QString SendVisuals::speedText(double speedMBps) {
-    return QString::number(speedMBps, 'f', 1) + QStringLiteral(" MB/s");
-}
-
-int SendVisuals::percent(double progress) {
-    return static_cast<int>(std::lround(progress * 100));
-}
-
-SendButtonLook SendVisuals::sendButtonLook(int requestPhase, int uploadPhase, bool hasPeer,
-                                           const QString& peerName, bool selectionEmpty, int deviceCount) {
+SendButtonLook TransferVisuals::sendButtonLook(int requestPhase, int uploadPhase, bool hasPeer,
+                                               const QString& peerName, bool selectionEmpty,
+                                               int deviceCount) {
     SendButtonLook look;
     if (requestPhase == Requesting || uploadPhase == Uploading) {
         look.labelKey = uploadPhase == Uploading ? QStringLiteral("sendingFileEllipsis")
@@ -80,12 +50,16 @@ SendButtonLook SendVisuals::sendButtonLook(int requestPhase, int uploadPhase, bo
     return look;
 }
 
-QString SendVisuals::extensionOf(const QString& name) {
+QColor TransferVisuals::progressColor(double progress) {
+    return ProgressRingItem::blend(QColor(0xFF4A6FFF), QColor(0xFF10B981), progress);
+}
+
+QString TransferVisuals::extensionOf(const QString& name) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : name.mid(dot + 1).toLower();
 }
 
-QString SendVisuals::fileRowIcon(const QString& name) {
+QString TransferVisuals::fileRowIcon(const QString& name) {
     static const QList<std::pair<QStringList, QString>> table = {
         {{"pdf"}, "picture_as_pdf"},
         {{"jpg", "jpeg", "png", "gif", "webp", "heic", "bmp"}, "image"},
@@ -104,31 +78,43 @@ QString SendVisuals::fileRowIcon(const QString& name) {
     return QStringLiteral("insert_drive_file");
 }
 
-FileVisual SendVisuals::sentFileVisual(const QString& name) {
-    static const QList<std::pair<QStringList, FileVisual>> table = {
-        {{"jpg", "jpeg", "png", "gif", "webp", "heic"}, {"image", QColor(0xFF3B82F6)}},
-        {{"mp4", "mov", "mkv", "avi", "webm"}, {"movie", QColor(0xFFEF4444)}},
-        {{"mp3", "wav", "aac", "flac", "m4a"}, {"audiotrack", QColor(0xFF8B5CF6)}},
-        {{"pdf"}, {"picture_as_pdf", QColor(0xFFF59E0B)}},
-        {{"zip", "rar", "7z", "tar", "gz"}, {"folder_zip", QColor(0xFF6B7280)}},
-        {{"txt", "md", "csv", "json", "xml"}, {"article", QColor(0xFF4A6FFF)}},
+QString TransferVisuals::iconFor(const QString& kind) {
+    static const QHash<QString, QString> ligatures = {
+        {"image", "image"},        {"video", "movie"},        {"audio", "audiotrack"},
+        {"pdf", "picture_as_pdf"}, {"archive", "folder_zip"}, {"text", "article"},
     };
-    const QString ext = extensionOf(name);
-    for (const auto& [exts, visual] : table)
-        if (exts.contains(ext)) return visual;
-    return {QStringLiteral("insert_drive_file"), QColor(0xFF10B981)};
+    return ligatures.value(kind, QStringLiteral("insert_drive_file"));
 }
 
-QString SendVisuals::textPreview(const QString& text) {
+FileVisual TransferVisuals::sentFileVisual(const QString& name) {
+    const WinFileVisual v = WinUploadNotifier::fileVisual(name);
+    return {iconFor(v.icon), QColor::fromRgba(v.color)};
+}
+
+FileVisual TransferVisuals::receivedEntryVisual(const QString& mimeType) {
+    return {iconFor(WinReceiveNotifier::entryIcon(mimeType)),
+            QColor::fromRgba(WinReceiveNotifier::entryColor(mimeType))};
+}
+
+QString TransferVisuals::filesFigure(int fileIndex, int totalFiles) {
+    if (totalFiles > 1) return QStringLiteral("%1 / %2").arg(fileIndex + 1).arg(totalFiles);
+    return QStringLiteral("1 / 1");
+}
+
+double TransferVisuals::pulseDotOpacity(double t, int i) {
+    return 0.3 + 0.7 * std::fabs(std::sin(M_PI * std::fmod(t + i / 3.0, 1.0)));
+}
+
+QString TransferVisuals::textPreview(const QString& text) {
     const QString body = text.size() > 120 ? text.left(117) + QStringLiteral("...") : text;
     return QLatin1Char('"') + body + QLatin1Char('"');
 }
 
-QString SendVisuals::initials(const QString& name) {
+QString TransferVisuals::initials(const QString& name) {
     return DeviceNameUtils::initials(name);
 }
 
-QString SendVisuals::platformLabel(const QString& platform) {
+QString TransferVisuals::platformLabel(const QString& platform) {
     const QString p = platform.toLower();
     if (p == QLatin1String("android")) return QStringLiteral("Android");
     if (p == QLatin1String("ios")) return QStringLiteral("iOS");
@@ -138,7 +124,7 @@ QString SendVisuals::platformLabel(const QString& platform) {
     return QStringLiteral("Unknown");
 }
 
-QString SendVisuals::platformIcon(const QString& platform) {
+QString TransferVisuals::platformIcon(const QString& platform) {
     const QString p = platform.toLower();
     if (p == QLatin1String("android")) return QStringLiteral("phone_android");
     if (p == QLatin1String("ios")) return QStringLiteral("phone_iphone");
@@ -148,47 +134,37 @@ QString SendVisuals::platformIcon(const QString& platform) {
     return QStringLiteral("devices");
 }
 
-bool SendVisuals::isChosen(const QString& name, const QString& address, const QVariant& chosen) {
+bool TransferVisuals::isChosen(const QString& name, const QString& address, const QVariant& chosen) {
     if (!chosen.canConvert<LocalDevice>()) return false;
     const LocalDevice d = chosen.value<LocalDevice>();
     return !d.name.isEmpty() && d.name == name && d.address == address;
 }
 
-QString SendVisuals::devicesNearbyKey(int count) {
+QString TransferVisuals::devicesNearbyKey(int count) {
     return count == 1 ? QStringLiteral("deviceNearby") : QStringLiteral("devicesNearby");
 }
 
-QVariantMap SendVisuals::requestSummary(const QVariant& selection) {
+QVariantMap TransferVisuals::requestSummary(const QVariant& selection) {
+    // Titles as catalogue keys so the view re-translates them; the detail is fixed English.
     QVariantMap out;
     const WinSelectedItem item = selection.value<WinSelectedItem>();
-    if (item.type == WinSelectedItem::Type::text) {
-        const qsizetype chars = item.text.value_or(QString()).size(); // UTF-16 code units
-        out[QStringLiteral("kind")] = QStringLiteral("text");
+    const bool isText = item.type == WinSelectedItem::Type::text;
+    out[QStringLiteral("kind")] = isText ? QStringLiteral("text") : QStringLiteral("files");
+    out[QStringLiteral("detail")] = WinRequestNotifier::selectionDetail(item);
+    if (isText)
         out[QStringLiteral("titleKey")] = QStringLiteral("textMessage");
-        out[QStringLiteral("detail")] = QString::number(chars) + (chars == 1 ? QStringLiteral(" character")
-                                                                             : QStringLiteral(" characters"));
-        return out;
-    }
-    const QList<WinPickedFile> files = item.files.value_or(QList<WinPickedFile>());
-    out[QStringLiteral("kind")] = QStringLiteral("files");
-    qint64 total = 0;
-    for (const auto& f : files)
-        total += f.size;
-    if (files.isEmpty()) {
+    else if (item.fileCount() == 0)
         out[QStringLiteral("titleKey")] = QStringLiteral("noFiles");
-        out[QStringLiteral("detail")] = QString();
-    } else if (files.size() == 1) {
-        out[QStringLiteral("title")] = files.first().name;
-        out[QStringLiteral("detail")] = sizeText(total);
-    } else {
+    else if (item.fileCount() == 1)
+        out[QStringLiteral("title")] = item.files->first().name;
+    else {
         out[QStringLiteral("titleKey")] = QStringLiteral("nFiles");
-        out[QStringLiteral("titleArg")] = QString::number(files.size());
-        out[QStringLiteral("detail")] = sizeText(total);
+        out[QStringLiteral("titleArg")] = QString::number(item.fileCount());
     }
     return out;
 }
 
-QVariantMap SendVisuals::classifyDrop(const QList<QUrl>& urls) {
+QVariantMap TransferVisuals::classifyDrop(const QList<QUrl>& urls) {
     QStringList files, folders;
     for (const QUrl& url : urls) {
         if (!url.isLocalFile()) continue;

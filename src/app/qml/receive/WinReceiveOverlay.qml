@@ -1,0 +1,357 @@
+import QtQuick
+import QtQuick.Controls
+import Lumaro
+
+// Progress of an accepted offer: a large ring, speed, time left and files; can be minimised or
+// stopped (which also tells the sender); ends with the list of received files.
+Item {
+    id: overlay
+    readonly property var st: AppState.winReceive.state
+    readonly property var snap: model.snapshot
+    property real pulse: 0
+    property real elapsedAtEnd: 0
+    signal closed()
+
+    function openNow() {
+        elapsedAtEnd = 0
+        model.open(st.phase, st)
+    }
+
+    TransferOverlayModel {
+        id: model
+        activePhase: 2
+        donePhase: 3
+        onCloseRequested: overlay.closed()
+    }
+    Connections {
+        target: AppState.winReceive
+        function onStateChanged() {
+            if (overlay.st.phase === 3 && overlay.st.success) overlay.elapsedAtEnd = overlay.st.elapsedMs
+            model.update(overlay.st.phase, overlay.st.success, overlay.st)
+        }
+    }
+    SequentialAnimation on pulse {
+        running: model.isOpen && !model.complete
+        loops: Animation.Infinite
+        NumberAnimation { from: 0; to: 1; duration: 900 }
+        NumberAnimation { from: 1; to: 0; duration: 900 }
+    }
+
+    OverlayFrame {
+        id: frame
+        anchors.fill: parent
+        model: model
+        cardWidth: model.complete ? 440 : 460
+
+        card: Rectangle {
+            width: frame.cardWidth
+            height: model.complete ? Math.min(560, done.implicitHeight + 48) : full.implicitHeight + 48
+            radius: 24
+            color: DesktopColors.card
+            border.width: 1
+            border.color: model.complete ? "#4010B981" : DesktopColors.border
+
+            Column {
+                id: full
+                visible: opacity > 0
+                opacity: model.complete ? 0 : 1
+                Behavior on opacity { NumberAnimation { duration: 500 } }
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 24
+                spacing: 14
+                readonly property var s: overlay.st.phase === 2 ? overlay.st : (overlay.snap || overlay.st)
+
+                Item {
+                    width: parent.width
+                    height: 30
+                    Rectangle {
+                        anchors.right: parent.right
+                        width: 30; height: 30; radius: 15
+                        color: minArea.containsMouse ? "#26FFFFFF" : "#12FFFFFF"
+                        Icon { anchors.centerIn: parent; name: "remove"; size: 18; color: DesktopColors.textSecondary }
+                        MouseArea { id: minArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: model.toggleMinimised() }
+                    }
+                }
+                Item {
+                    width: parent.width
+                    height: 176
+                    ProgressRingItem {
+                        id: ring
+                        anchors.centerIn: parent
+                        width: 176; height: 176
+                        lineWidth: 9
+                        progress: full.s.progress
+                        indeterminate: full.s.progress <= 0
+                        color: DesktopColors.online
+                        trackColor: "#1F10B981"
+                        NumberAnimation on spin { from: 0; to: 1; duration: 1200; loops: Animation.Infinite; running: ring.indeterminate && ring.visible }
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        text: AppState.winReceive.percentText(full.s.progress)
+                        font.family: DesktopColors.fontDisplay
+                        font.pixelSize: 38
+                        font.weight: Font.Bold
+                        color: DesktopColors.textStrong
+                    }
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 8
+                    Repeater {
+                        model: 3
+                        delegate: Rectangle {
+                            required property int index
+                            width: 7; height: 7; radius: 3.5
+                            color: DesktopColors.online
+                            opacity: TransferVisuals.pulseDotOpacity(overlay.pulse, index)
+                        }
+                    }
+                }
+                Column {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 3
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: full.s.totalFiles > 1 ? qsTrId("receivingFiles") : qsTrId("receivingFile")
+                        font.family: DesktopColors.fontDisplay
+                        font.pixelSize: 17
+                        font.weight: Font.DemiBold
+                        color: DesktopColors.textStrong
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTrId("fromName").arg(full.s.hasRequest ? full.s.senderName : "Unknown")
+                        font.family: DesktopColors.fontText
+                        font.pixelSize: 13
+                        color: DesktopColors.textSecondary
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 52
+                    radius: 12
+                    color: DesktopColors.pageBackground
+                    border.width: 1
+                    border.color: DesktopColors.border
+                    Column {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.margins: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+                        Text {
+                            width: parent.width
+                            elide: Text.ElideMiddle
+                            text: full.s.fileName !== "" ? full.s.fileName : qsTrId("receivingEllipsis")
+                            font.family: DesktopColors.fontText
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                            color: DesktopColors.textStrong
+                        }
+                        Text {
+                            text: AppState.winReceive.sizeText(full.s.bytesReceived) + " / " + AppState.winReceive.sizeText(full.s.totalBytes)
+                            font.family: DesktopColors.fontText
+                            font.pixelSize: 12
+                            color: DesktopColors.textMuted
+                        }
+                    }
+                }
+                Row {
+                    width: parent.width
+                    spacing: 8
+                    readonly property real tileWidth: (width - 2 * spacing) / 3
+                    FigureTile { width: parent.tileWidth; value: AppState.winReceive.speedText(full.s.speed); label: qsTrId("avgSpeed") }
+                    FigureTile { width: parent.tileWidth; value: AppState.winReceive.timeLeftText(full.s.totalBytes, full.s.bytesReceived, full.s.speed); label: qsTrId("etaLabel") }
+                    FigureTile { width: parent.tileWidth; value: TransferVisuals.filesFigure(full.s.fileIndex, full.s.totalFiles); label: qsTrId("files") }
+                }
+                Button {
+                    id: cancel
+                    width: parent.width
+                    height: 42
+                    text: qsTrId("cancel")
+                    onClicked: stopQuestion.open()
+                    contentItem: Text {
+                        text: cancel.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.family: DesktopColors.fontText
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                        color: DesktopColors.destructive
+                    }
+                    background: Rectangle {
+                        radius: 12
+                        color: cancel.hovered ? "#1FFF716C" : "#0FFF716C"
+                        border.width: 1
+                        border.color: "#4DFF716C"
+                    }
+                }
+            }
+
+            Flickable {
+                anchors.fill: parent
+                anchors.margins: 24
+                visible: opacity > 0
+                opacity: model.complete ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: 500 } }
+                contentHeight: done.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                Column {
+                    id: done
+                    width: parent.width
+                    spacing: 14
+                    readonly property var s: overlay.snap || overlay.st
+                    readonly property var entries: s.hasRequest ? s.files : []
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 60; height: 60; radius: 30
+                        color: "#2610B981"
+                        Icon { anchors.centerIn: parent; name: "check"; size: 32; color: DesktopColors.online }
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTrId("transferCompleteTitle")
+                        font.family: DesktopColors.fontDisplay
+                        font.pixelSize: 20
+                        font.weight: Font.Bold
+                        color: DesktopColors.textStrong
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: qsTrId("filesReceivedFrom").arg(done.s.totalFiles).arg(done.s.hasRequest ? done.s.senderName : "Unknown")
+                        font.family: DesktopColors.fontText
+                        font.pixelSize: 13
+                        color: DesktopColors.textSecondary
+                    }
+                    Grid {
+                        width: parent.width
+                        columns: 4
+                        spacing: 8
+                        readonly property real tileWidth: (width - 3 * spacing) / 4
+                        FigureTile { width: parent.tileWidth; value: done.s.totalFiles; label: qsTrId("files") }
+                        FigureTile { width: parent.tileWidth; value: AppState.winReceive.sizeText(done.s.totalBytes); label: qsTrId("sizeLabel") }
+                        FigureTile { width: parent.tileWidth; value: done.s.speed.toFixed(1) + " MB/s"; label: qsTrId("avgSpeed") }
+                        FigureTile { width: parent.tileWidth; value: AppState.winReceive.durationText(overlay.elapsedAtEnd); label: qsTrId("duration") }
+                    }
+                    Text {
+                        visible: done.entries.length > 0
+                        text: qsTrId("filesReceivedSectionLabel")
+                        font.family: DesktopColors.fontText
+                        font.pixelSize: 11
+                        font.weight: Font.Bold
+                        font.letterSpacing: 1.4
+                        color: DesktopColors.textMuted
+                    }
+                    Repeater {
+                        model: done.entries
+                        delegate: Column {
+                            required property var modelData
+                            required property int index
+                            width: done.width
+                            Rectangle { visible: index > 0; width: parent.width; height: 1; color: DesktopColors.border; opacity: 0.6 }
+                            FileRow {
+                                width: parent.width
+                                readonly property var visual: TransferVisuals.receivedEntryVisual(modelData.type)
+                                icon: visual.icon
+                                tint: visual.color
+                                name: modelData.name
+                                size: AppState.winReceive.sizeText(modelData.size)
+                                badge: qsTrId("savedBadge")
+                            }
+                        }
+                    }
+                    Button {
+                        id: doneButton
+                        width: parent.width
+                        height: 44
+                        text: qsTrId("done")
+                        onClicked: model.close()
+                        contentItem: Text {
+                            text: doneButton.text
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.family: DesktopColors.fontText
+                            font.pixelSize: 14
+                            font.weight: Font.Bold
+                            color: DesktopColors.pageBackground
+                        }
+                        background: Rectangle { radius: 12; color: doneButton.hovered ? Qt.lighter(DesktopColors.online, 1.1) : DesktopColors.online }
+                    }
+                }
+            }
+        }
+
+        badge: ProgressRingItem {
+            id: mini
+            width: 46; height: 46
+            lineWidth: 4
+            readonly property real value: model.complete ? 1 : overlay.st.progress
+            progress: value
+            indeterminate: !model.complete && value <= 0
+            color: DesktopColors.online
+            trackColor: "#2610B981"
+            NumberAnimation on spin { from: 0; to: 1; duration: 1000; loops: Animation.Infinite; running: mini.indeterminate && mini.visible }
+            Rectangle { anchors.fill: parent; anchors.margins: 4; radius: width / 2; color: DesktopColors.card; z: -1 }
+            Text {
+                anchors.centerIn: parent
+                text: AppState.winReceive.percentText(mini.value)
+                font.family: DesktopColors.fontMono
+                font.pixelSize: 11
+                font.weight: Font.Bold
+                color: DesktopColors.textStrong
+            }
+        }
+    }
+
+    Popup {
+        id: stopQuestion
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: 320
+        modal: true
+        padding: 20
+        Overlay.modal: Rectangle { color: "#66000000" }
+        background: Rectangle { radius: 16; color: DesktopColors.card; border.width: 1; border.color: DesktopColors.border }
+        contentItem: Column {
+            spacing: 12
+            Icon { name: "warning_amber"; size: 28; color: DesktopColors.warning }
+            Text {
+                text: qsTrId("cancelTransferTitle")
+                font.family: DesktopColors.fontMono
+                font.pixelSize: 16
+                font.weight: Font.Bold
+                color: DesktopColors.textStrong
+            }
+            Text {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: qsTrId("stopTransferBothDevices")
+                font.family: DesktopColors.fontUi
+                font.pixelSize: 13
+                color: DesktopColors.textSecondary
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                Button { text: qsTrId("keepGoing"); flat: true; onClicked: stopQuestion.close() }
+                Button {
+                    id: stopButton
+                    text: qsTrId("stopIt")
+                    flat: true
+                    onClicked: { stopQuestion.close(); AppState.winReceive.stopTransfer() }
+                    contentItem: Text {
+                        text: stopButton.text
+                        font.family: DesktopColors.fontText
+                        font.pixelSize: 14
+                        font.weight: Font.Bold
+                        color: DesktopColors.destructive
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import Lumaro
+
+// A device as a circle with its initials in its colour, its name and a caption under it.
+Column {
+    id: badge
+    property string name
+    property string fallbackName: qsTrId("thisPC")
+    property string initialsSource: name
+    property int colorIndex: 0
+    property string caption
+    property real size: 56
+    readonly property color tint: DesktopColors.deviceColor(colorIndex)
+    spacing: 6
+    width: Math.max(size, 110)
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: badge.size; height: badge.size; radius: badge.size / 2
+        color: Qt.rgba(badge.tint.r, badge.tint.g, badge.tint.b, 0.18)
+        border.width: 1.5
+        border.color: Qt.rgba(badge.tint.r, badge.tint.g, badge.tint.b, 0.7)
+        Text {
+            anchors.centerIn: parent
+            text: TransferVisuals.initials(badge.initialsSource !== "" ? badge.initialsSource : "PC")
+            font.family: DesktopColors.fontDisplay
+            font.pixelSize: badge.size * 0.32
+            font.weight: Font.Bold
+            color: badge.tint
+        }
+    }
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: badge.name !== "" ? badge.name : badge.fallbackName
+        font.family: DesktopColors.fontText
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        color: DesktopColors.textStrong
+    }
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        text: badge.caption
+        font.family: DesktopColors.fontText
+        font.pixelSize: 11
+        color: DesktopColors.textMuted
+    }
+}

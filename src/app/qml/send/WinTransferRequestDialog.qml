@@ -1,0 +1,235 @@
+import QtQuick
+import QtQuick.Controls
+import Lumaro
+
+// The sender's waiting dialog while the peer decides. Closes once when the offer is decided.
+Popup {
+    id: dialog
+    property var peer: ({ name: "", colorIndex: 0 })
+    property var selection
+    property var summary: ({})
+    property bool closing: false
+    property real pulse: 0
+    readonly property var offer: AppState.winRequest.state
+
+    function openFor(p, sel) {
+        peer = p
+        selection = sel
+        summary = TransferVisuals.requestSummary(sel)
+        closing = false
+        countdown.start()
+        open()
+        if (offer.phase === 2) Qt.callLater(closeOnce)
+    }
+    function closeOnce() {
+        if (closing) return
+        closing = true
+        close()
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 440
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 24
+    onClosed: countdown.stop()
+
+    Overlay.modal: Rectangle { color: DesktopColors.backdrop }
+    background: Rectangle {
+        radius: 22
+        color: DesktopColors.card
+        border.width: 1
+        border.color: DesktopColors.border
+    }
+
+    Countdown { id: countdown; from: 120 }
+    SequentialAnimation on pulse {
+        running: dialog.visible
+        loops: Animation.Infinite
+        NumberAnimation { from: 0; to: 1; duration: 1600; easing.type: Easing.InOutSine }
+        NumberAnimation { from: 1; to: 0; duration: 1600; easing.type: Easing.InOutSine }
+    }
+    Connections {
+        target: AppState.winRequest
+        function onStateChanged() { if (dialog.visible && dialog.offer.phase === 2) dialog.closeOnce() }
+    }
+
+    contentItem: Column {
+        spacing: 18
+        visible: dialog.offer.phase !== 2
+
+        // Sender → receiver
+        Item {
+            width: parent.width
+            height: me.height
+            DeviceBadge {
+                id: me
+                anchors.left: parent.left
+                name: AppState.deviceName.name
+                colorIndex: AppState.deviceColorIndex
+                caption: qsTrId("senderLabel")
+            }
+            Column {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -14
+                spacing: 6
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: "arrow_forward"
+                    size: 22
+                    color: DesktopColors.accent
+                    transform: Translate { x: -2 + 4 * dialog.pulse }
+                }
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: wifi.implicitWidth + 14; height: 18; radius: 9
+                    color: Qt.rgba(DesktopColors.accent.r, DesktopColors.accent.g, DesktopColors.accent.b, 0.16)
+                    Text {
+                        id: wifi
+                        anchors.centerIn: parent
+                        text: "Wi-Fi"
+                        font.family: DesktopColors.fontText
+                        font.pixelSize: 10
+                        font.weight: Font.DemiBold
+                        color: DesktopColors.accent
+                    }
+                }
+            }
+            DeviceBadge {
+                anchors.right: parent.right
+                name: dialog.peer.name
+                colorIndex: dialog.peer.colorIndex
+                caption: qsTrId("receiverLabel")
+            }
+        }
+
+        // Waiting card
+        Rectangle {
+            width: parent.width
+            height: 78
+            radius: 14
+            color: DesktopColors.pageBackground
+            border.width: 1
+            border.color: DesktopColors.border
+            Icon {
+                id: hourglass
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                name: "hourglass_top"
+                size: 24
+                color: DesktopColors.warning
+                opacity: 0.55 + 0.45 * dialog.pulse
+                scale: 0.92 + 0.08 * dialog.pulse
+            }
+            Column {
+                anchors.left: hourglass.right
+                anchors.leftMargin: 14
+                anchors.right: timer.left
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                Text {
+                    width: parent.width
+                    elide: Text.ElideRight
+                    text: qsTrId("waitingFor").arg(dialog.peer.name)
+                    font.family: DesktopColors.fontText
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: DesktopColors.textStrong
+                }
+                Text {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    text: qsTrId("acceptOnOtherDevice")
+                    font.family: DesktopColors.fontText
+                    font.pixelSize: 12
+                    color: DesktopColors.textSecondary
+                }
+            }
+            Column {
+                id: timer
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: countdown.secondsLeft + "s"
+                    font.family: DesktopColors.fontMono
+                    font.pixelSize: 18
+                    font.weight: Font.Bold
+                    color: DesktopColors.textStrong
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTrId("timeLeft")
+                    font.family: DesktopColors.fontText
+                    font.pixelSize: 11
+                    color: DesktopColors.textMuted
+                }
+            }
+        }
+
+        // What is offered
+        Row {
+            spacing: 12
+            readonly property color tint: dialog.summary.kind === "text" ? DesktopColors.kindText : DesktopColors.kindFiles
+            Rectangle {
+                width: 40; height: 40; radius: 10
+                color: Qt.rgba(parent.tint.r, parent.tint.g, parent.tint.b, 0.14)
+                Icon {
+                    anchors.centerIn: parent
+                    name: dialog.summary.kind === "text" ? "text_fields" : "insert_drive_file"
+                    size: 20
+                    color: parent.parent.tint
+                }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Text {
+                    width: 320
+                    elide: Text.ElideMiddle
+                    text: dialog.summary.titleKey ? (dialog.summary.titleArg ? qsTrId(dialog.summary.titleKey).arg(dialog.summary.titleArg)
+                                                                              : qsTrId(dialog.summary.titleKey))
+                                                  : (dialog.summary.title || "")
+                    font.family: DesktopColors.fontText
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: DesktopColors.textStrong
+                }
+                Text {
+                    visible: text !== ""
+                    text: dialog.summary.detail || ""
+                    font.family: DesktopColors.fontText
+                    font.pixelSize: 12
+                    color: DesktopColors.textMuted
+                }
+            }
+        }
+
+        Button {
+            id: cancelButton
+            width: parent.width
+            height: 44
+            text: qsTrId("cancelRequest")
+            onClicked: AppState.winRequest.cancelRequest()
+            contentItem: Text {
+                text: cancelButton.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.family: DesktopColors.fontText
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: cancelButton.hovered ? DesktopColors.destructive : DesktopColors.textSecondary
+            }
+            background: Rectangle {
+                radius: 12
+                color: cancelButton.hovered ? "#14FF716C" : "transparent"
+                border.width: 1
+                border.color: cancelButton.hovered ? "#66FF716C" : DesktopColors.border
+            }
+        }
+    }
+}
