@@ -14,7 +14,7 @@ PACKAGES=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtquick-dialogs
   qml6-module-qtquick-shapes qml6-module-qtqml-workerscript qml6-module-qtqml-models
   qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia qml6-module-qt-labs-platform
-  qml6-module-qtcore qml6-module-qttest
+  qml6-module-qtcore qml6-module-qttest qml6-module-qt-labs-folderlistmodel
   # libraries
   libboost-dev nlohmann-json3-dev libssl-dev qtkeychain-qt6-dev libzip-dev
   # fonts that cover every script of the shipped locales

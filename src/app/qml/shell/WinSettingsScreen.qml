@@ -1,13 +1,265 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
 import Lumaro
 
-// Tab of the desktop shell; its screen arrives with its own feature.
+// The settings tab: device, window behaviour, storage, network facts, sound, language, history
+// and application information, with the rename, language and clear-history dialogs.
 Item {
-    Text {
-        anchors.centerIn: parent
-        text: "WinSettingsScreen"
-        font.family: DesktopColors.fontDisplay
-        font.pixelSize: 20
-        color: DesktopColors.textSecondary
+    id: screen
+
+    WinSettingsScreenState {
+        id: settingsState
+        objectName: "settingsState"
+        view: screen
+    }
+    Component.onCompleted: settingsState._loadAll()
+
+    readonly property var generalPrefs: AppState.generalPrefs.state
+
+    Rectangle { anchors.fill: parent; color: DesktopColors.pageBackground }
+
+    Flickable {
+        id: flick
+        objectName: "settingsFlick"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.height + 24 + 108
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        Column {
+            id: content
+            y: 24
+            x: (flick.width - width) / 2
+            width: Math.min(880, flick.width - 56)
+            spacing: 24
+
+            LMEntryTransition {
+                width: parent.width
+                height: heading.height
+                Column {
+                    id: heading
+                    width: parent.width
+                    spacing: 4
+                    Text {
+                        text: qsTrId("settings")
+                        font.family: DesktopColors.fontDisplay
+                        font.pixelSize: 26
+                        font.weight: Font.Bold
+                        font.letterSpacing: -0.5
+                        color: DesktopColors.textStrong
+                    }
+                    Text {
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        text: qsTrId("managePreferences")
+                        font.family: DesktopColors.fontText
+                        font.pixelSize: 13
+                        color: DesktopColors.textSecondary
+                    }
+                }
+            }
+
+            Section {
+                title: qsTrId("device")
+                TapRow {
+                    objectName: "deviceNameRow"
+                    icon: "computer"
+                    label: qsTrId("deviceName")
+                    value: settingsState.deviceNameValue
+                    onClicked: renameDialog.ask(settingsState.deviceName)
+                }
+            }
+
+            Section {
+                title: "General"
+                ToggleRow {
+                    objectName: "launchAtStartupRow"
+                    icon: "power_settings_new"
+                    label: "Launch at Windows startup"
+                    checked: screen.generalPrefs.launchAtStartup
+                    onToggled: (on) => AppState.generalPrefs.setLaunchAtStartup(on)
+                }
+                ToggleRow {
+                    objectName: "minimizeToTrayRow"
+                    icon: "move_to_inbox"
+                    label: "Minimize to tray instead of closing"
+                    checked: screen.generalPrefs.minimizeToTray
+                    onToggled: (on) => AppState.generalPrefs.setMinimizeToTray(on)
+                }
+                ToggleRow {
+                    objectName: "confirmBeforeCloseRow"
+                    icon: "help_outline"
+                    label: "Ask before closing"
+                    checked: screen.generalPrefs.confirmBeforeClose
+                    onToggled: (on) => AppState.generalPrefs.setConfirmBeforeClose(on)
+                }
+            }
+
+            Section {
+                title: qsTrId("filesAndStorage")
+                TapRow {
+                    objectName: "saveLocationRow"
+                    icon: "folder"
+                    label: qsTrId("defaultSaveLocation")
+                    value: settingsState.saveFolderValue
+                    onClicked: folderDialog.open()
+                }
+                TapRow {
+                    objectName: "openSaveFolderRow"
+                    icon: "folder_open"
+                    label: qsTrId("openSaveFolder")
+                    onClicked: settingsState._openSaveFolder()
+                }
+            }
+
+            Section {
+                title: qsTrId("networkAndSecurity")
+                InfoRow {
+                    icon: "wifi"
+                    label: qsTrId("connectionLabel")
+                    value: qsTrId("sameWifiHotspot")
+                }
+                InfoRow {
+                    icon: "shield"
+                    label: qsTrId("firewallLabel")
+                    value: qsTrId("allowLocalNetworkAccess")
+                }
+                InfoRow {
+                    icon: "lock"
+                    label: qsTrId("nearbyTransferEncryption")
+                    value: qsTrId("tlsActive")
+                    valueColor: DesktopColors.success
+                }
+                TapRow {
+                    objectName: "certificateRow"
+                    icon: "fingerprint"
+                    label: qsTrId("localDeviceCertificate")
+                    value: settingsState.shortFingerprint
+                    chevron: false
+                    onClicked: settingsState._copyFingerprint()
+                }
+            }
+
+            Section {
+                title: qsTrId("notifications")
+                ToggleRow {
+                    objectName: "soundRow"
+                    icon: "volume_up"
+                    label: qsTrId("soundEffects")
+                    checked: settingsState.soundEnabled
+                    onToggled: (on) => settingsState.soundEnabled = on
+                }
+            }
+
+            Section {
+                title: qsTrId("language")
+                TapRow {
+                    objectName: "languageRow"
+                    icon: "language"
+                    label: qsTrId("selectLanguage")
+                    value: settingsState.currentLanguageName
+                    onClicked: languagePicker.ask(settingsState.currentLanguageCode)
+                }
+            }
+
+            Section {
+                title: qsTrId("data")
+                ToggleRow {
+                    objectName: "hideHistoryRow"
+                    icon: "visibility_off"
+                    label: qsTrId("hideTransferHistory")
+                    checked: AppState.winHideHistory.state
+                    onToggled: (on) => AppState.winHideHistory.set(on)
+                }
+                TapRow {
+                    objectName: "clearHistoryRow"
+                    icon: "delete_outline"
+                    label: qsTrId("clearTransferHistory")
+                    destructive: true
+                    onClicked: clearDialog.open()
+                }
+            }
+
+            Section {
+                title: qsTrId("appInfo")
+                InfoRow {
+                    icon: "info_outline"
+                    label: "Lumaro"
+                    value: settingsState.versionLabel
+                }
+                InfoRow {
+                    icon: "desktop_windows"
+                    label: "Platform"
+                    value: "Windows"
+                }
+                TapRow {
+                    objectName: "updateAvailableRow"
+                    visible: settingsState.hasUpdate
+                    icon: "system_update"
+                    label: settingsState.updateLabel
+                    onClicked: settingsState.openUpdate()
+                }
+                TapRow {
+                    objectName: "checkForUpdatesRow"
+                    icon: "refresh"
+                    label: "Check for Updates"
+                    value: settingsState.checkForUpdatesValue
+                    onClicked: settingsState._checkForUpdates()
+                }
+                TapRow {
+                    icon: "description"
+                    label: qsTrId("releaseNotes")
+                    onClicked: settingsState.openSitePage("/changelog")
+                }
+                TapRow {
+                    icon: "bug_report"
+                    label: qsTrId("reportABug")
+                    onClicked: settingsState.openSitePage("/feedback")
+                }
+                TapRow {
+                    icon: "privacy_tip"
+                    label: qsTrId("privacyPolicy")
+                    onClicked: settingsState.openSitePage("/privacy")
+                }
+                TapRow {
+                    icon: "gavel"
+                    label: qsTrId("termsOfService")
+                    onClicked: settingsState.openSitePage("/terms")
+                }
+            }
+        }
+    }
+
+    FolderDialog {
+        id: folderDialog
+        objectName: "saveFolderDialog"
+        title: "Choose save folder"
+        currentFolder: settingsState.savePathUrl
+        onAccepted: settingsState.saveLocationChosen(selectedFolder)
+    }
+
+    RenameDialog {
+        id: renameDialog
+        objectName: "renameDialog"
+        settings: settingsState
+        onAnswered: (text) => settingsState.renameDevice(text)
+    }
+
+    LanguagePickerDialog {
+        id: languagePicker
+        objectName: "languagePicker"
+        onPicked: (code) => {
+            languagePicker.close()
+            settingsState.selectLanguage(code)
+        }
+    }
+
+    ClearHistoryDialog {
+        id: clearDialog
+        objectName: "clearHistoryDialog"
+        onConfirmed: settingsState.clearHistory()
     }
 }

@@ -16,6 +16,8 @@ QtObject {
     readonly property color destructive: "#FF716C"
     readonly property color success: "#10B981"
     readonly property color warning: "#F59E0B"
+    readonly property color accentSoft: "#294A6FFF"   // accent at 16 %: chosen entries
+    readonly property color accentBorder: "#554A6FFF" // accent at 33 %: their border, focused fields
 
     // Kinds of selection, everywhere in sending
     readonly property color kindFiles: "#53FBAB"

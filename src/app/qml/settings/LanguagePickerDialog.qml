@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import Lumaro
+
+// Picks the interface language: a search over names and codes, the current language marked.
+SettingsDialogFrame {
+    id: dialog
+    property string currentCode
+    signal picked(string code)
+    width: 400
+    height: 520
+    padding: 20
+
+    function ask(code) {
+        currentCode = code
+        search.text = ""
+        open()
+    }
+
+    onOpened: search.forceActiveFocus()
+
+    contentItem: Item {
+        LanguagePickerModel {
+            id: languages
+            currentCode: dialog.currentCode
+            searchText: search.text
+        }
+        Item {
+            id: header
+            width: parent.width
+            height: 36
+            Icon {
+                id: headerIcon
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                name: "language"
+                size: 22
+                color: DesktopColors.accent
+            }
+            Text {
+                anchors.left: headerIcon.right
+                anchors.leftMargin: 10
+                anchors.right: closeButton.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("selectLanguage")
+                elide: Text.ElideRight
+                font.family: DesktopColors.fontDisplay
+                font.pixelSize: 18
+                font.weight: Font.Bold
+                color: DesktopColors.textStrong
+            }
+            LMTappable {
+                id: closeButton
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 32
+                height: 32
+                onTapped: dialog.close()
+                Rectangle {
+                    width: 32
+                    height: 32
+                    radius: 10
+                    color: closeHover.hovered ? DesktopColors.cardRaised : "transparent"
+                    Icon {
+                        anchors.centerIn: parent
+                        name: "close"
+                        size: 20
+                        color: DesktopColors.textSecondary
+                    }
+                    HoverHandler { id: closeHover }
+                }
+            }
+        }
+        SettingsTextField {
+            id: search
+            objectName: "languageSearch"
+            anchors.top: header.bottom
+            anchors.topMargin: 14
+            width: parent.width
+            iconName: "search"
+            placeholderText: qsTrId("searchLanguages")
+        }
+        ListView {
+            id: list
+            objectName: "languageList"
+            anchors.top: search.bottom
+            anchors.topMargin: 12
+            anchors.bottom: parent.bottom
+            width: parent.width
+            clip: true
+            spacing: 2
+            visible: languages.count > 0
+            boundsBehavior: Flickable.StopAtBounds
+            model: languages
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            delegate: LangTile {
+                width: list.width - 8
+                onPicked: (code) => dialog.picked(code)
+            }
+        }
+        Text {
+            objectName: "noResults"
+            anchors.top: search.bottom
+            anchors.topMargin: 40
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: languages.count === 0
+            text: qsTrId("noResults")
+            font.family: DesktopColors.fontUi
+            font.pixelSize: 14
+            color: DesktopColors.textMuted
+        }
+    }
+}

@@ -1,0 +1,34 @@
+import QtQuick
+import Lumaro
+
+// A titled group of rows: the title in upper case above a rounded panel.
+Column {
+    id: section
+    property string title
+    default property alias rows: rowColumn.data
+    width: parent ? parent.width : 0
+    spacing: 10
+
+    Text {
+        leftPadding: 4
+        text: section.title
+        font.family: DesktopColors.fontUi
+        font.pixelSize: 11
+        font.weight: Font.Bold
+        font.letterSpacing: 1.2
+        font.capitalization: Font.AllUppercase
+        color: DesktopColors.textMuted
+    }
+    Rectangle {
+        width: parent.width
+        height: rowColumn.height
+        radius: 16
+        color: DesktopColors.card
+        border.width: 1
+        border.color: DesktopColors.border
+        Column {
+            id: rowColumn
+            width: parent.width
+        }
+    }
+}

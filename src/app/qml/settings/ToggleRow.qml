@@ -1,0 +1,17 @@
+import QtQuick
+import Lumaro
+
+// A row with a switch; a click anywhere on the row flips it.
+SettingsRow {
+    id: row
+    property bool checked: false
+    signal toggled(bool on)
+    clickable: true
+    hoverable: false
+    onClicked: row.toggled(!row.checked)
+
+    SettingsSwitch {
+        checked: row.checked
+        onToggled: (on) => row.toggled(on)
+    }
+}
