@@ -19,9 +19,21 @@ int main(int argc, char* argv[]) {
     // "--route /settings" opens that route instead of the splash (the platform's initial route).
     const QStringList args = QApplication::arguments();
     const qsizetype routeArg = args.indexOf(QStringLiteral("--route"));
-    if (routeArg >= 0 && routeArg + 1 < args.size()) lumaro::AppRouter::setPlatformRoute(args.at(routeArg + 1));
+    if (routeArg >= 0 && routeArg + 1 < args.size())
+        lumaro::AppRouter::setPlatformRoute(args.at(routeArg + 1));
+
+    // Other arguments name files or folders to send.
+    QStringList paths;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--route")) {
+            ++i;
+            continue;
+        }
+        if (!args[i].startsWith(QLatin1String("-"))) paths << args[i];
+    }
 
     lumaro::Startup startup;
+    startup.setInitialSelection(paths);
     startup.run();
     return app.exec();
 }

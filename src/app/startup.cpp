@@ -9,6 +9,7 @@
 #include "platform/qt_sound_player.h"
 #include "platform/tray_toast_presenter.h"
 #include "receive/win_local_server_service.h"
+#include "send/transfer_visuals.h"
 #include "shell/shell_services.h"
 #include "shell/win_tray_service.h"
 #include "shell/window_close_controller.h"
@@ -18,6 +19,7 @@
 #include "util/core_resources.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
@@ -41,6 +43,16 @@ void Startup::run() {
     m_state = new AppState(PreferenceStore::instance());
     AppState::setGlobal(m_state);
     TranslatorManager::instance().follow(*m_state->language());
+    if (!m_initialPaths.isEmpty()) {
+        QList<QUrl> urls;
+        for (const QString& p : m_initialPaths)
+            urls << QUrl::fromLocalFile(QFileInfo(p).absoluteFilePath());
+        const QVariantMap picked = TransferVisuals::classifyDrop(urls);
+        const QStringList files = picked.value(QStringLiteral("files")).toStringList();
+        if (!files.isEmpty()) m_state->winSelection()->addFilePaths(files);
+        for (const QString& folder : picked.value(QStringLiteral("folders")).toStringList())
+            m_state->winSelection()->addFolder(folder);
+    }
 
     // Sound cues and desktop notifications.
     SoundService::instance().init();

@@ -17,6 +17,8 @@ public:
     explicit Startup(QObject* parent = nullptr);
     ~Startup() override;
     void run();
+    // Files or folders named on the command line start out selected, as if dropped on the home tab.
+    void setInitialSelection(const QStringList& paths) { m_initialPaths = paths; }
 
 private:
     void afterIdentity();
@@ -24,6 +26,7 @@ private:
 
     AppState* m_state = nullptr;
     QQmlApplicationEngine* m_engine = nullptr;
+    QStringList m_initialPaths;
 };
 
 } // namespace lumaro

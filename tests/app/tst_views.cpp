@@ -15,6 +15,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -63,6 +64,48 @@ private Q_SLOTS:
         QTest::qWait(150);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(m_state->router()->location(), location);
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
+    void homeWithEachKindOfSelection_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("seven files") << 0;
+        QTest::newRow("two folders") << 1;
+        QTest::newRow("long text") << 2;
+    }
+    void homeWithEachKindOfSelection() {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        auto* selection = m_state->winSelection();
+        selection->clear();
+        if (kind == 0) {
+            QStringList paths;
+            for (int i = 0; i < 7; ++i) {
+                QFile f(dir.filePath(QString("file-%1.pdf").arg(i)));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write(QByteArray(1000 * i, 'x'));
+                paths << f.fileName();
+            }
+            selection->addFilePaths(paths);
+        } else if (kind == 1) {
+            QDir(dir.path()).mkpath("Photos");
+            QDir(dir.path()).mkpath("Music");
+            selection->addFolder(dir.filePath("Photos"));
+            selection->addFolder(dir.filePath("Music"));
+        } else {
+            selection->selectText(QString(300, 'w'));
+        }
+        test::QmlWarningGuard guard;
+        QQmlApplicationEngine engine;
+        engine.addImportPath("qrc:/");
+        m_state->router()->go("/home");
+        engine.load(QUrl("qrc:/Lumaro/qml/Main.qml"));
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(300);
+        selection->clear();
+        QTest::qWait(100);
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 

@@ -129,7 +129,7 @@ Popup {
                 Text {
                     width: parent.width
                     elide: Text.ElideRight
-                    text: dialog.st.totalFiles >= 2 ? qsTrId("wantsToSendNFiles").arg(dialog.st.totalFiles) : qsTrId("wantsToSendAFile")
+                    text: dialog.st.files.length >= 2 ? qsTrId("wantsToSendNFiles").arg(dialog.st.files.length) : qsTrId("wantsToSendAFile")
                     font.family: DesktopColors.fontText
                     font.pixelSize: 14
                     font.weight: Font.DemiBold

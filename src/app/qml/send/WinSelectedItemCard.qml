@@ -49,19 +49,24 @@ Rectangle {
                     onRemove: card.notifier.removeFile(modelData.name)
                 }
             }
-            Row {
+            Item {
                 visible: card.hiddenCount > 0
-                spacing: 4
-                Text {
-                    text: card.expanded ? qsTrId("showLess") : qsTrId("showNMore").arg(card.hiddenCount)
-                    font.family: DesktopColors.fontText
-                    font.pixelSize: 12
-                    font.weight: Font.DemiBold
-                    color: DesktopColors.accent
+                implicitWidth: toggle.implicitWidth
+                implicitHeight: toggle.implicitHeight
+                Row {
+                    id: toggle
+                    spacing: 4
+                    Text {
+                        text: card.expanded ? qsTrId("showLess") : qsTrId("showNMore").arg(card.hiddenCount)
+                        font.family: DesktopColors.fontText
+                        font.pixelSize: 12
+                        font.weight: Font.DemiBold
+                        color: DesktopColors.accent
+                    }
+                    Icon { name: card.expanded ? "expand_less" : "expand_more"; size: 16; color: DesktopColors.accent }
                 }
-                Icon { name: card.expanded ? "expand_less" : "expand_more"; size: 16; color: DesktopColors.accent }
                 MouseArea {
-                    width: parent.width; height: parent.height
+                    anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
                     onClicked: card.expanded = !card.expanded
                 }
