@@ -208,6 +208,7 @@ private Q_SLOTS:
         m.setProperty("activePhase", 2);
         m.setProperty("donePhase", 3);
         QSignalSpy closing(&m, &TransferOverlayModel::closeRequested);
+        QSignalSpy openness(&m, &TransferOverlayModel::isOpenChanged);
         m.open(2, QVariant("progress 10%"));
         m.toggleMinimised();
         QVERIFY(m.minimised());
@@ -217,9 +218,12 @@ private Q_SLOTS:
         QVERIFY(!m.minimised());
         QCOMPARE(m.snapshot().toString(), QString("progress 100%")); // the last progress, not the end state
         QCOMPARE(closing.count(), 0);
+        // Progress, minimising and completion leave the entrance alone.
+        QCOMPARE(openness.count(), 1);
         m.close();
         m.close();
         QCOMPARE(closing.count(), 1);
+        QCOMPARE(openness.count(), 2);
 
         // Any other end closes at once; an overlay opened on a finished transfer closes after a frame.
         TransferOverlayModel failed;

@@ -7,6 +7,7 @@ namespace lumaro {
 TransferOverlayModel::TransferOverlayModel(QObject* parent) : QObject(parent) {}
 
 void TransferOverlayModel::open(int phase, const QVariant& state) {
+    const bool wasOpen = m_open;
     m_open = true;
     m_complete = false;
     m_minimised = false;
@@ -14,6 +15,7 @@ void TransferOverlayModel::open(int phase, const QVariant& state) {
     m_lastPhase = phase;
     m_clock.start();
     Q_EMIT changed();
+    if (!wasOpen) Q_EMIT isOpenChanged();
     // Already over before the first frame: nothing to show.
     if (phase == m_donePhase) QTimer::singleShot(0, this, &TransferOverlayModel::close);
 }
@@ -47,6 +49,7 @@ void TransferOverlayModel::close() {
     if (!m_open) return;
     m_open = false;
     Q_EMIT changed();
+    Q_EMIT isOpenChanged();
     Q_EMIT closeRequested();
 }
 

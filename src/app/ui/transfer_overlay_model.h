@@ -15,7 +15,8 @@ class TransferOverlayModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(int activePhase MEMBER m_activePhase NOTIFY changed)
     Q_PROPERTY(int donePhase MEMBER m_donePhase NOTIFY changed)
-    Q_PROPERTY(bool isOpen READ isOpen NOTIFY changed)
+    // Its own signal: the frame restarts its entrance on it, so progress must not emit it.
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
     Q_PROPERTY(bool complete READ complete NOTIFY changed)
     Q_PROPERTY(bool minimised READ minimised NOTIFY changed)
     Q_PROPERTY(QVariant snapshot READ snapshot NOTIFY changed)
@@ -37,6 +38,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void isOpenChanged();
     // Emitted at most once per opening.
     void closeRequested();
 

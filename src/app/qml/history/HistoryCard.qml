@@ -97,7 +97,7 @@ Rectangle {
             font.family: DesktopColors.fontText
             font.pixelSize: 14
             font.weight: Font.DemiBold
-            font.letterSpacing: -0.1
+            font.letterSpacing: -0.1 * DesktopColors.tracking
             color: DesktopColors.textStrong
         }
         Row {

@@ -19,7 +19,7 @@ Rectangle {
         font.family: DesktopColors.fontText
         font.pixelSize: 10
         font.weight: Font.Bold
-        font.letterSpacing: 0.2
+        font.letterSpacing: 0.2 * DesktopColors.tracking
         color: pill.tint
     }
 }

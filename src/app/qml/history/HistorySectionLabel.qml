@@ -6,6 +6,6 @@ Text {
     font.family: DesktopColors.fontText
     font.pixelSize: 11
     font.weight: Font.Bold
-    font.letterSpacing: 1.3
+    font.letterSpacing: 1.3 * DesktopColors.tracking
     color: DesktopColors.textMuted
 }

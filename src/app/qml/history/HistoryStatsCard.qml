@@ -27,7 +27,7 @@ Rectangle {
             font.family: DesktopColors.fontDisplay
             font.pixelSize: 28
             font.weight: Font.Bold
-            font.letterSpacing: -0.5
+            font.letterSpacing: -0.5 * DesktopColors.tracking
             color: parent.tint
         }
         Text {

@@ -243,7 +243,7 @@ Item {
                         font.family: DesktopColors.fontText
                         font.pixelSize: 11
                         font.weight: Font.Bold
-                        font.letterSpacing: 1.4
+                        font.letterSpacing: 1.4 * DesktopColors.tracking
                         color: DesktopColors.textMuted
                     }
                     Repeater {

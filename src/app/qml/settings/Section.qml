@@ -15,7 +15,7 @@ Column {
         font.family: DesktopColors.fontUi
         font.pixelSize: 11
         font.weight: Font.Bold
-        font.letterSpacing: 1.2
+        font.letterSpacing: 1.2 * DesktopColors.tracking
         font.capitalization: Font.AllUppercase
         color: DesktopColors.textMuted
     }

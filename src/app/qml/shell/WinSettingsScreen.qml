@@ -48,7 +48,7 @@ Item {
                         font.family: DesktopColors.fontDisplay
                         font.pixelSize: 26
                         font.weight: Font.Bold
-                        font.letterSpacing: -0.5
+                        font.letterSpacing: -0.5 * DesktopColors.tracking
                         color: DesktopColors.textStrong
                     }
                     Text {

@@ -54,7 +54,7 @@ Item {
             font.family: DesktopColors.fontText
             font.pixelSize: 9
             font.weight: Font.Bold
-            font.letterSpacing: 0.8
+            font.letterSpacing: 0.8 * DesktopColors.tracking
             color: DesktopColors.online
         }
     }
