@@ -38,8 +38,9 @@ class TestReceiveHook : public QObject {
         int dialogs = 0, overlays = 0;
         bool dialogOpen = false;
         std::function<void()> onDialog; // what the user does in the dialog
-        WinTransferRequestService requests{[] { return QStringLiteral("AA:BB"); },
-                                           WinTransferRequestTimings{2000, 10000, 4000, 20000, 50, 4000, 2000}};
+        WinTransferRequestService requests{
+            [] { return QStringLiteral("AA:BB"); },
+            WinTransferRequestTimings{2000, 10000, 4000, 20000, 50, 4000, 2000}};
         WinFileTransferService uploads;
 
         Rig() {
@@ -55,7 +56,8 @@ class TestReceiveHook : public QObject {
             QObject::connect(receiver, &WinReceiveNotifier::stateChanged, &hook, [this, receiver] {
                 if (dialogOpen && receiver->state().phase != WinReceivePhase::pendingRequest) {
                     dialogOpen = false;
-                    QMetaObject::invokeMethod(&hook, &WinReceiveHook::incomingDialogClosed, Qt::QueuedConnection);
+                    QMetaObject::invokeMethod(&hook, &WinReceiveHook::incomingDialogClosed,
+                                              Qt::QueuedConnection);
                 }
                 overlay.update(int(receiver->state().phase), receiver->state().success, {});
             });
@@ -84,9 +86,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 10000);
         QCOMPARE(outcome->outcome, WinTransferOutcome::accepted);
         bool sent = false;
-        rig.uploads.uploadText(text.name.value_or("text_message.txt"), [&] { sent = true; },
-                               [](const QString& e) { QFAIL(qPrintable(e)); }, {}, rig.peer.device(),
-                               text.textValue(), *outcome->transferId);
+        rig.uploads.uploadText(
+            text.name.value_or("text_message.txt"), [&] { sent = true; },
+            [](const QString& e) { QFAIL(qPrintable(e)); }, {}, rig.peer.device(), text.textValue(),
+            *outcome->transferId);
         QTRY_VERIFY_WITH_TIMEOUT(sent, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(rig.overlay.complete(), 5000);
         QCOMPARE(rig.overlays, 1);
@@ -158,11 +161,12 @@ private Q_SLOTS:
         rig.offer(WinSelectedItem::ofFiles({WinPickedFile::fromPath(big)}), outcome);
         QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 10000);
         QString error;
-        rig.uploads.uploadFiles({"big.bin"}, {big}, [] {}, [&](const QString& e) { error = e; },
-                                [&](double p, qint64, qint64, double, int, int, const QString&) {
-                                    if (p > 0.01) rig.uploads.cancel();
-                                },
-                                rig.peer.device(), *outcome->transferId);
+        rig.uploads.uploadFiles(
+            {"big.bin"}, {big}, [] {}, [&](const QString& e) { error = e; },
+            [&](double p, qint64, qint64, double, int, int, const QString&) {
+                if (p > 0.01) rig.uploads.cancel();
+            },
+            rig.peer.device(), *outcome->transferId);
         QTRY_VERIFY_WITH_TIMEOUT(!error.isEmpty(), 20000);
         QCOMPARE(error, QString("Transfer cancelled."));
         QTRY_VERIFY_WITH_TIMEOUT(!rig.hook.busy(), 5000);
@@ -179,34 +183,40 @@ private Q_SLOTS:
         const QString a = test::sparseFile(src.filePath("a.bin"), 400LL * 1024 * 1024);
         const QString b = test::writeFile(src.filePath("b.txt"), "later");
         std::optional<WinTransferRequestResult> outcome;
-        rig.offer(WinSelectedItem::ofFiles({WinPickedFile::fromPath(a), WinPickedFile::fromPath(b)}), outcome);
+        rig.offer(WinSelectedItem::ofFiles({WinPickedFile::fromPath(a), WinPickedFile::fromPath(b)}),
+                  outcome);
         QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 10000);
         QString error;
         bool stopped = false;
-        rig.uploads.uploadFiles({"a.bin", "b.txt"}, {a, b}, [] {}, [&](const QString& e) { error = e; },
-                                [&](double p, qint64, qint64, double, int, int, const QString&) {
-                                    if (p > 0.01 && !stopped) {
-                                        stopped = true;
-                                        rig.peer.receiver->stopTransfer(); // "Stop it"
-                                    }
-                                },
-                                rig.peer.device(), *outcome->transferId);
+        rig.uploads.uploadFiles(
+            {"a.bin", "b.txt"}, {a, b}, [] {}, [&](const QString& e) { error = e; },
+            [&](double p, qint64, qint64, double, int, int, const QString&) {
+                if (p > 0.01 && !stopped) {
+                    stopped = true;
+                    rig.peer.receiver->stopTransfer(); // "Stop it"
+                }
+            },
+            rig.peer.device(), *outcome->transferId);
         QTRY_VERIFY_WITH_TIMEOUT(!error.isEmpty(), 20000);
         QCOMPARE(error, QString("Cancelled by OFFICE-PC."));
         QTRY_VERIFY_WITH_TIMEOUT(!rig.hook.busy(), 5000);
         QCOMPARE(rig.snack(), QString("Transfer declined."));
         // A later upload for the same transfer is refused.
         bool refused = false;
-        rig.uploads.uploadFiles({"b.txt"}, {b}, [] {}, [&](const QString& e) { refused = e.contains("(404)"); }, {},
-                                rig.peer.device(), *outcome->transferId);
+        rig.uploads.uploadFiles(
+            {"b.txt"}, {b}, [] {}, [&](const QString& e) { refused = e.contains("(404)"); }, {},
+            rig.peer.device(), *outcome->transferId);
         QTRY_VERIFY_WITH_TIMEOUT(refused, 10000);
         QVERIFY(rig.history.items().isEmpty());
     }
 
     void completionWhileMinimisedRestoresTheFullView() {
+        const auto phases = [](TransferOverlayModel& model) {
+            model.setProperty("activePhase", 2);
+            model.setProperty("donePhase", 3);
+        };
         TransferOverlayModel m;
-        m.setProperty("activePhase", 2);
-        m.setProperty("donePhase", 3);
+        phases(m);
         QSignalSpy closing(&m, &TransferOverlayModel::closeRequested);
         QSignalSpy openness(&m, &TransferOverlayModel::isOpenChanged);
         m.open(2, QVariant("progress 10%"));
@@ -227,15 +237,13 @@ private Q_SLOTS:
 
         // Any other end closes at once; an overlay opened on a finished transfer closes after a frame.
         TransferOverlayModel failed;
-        failed.setProperty("activePhase", 2);
-        failed.setProperty("donePhase", 3);
+        phases(failed);
         QSignalSpy failedClosing(&failed, &TransferOverlayModel::closeRequested);
         failed.open(2, {});
         failed.update(3, false, {});
         QCOMPARE(failedClosing.count(), 1);
         TransferOverlayModel late;
-        late.setProperty("activePhase", 2);
-        late.setProperty("donePhase", 3);
+        phases(late);
         QSignalSpy lateClosing(&late, &TransferOverlayModel::closeRequested);
         late.open(3, {});
         QVERIFY(lateClosing.wait(1000));
