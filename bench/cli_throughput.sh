@@ -134,7 +134,8 @@ http {
         ssl_protocols TLSv1.3;
         location /upload {
             client_max_body_size 0;
-            client_body_in_file_only clean;
+            # Kept like ours, so both pay for writing the body back to disk.
+            client_body_in_file_only on;
             echo_read_request_body;
             echo "stored";
         }
@@ -148,6 +149,8 @@ sleep 0.5
 echo
 echo "== One ${size_mib} MiB file, 127.0.0.1, TLS, into the save folder =="
 for round in $(seq 1 "$rounds"); do
+    # Each run starts with no dirty pages left by the one before.
+    sync
     transfer "$work/save" "$big"
     got=$(sha256sum <"$work/save/big.bin" | cut -d' ' -f1)
     [ "$got" = "$want" ] || { echo "stored file differs" >&2; exit 1; }
@@ -157,10 +160,12 @@ for round in $(seq 1 "$rounds"); do
     echo "            peak memory: sender ${sender_kib} KiB, receiver ${receiver_kib} KiB"
     rm -f "$work/save/big.bin"
 
+    sync
     curl_out=$(curl -sk -o /dev/null -w '%{http_code} %{speed_upload} %{time_total}' -T "$big" \
         "https://127.0.0.1:$nginx_port/upload")
     read -r code speed total <<<"$curl_out"
     [ "$code" = 200 ] || { echo "nginx answered $code" >&2; cat "$work/nginx-logs/error.log" >&2; exit 1; }
+    find "$work/nginx-body" -type f -delete
     theirs=$(awk -v s="$speed" 'BEGIN { printf "%.1f", s / 1048576 }')
     echo "curl→nginx  round $round: ${theirs} MB/s (${total} s)"
     echo "ratio ours/nginx: $(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", a / b }')"

@@ -6,6 +6,7 @@
 #include "storage/preference_store.h"
 #include "util/platform.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +21,9 @@ namespace {
 const QByteArray kJson = "application/json; charset=utf-8";
 const QByteArray kText = "text/plain; charset=utf-8";
 const QString kTmpSuffix = QStringLiteral(".tmp");
+// TLS hands the body over in pieces of a few KiB; writing them in batches (at the latest with
+// each progress report) saves a system call per piece.
+constexpr qsizetype kWriteBatchBytes = 1024 * 1024;
 
 QByteArray jsonBody(const nlohmann::ordered_json& json) {
     return QByteArray::fromStdString(json.dump());
@@ -47,6 +51,7 @@ struct WinLocalServerService::Upload {
     QString finalPath;
     QString tmpPath;
     QFile file;
+    QByteArray unwritten; // received, not yet in the file
     std::optional<quint64> contentLength;
     qint64 bytes = 0;
     bool firstChunk = true;
@@ -369,13 +374,11 @@ void WinLocalServerService::receiveChunk(Upload& upload, HttpServerRequest& requ
         request.respond(200, kJson, jsonBody({{"cancelled", true}}));
         return;
     }
-    if (upload.file.write(data, len) != len) {
-        const QString error =
-            QStringLiteral("Cannot write \"%1\": %2").arg(upload.tmpPath, upload.file.errorString());
-        discardUpload(upload);
-        request.respond(500, kJson, errorBody(error));
-        return;
-    }
+    if (upload.unwritten.capacity() == 0)
+        upload.unwritten.reserve(
+            qsizetype(std::min<quint64>(kWriteBatchBytes, upload.contentLength.value_or(kWriteBatchBytes))));
+    upload.unwritten.append(data, len);
+    if (upload.unwritten.size() >= kWriteBatchBytes && !flushUpload(upload, request)) return;
     transfer.bytesReceived += len;
     upload.bytes += len;
     if (!upload.contentLength && upload.bytes > m_options.maxUploadBytes) {
@@ -387,6 +390,8 @@ void WinLocalServerService::receiveChunk(Upload& upload, HttpServerRequest& requ
         return;
     }
     if (upload.firstChunk || upload.sinceProgress.elapsed() >= m_options.progressIntervalMs) {
+        // On a slow link the file still grows with every progress report.
+        if (!flushUpload(upload, request)) return;
         upload.firstChunk = false;
         raiseProgress(upload, transfer.filesReceived);
         upload.sinceProgress.restart();
@@ -396,6 +401,7 @@ void WinLocalServerService::receiveChunk(Upload& upload, HttpServerRequest& requ
 void WinLocalServerService::finishUpload(Upload& upload, HttpServerRequest& request) {
     if (upload.ended) return;
     WinActiveTransfer& transfer = *upload.transfer;
+    if (!flushUpload(upload, request)) return;
     upload.file.close();
     QString error;
     if (upload.file.error() != QFileDevice::NoError)
@@ -422,9 +428,22 @@ void WinLocalServerService::finishUpload(Upload& upload, HttpServerRequest& requ
     request.respond(200, kJson, jsonBody({{"received", true}, {"bytes", upload.bytes}}));
 }
 
+bool WinLocalServerService::flushUpload(Upload& upload, HttpServerRequest& request) {
+    if (upload.unwritten.isEmpty()) return true;
+    const bool written = upload.file.write(upload.unwritten) == upload.unwritten.size();
+    upload.unwritten.resize(0); // keeps the capacity for the next batch
+    if (written) return true;
+    const QString error =
+        QStringLiteral("Cannot write \"%1\": %2").arg(upload.tmpPath, upload.file.errorString());
+    discardUpload(upload);
+    request.respond(500, kJson, errorBody(error));
+    return false;
+}
+
 void WinLocalServerService::discardUpload(Upload& upload) {
     if (upload.ended) return;
     upload.ended = true;
+    upload.unwritten = QByteArray();
     upload.file.close();
     QFile::remove(upload.tmpPath);
     m_reservedPaths.remove(upload.finalPath);

@@ -155,6 +155,8 @@ private:
 
     void receiveChunk(Upload& upload, HttpServerRequest& request, const char* data, qsizetype len);
     void finishUpload(Upload& upload, HttpServerRequest& request);
+    // Writes what the upload holds back; false once it failed and the request was answered.
+    bool flushUpload(Upload& upload, HttpServerRequest& request);
     void discardUpload(Upload& upload);
     void endTransfer(const QString& transferId);
     void raiseProgress(Upload& upload, int fileIndex);
