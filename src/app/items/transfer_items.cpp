@@ -6,14 +6,29 @@
 
 namespace lumaro {
 
+PhasedPaintedItem::PhasedPaintedItem(QColor color, QQuickItem* parent)
+    : QQuickPaintedItem(parent), m_color(color) {
+    setAntialiasing(true);
+}
+
+void PhasedPaintedItem::setPhase(double p) {
+    m_phase = p;
+    Q_EMIT phaseChanged();
+    update();
+}
+
+void PhasedPaintedItem::setColor(const QColor& c) {
+    m_color = c;
+    Q_EMIT phaseChanged();
+    update();
+}
+
 RadarItem::Ring RadarItem::ring(int k, double phase) {
     const double v = std::fmod(phase + 0.33 * k, 1.0);
     return {24 + 72 * v, qMin(1 - v, 0.6)};
 }
 
-RadarItem::RadarItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+RadarItem::RadarItem(QQuickItem* parent) : PhasedPaintedItem(QColor(0xFF10B981), parent) {}
 
 void RadarItem::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
@@ -28,18 +43,6 @@ void RadarItem::paint(QPainter* painter) {
     }
 }
 
-void RadarItem::setPhase(double p) {
-    m_phase = p;
-    Q_EMIT phaseChanged();
-    update();
-}
-
-void RadarItem::setColor(const QColor& c) {
-    m_color = c;
-    Q_EMIT phaseChanged();
-    update();
-}
-
 FlowingDotsItem::Dot FlowingDotsItem::dot(int i, double phase) {
     const double t = std::fmod(i / 4.0 + phase, 1.0);
     const double radius = 3.5 * (0.7 + 0.3 * std::sin(M_PI * t));
@@ -51,9 +54,7 @@ FlowingDotsItem::Dot FlowingDotsItem::dot(int i, double phase) {
     return {t, radius, 0.85 * fade};
 }
 
-FlowingDotsItem::FlowingDotsItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+FlowingDotsItem::FlowingDotsItem(QQuickItem* parent) : PhasedPaintedItem(QColor(0xFF4A6FFF), parent) {}
 
 void FlowingDotsItem::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::Antialiasing);
@@ -72,18 +73,6 @@ void FlowingDotsItem::paint(QPainter* painter) {
         painter->setBrush(col);
         painter->drawEllipse(centre, d.radius, d.radius);
     }
-}
-
-void FlowingDotsItem::setPhase(double p) {
-    m_phase = p;
-    Q_EMIT phaseChanged();
-    update();
-}
-
-void FlowingDotsItem::setColor(const QColor& c) {
-    m_color = c;
-    Q_EMIT phaseChanged();
-    update();
 }
 
 QColor ProgressRingItem::blend(const QColor& from, const QColor& to, double t) {

@@ -5,12 +5,30 @@
 
 namespace lumaro {
 
-// Three rings expanding from the centre while discovery scans. `phase` runs 0..1 every 2200 ms.
-class RadarItem : public QQuickPaintedItem {
+// A painted loop: `phase` runs 0..1 and every change of it or of `color` repaints.
+class PhasedPaintedItem : public QQuickPaintedItem {
     Q_OBJECT
-    QML_ELEMENT
+    QML_ANONYMOUS
     Q_PROPERTY(double phase READ phase WRITE setPhase NOTIFY phaseChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY phaseChanged)
+public:
+    PhasedPaintedItem(QColor color, QQuickItem* parent);
+    double phase() const { return m_phase; }
+    void setPhase(double p);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& c);
+Q_SIGNALS:
+    void phaseChanged();
+
+protected:
+    double m_phase = 0;
+    QColor m_color;
+};
+
+// Three rings expanding from the centre while discovery scans. `phase` runs 0..1 every 2200 ms.
+class RadarItem : public PhasedPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
 public:
     struct Ring {
         double diameter;
@@ -21,24 +39,12 @@ public:
 
     explicit RadarItem(QQuickItem* parent = nullptr);
     void paint(QPainter* painter) override;
-    double phase() const { return m_phase; }
-    void setPhase(double p);
-    QColor color() const { return m_color; }
-    void setColor(const QColor& c);
-Q_SIGNALS:
-    void phaseChanged();
-
-private:
-    double m_phase = 0;
-    QColor m_color = QColor(0xFF10B981);
 };
 
 // Four dots flowing from sender to receiver. `phase` runs 0..1 every 1400 ms.
-class FlowingDotsItem : public QQuickPaintedItem {
+class FlowingDotsItem : public PhasedPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double phase READ phase WRITE setPhase NOTIFY phaseChanged)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY phaseChanged)
 public:
     struct Dot {
         double t;       // 0..1 across the gap
@@ -49,16 +55,6 @@ public:
 
     explicit FlowingDotsItem(QQuickItem* parent = nullptr);
     void paint(QPainter* painter) override;
-    double phase() const { return m_phase; }
-    void setPhase(double p);
-    QColor color() const { return m_color; }
-    void setColor(const QColor& c);
-Q_SIGNALS:
-    void phaseChanged();
-
-private:
-    double m_phase = 0;
-    QColor m_color = QColor(0xFF4A6FFF);
 };
 
 // A circular progress ring; indeterminate (a turning arc) while `indeterminate` is set.

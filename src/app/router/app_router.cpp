@@ -110,7 +110,9 @@ namespace {
 QString g_platformRoute = QStringLiteral("/");
 }
 
-void AppRouter::setPlatformRoute(const QString& route) { g_platformRoute = route; }
+void AppRouter::setPlatformRoute(const QString& route) {
+    g_platformRoute = route;
+}
 
 AppRouter::AppRouter(QObject* parent) : QObject(parent) {
     m_stack << resolve(initialLocation(g_platformRoute), m_initializing);
