@@ -36,21 +36,11 @@ fail() {
     exit 1
 }
 
-if ! ip netns add "$ns_r" 2>/dev/null; then
+. "$(dirname "$0")/netns_pair.sh"
+if ! netns_pair "$ns_r" "$ns_s" "lcr$tag" "lcs$tag" 10.232.0; then
     echo "SKIP: cannot create network namespaces here"
     exit 77
 fi
-ip netns add "$ns_s"
-ip link add "lcr$tag" netns "$ns_r" type veth peer name "lcs$tag" netns "$ns_s"
-ip -n "$ns_r" link set lo up
-ip -n "$ns_s" link set lo up
-ip -n "$ns_r" addr add 10.232.0.1/24 dev "lcr$tag"
-ip -n "$ns_s" addr add 10.232.0.2/24 dev "lcs$tag"
-ip -n "$ns_r" link set "lcr$tag" up
-ip -n "$ns_s" link set "lcs$tag" up
-# 255.255.255.255 needs a route to leave through the link.
-ip -n "$ns_r" route add default dev "lcr$tag"
-ip -n "$ns_s" route add default dev "lcs$tag"
 
 # Runs lumaro-cli in a namespace with a home of its own (identity, preferences, history), for at
 # most two minutes.

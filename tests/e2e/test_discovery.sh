@@ -50,21 +50,11 @@ wait_for() {
     done
 }
 
-if ! ip netns add "$ns_a" 2>/dev/null; then
+. "$(dirname "$0")/netns_pair.sh"
+if ! netns_pair "$ns_a" "$ns_b" "lda$tag" "ldb$tag" 10.231.0; then
     echo "SKIP: cannot create network namespaces here"
     exit 77
 fi
-ip netns add "$ns_b"
-ip link add "lda$tag" netns "$ns_a" type veth peer name "ldb$tag" netns "$ns_b"
-ip -n "$ns_a" link set lo up
-ip -n "$ns_b" link set lo up
-ip -n "$ns_a" addr add 10.231.0.1/24 dev "lda$tag"
-ip -n "$ns_b" addr add 10.231.0.2/24 dev "ldb$tag"
-ip -n "$ns_a" link set "lda$tag" up
-ip -n "$ns_b" link set "ldb$tag" up
-# 255.255.255.255 needs a route to leave through the link.
-ip -n "$ns_a" route add default dev "lda$tag"
-ip -n "$ns_b" route add default dev "ldb$tag"
 
 # Each instance gets its own configuration and data folders, hence its own name and identity.
 start_probe() {

@@ -1,0 +1,20 @@
+# Sourced by the end-to-end scripts: two network namespaces joined by a veth pair.
+#
+#   netns_pair NS_A NS_B IF_A IF_B PREFIX   (PREFIX like 10.231.0: A gets .1, B gets .2)
+#
+# Returns 77 (the skip code) when namespaces cannot be made here.
+netns_pair() {
+    local ns_a=$1 ns_b=$2 if_a=$3 if_b=$4 prefix=$5
+    ip netns add "$ns_a" 2>/dev/null || return 77
+    ip netns add "$ns_b"
+    ip link add "$if_a" netns "$ns_a" type veth peer name "$if_b" netns "$ns_b"
+    ip -n "$ns_a" link set lo up
+    ip -n "$ns_b" link set lo up
+    ip -n "$ns_a" addr add "$prefix.1/24" dev "$if_a"
+    ip -n "$ns_b" addr add "$prefix.2/24" dev "$if_b"
+    ip -n "$ns_a" link set "$if_a" up
+    ip -n "$ns_b" link set "$if_b" up
+    # 255.255.255.255 needs a route to leave through the link.
+    ip -n "$ns_a" route add default dev "$if_a"
+    ip -n "$ns_b" route add default dev "$if_b"
+}
