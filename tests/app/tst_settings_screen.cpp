@@ -9,6 +9,7 @@
 #include "shell/win_snack.h"
 #include "storage/preference_store.h"
 #include "ui/fonts.h"
+#include "ui/typography.h"
 #include "update/product_urls.h"
 #include "update/win_update_service.h"
 
@@ -329,6 +330,14 @@ private Q_SLOTS:
         QCOMPARE(countSpy.count(), 3);
         model.setCurrentCode("xx"); // a stored code outside the list marks nothing
         QCOMPARE(marked(), QStringList{});
+    }
+
+    // Every shipped language: captions keep their spacing unless the script would break apart.
+    void captionTracking() {
+        const QSet<QString> unspaced{"ar", "bn", "hi", "th"};
+        for (const LanguageEntry& language : WinSettingsRules::languages())
+            QCOMPARE(Typography::captionTracking(language.code),
+                     unspaced.contains(language.code) ? 0.0 : 1.0);
     }
 
     void currentLanguageName_data() {

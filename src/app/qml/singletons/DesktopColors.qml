@@ -5,9 +5,8 @@ import Lumaro
 // Fixed colours of the desktop shell and its tabs (dark whatever the theme), and the colour pairs
 // of the desktop dialogs. Views take colours from here, never as literals.
 QtObject {
-    // Letter spacing of captions: scripts whose letters join or stack lose their shaping when
-    // spaced apart, so they are not tracked.
-    readonly property real tracking: ["ar", "bn", "hi", "th"].indexOf(AppState.language.code) >= 0 ? 0 : 1
+    // Factor for letter spacing: off for scripts that spacing would break.
+    readonly property real tracking: Typography.captionTracking(AppState.language.code)
 
     // Desktop shell palette
     readonly property color pageBackground: "#0A0F1E"

@@ -1,0 +1,19 @@
+#include "ui/typography.h"
+
+#include <QLocale>
+
+namespace lumaro {
+
+double Typography::captionTracking(const QString& languageCode) {
+    switch (QLocale(languageCode).script()) {
+    case QLocale::ArabicScript:
+    case QLocale::BanglaScript:
+    case QLocale::DevanagariScript:
+    case QLocale::ThaiScript:
+        return 0;
+    default:
+        return 1;
+    }
+}
+
+} // namespace lumaro
