@@ -497,12 +497,8 @@ private Q_SLOTS:
         {
             test::QmlWarningGuard guard;
             QQmlApplicationEngine engine;
-            engine.addImportPath("qrc:/");
-            engine.load(QUrl("qrc:/Lumaro/qml/Main.qml"));
-            QCOMPARE(engine.rootObjects().size(), 1);
-            auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+            auto* window = test::showMainWindow(engine);
             QVERIFY(window);
-            window->show();
             state.router()->go("/dashboard");
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QTRY_VERIFY(window->findChild<WinHistoryScreenModel*>());

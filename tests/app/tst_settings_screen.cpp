@@ -679,14 +679,11 @@ private Q_SLOTS:
         m_state->deviceName()->rename("BOLD-FOX");
         m_state->store().setString("win_save_path", m_home.file("Incoming"));
         QQmlApplicationEngine engine;
-        engine.addImportPath("qrc:/");
         connect(&TranslatorManager::instance(), &TranslatorManager::languageChanged, &engine,
                 [&engine](const QString&) { engine.retranslate(); });
         TranslatorManager::instance().follow(*m_state->language());
-        engine.load(QUrl("qrc:/Lumaro/qml/Main.qml"));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-        window->show();
+        auto* window = test::showMainWindow(engine);
+        QVERIFY(window);
         m_state->router()->go("/settings");
         QVERIFY(QTest::qWaitForWindowExposed(window));
 

@@ -54,12 +54,8 @@ private Q_SLOTS:
         QFETCH(QString, location);
         test::QmlWarningGuard guard;
         QQmlApplicationEngine engine;
-        engine.addImportPath("qrc:/");
-        engine.load(QUrl("qrc:/Lumaro/qml/Main.qml"));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+        auto* window = test::showMainWindow(engine);
         QVERIFY(window);
-        window->show();
         m_state->router()->go(location);
         QTest::qWait(150);
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -97,11 +93,9 @@ private Q_SLOTS:
         }
         test::QmlWarningGuard guard;
         QQmlApplicationEngine engine;
-        engine.addImportPath("qrc:/");
         m_state->router()->go("/home");
-        engine.load(QUrl("qrc:/Lumaro/qml/Main.qml"));
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-        window->show();
+        auto* window = test::showMainWindow(engine);
+        QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTest::qWait(300);
         selection->clear();
@@ -130,11 +124,7 @@ private Q_SLOTS:
         test::QmlWarningGuard guard;
         m_state->router()->go("/splash");
         QQmlApplicationEngine engine;
-        engine.addImportPath("qrc:/");
-        engine.load(QUrl("qrc:/Lumaro/qml/Main.qml"));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-        window->show();
+        QVERIFY(test::showMainWindow(engine));
         QTRY_COMPARE_WITH_TIMEOUT(m_state->router()->location(), QString("/home"), 6000);
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }

@@ -1,8 +1,13 @@
 # Sourced by the end-to-end scripts: two network namespaces joined by a veth pair.
-#
+
+# Exits with 77 (the skip code) when this process cannot make namespaces at all.
+netns_require() {
+    [ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root"; exit 77; }
+    command -v ip >/dev/null || { echo "SKIP: no ip command"; exit 77; }
+}
+
 #   netns_pair NS_A NS_B IF_A IF_B PREFIX   (PREFIX like 10.231.0: A gets .1, B gets .2)
-#
-# Returns 77 (the skip code) when namespaces cannot be made here.
+# Returns 77 when the namespaces cannot be made here.
 netns_pair() {
     local ns_a=$1 ns_b=$2 if_a=$3 if_b=$4 prefix=$5
     ip netns add "$ns_a" 2>/dev/null || return 77

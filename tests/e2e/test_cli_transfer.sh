@@ -7,8 +7,8 @@ set -euo pipefail
 
 build=${1:?usage: test_cli_transfer.sh <build-dir>}
 cli="$build/src/cli/lumaro-cli"
-[ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root"; exit 77; }
-command -v ip >/dev/null || { echo "SKIP: no ip command"; exit 77; }
+. "$(dirname "$0")/netns_pair.sh"
+netns_require
 [ -x "$cli" ] || { echo "FAIL: $cli not built"; exit 1; }
 
 tag=$$
@@ -36,7 +36,6 @@ fail() {
     exit 1
 }
 
-. "$(dirname "$0")/netns_pair.sh"
 if ! netns_pair "$ns_r" "$ns_s" "lcr$tag" "lcs$tag" 10.232.0; then
     echo "SKIP: cannot create network namespaces here"
     exit 77

@@ -7,8 +7,8 @@ set -euo pipefail
 
 build=${1:?usage: test_discovery.sh <build-dir>}
 probe="$build/tests/e2e/discovery_probe"
-[ "$(id -u)" -eq 0 ] || { echo "SKIP: needs root"; exit 77; }
-command -v ip >/dev/null || { echo "SKIP: no ip command"; exit 77; }
+. "$(dirname "$0")/netns_pair.sh"
+netns_require
 [ -x "$probe" ] || { echo "FAIL: $probe not built"; exit 1; }
 
 tag=$$
@@ -50,7 +50,6 @@ wait_for() {
     done
 }
 
-. "$(dirname "$0")/netns_pair.sh"
 if ! netns_pair "$ns_a" "$ns_b" "lda$tag" "ldb$tag" 10.231.0; then
     echo "SKIP: cannot create network namespaces here"
     exit 77

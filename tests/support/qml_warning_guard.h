@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMutex>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -43,5 +45,15 @@ private:
     mutable QMutex m_mutex;
     QStringList m_warnings;
 };
+
+// Loads the application's main view and shows its window; null when it did not load.
+inline QQuickWindow* showMainWindow(QQmlApplicationEngine& engine) {
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.load(QUrl(QStringLiteral("qrc:/Lumaro/qml/Main.qml")));
+    if (engine.rootObjects().size() != 1) return nullptr;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (window) window->show();
+    return window;
+}
 
 } // namespace lumaro::test
