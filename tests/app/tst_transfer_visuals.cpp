@@ -187,6 +187,48 @@ private Q_SLOTS:
         QCOMPARE(two.value("detail").toString(), QString("2.0 KB"));
     }
 
+    void offerSummary_data() {
+        QTest::addColumn<QVariantList>("files");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<bool>("isText");
+        const auto entry = [](const QString& name, const QString& type) {
+            return QVariant(QVariantMap{{"name", name}, {"type", type}});
+        };
+        QTest::newRow("text") << QVariantList{entry("text_message.txt", "text/plain")} << "wantsToSendAFile"
+                              << "textMessage"
+                              << "text_fields" << true;
+        QTest::newRow("one file") << QVariantList{entry("a.pdf", "application/pdf")} << "wantsToSendAFile"
+                                  << "a.pdf"
+                                  << "insert_drive_file" << false;
+        QTest::newRow("one plain-text file among two")
+            << QVariantList{entry("a.txt", "text/plain"), entry("b.txt", "text/plain")}
+            << "wantsToSendNFiles 2"
+            << "nFiles 2"
+            << "file_copy" << false;
+        QTest::newRow("none") << QVariantList{} << "wantsToSendAFile"
+                              << "noFiles"
+                              << "insert_drive_file" << false;
+    }
+    void offerSummary() {
+        QFETCH(QVariantList, files);
+        QFETCH(QString, header);
+        QFETCH(QString, title);
+        QFETCH(QString, icon);
+        QFETCH(bool, isText);
+        const QVariantMap s = TransferVisuals::offerSummary(files);
+        const auto joined = [&](const char* key, const char* arg) {
+            const QString k = s.value(key).toString();
+            return s.contains(arg) ? k + ' ' + s.value(arg).toString() : k;
+        };
+        QCOMPARE(joined("headerKey", "headerArg"), header);
+        QCOMPARE(s.contains("titleKey") ? joined("titleKey", "titleArg") : s.value("title").toString(),
+                 title);
+        QCOMPARE(s.value("icon").toString(), icon);
+        QCOMPARE(s.value("isText").toBool(), isText);
+    }
+
     void dropClassification() {
         QTemporaryDir dir;
         QFile(dir.filePath("a.txt")).open(QIODevice::WriteOnly);

@@ -164,6 +164,35 @@ QVariantMap TransferVisuals::requestSummary(const QVariant& selection) {
     return out;
 }
 
+QVariantMap TransferVisuals::offerSummary(const QVariantList& files) {
+    QVariantMap out;
+    const qsizetype n = files.size();
+    const bool isText =
+        n == 1 && files.first().toMap().value(QStringLiteral("type")) == QLatin1String("text/plain");
+    out[QStringLiteral("isText")] = isText;
+    if (n >= 2) {
+        out[QStringLiteral("headerKey")] = QStringLiteral("wantsToSendNFiles");
+        out[QStringLiteral("headerArg")] = QString::number(n);
+    } else {
+        out[QStringLiteral("headerKey")] = QStringLiteral("wantsToSendAFile");
+    }
+    if (isText) {
+        out[QStringLiteral("titleKey")] = QStringLiteral("textMessage");
+        out[QStringLiteral("icon")] = QStringLiteral("text_fields");
+    } else if (n > 1) {
+        out[QStringLiteral("titleKey")] = QStringLiteral("nFiles");
+        out[QStringLiteral("titleArg")] = QString::number(n);
+        out[QStringLiteral("icon")] = QStringLiteral("file_copy");
+    } else {
+        if (n == 1)
+            out[QStringLiteral("title")] = files.first().toMap().value(QStringLiteral("name")).toString();
+        else
+            out[QStringLiteral("titleKey")] = QStringLiteral("noFiles");
+        out[QStringLiteral("icon")] = QStringLiteral("insert_drive_file");
+    }
+    return out;
+}
+
 QVariantMap TransferVisuals::classifyDrop(const QList<QUrl>& urls) {
     QStringList files, folders;
     for (const QUrl& url : urls) {

@@ -83,6 +83,9 @@ public:
     Q_INVOKABLE static double pulseDotOpacity(double t, int i);
     // Selection summary of the waiting dialog: first and second line.
     Q_INVOKABLE static QVariantMap requestSummary(const QVariant& selection);
+    // The incoming offer dialog's header line, content title and icon for the offered entries
+    // (maps with "name" and "type"): headerKey/headerArg, titleKey/titleArg or title, icon, isText.
+    Q_INVOKABLE static QVariantMap offerSummary(const QVariantList& files);
     // Splits dropped URLs into what the Files or the Folder card would have added.
     Q_INVOKABLE static QVariantMap classifyDrop(const QList<QUrl>& urls);
 

@@ -7,6 +7,7 @@ import Lumaro
 Popup {
     id: dialog
     readonly property var st: AppState.winReceive.state
+    readonly property var summary: TransferVisuals.offerSummary(st.files)
     readonly property color tint: DesktopColors.deviceColor(st.senderColor)
     property bool closing: false
     property real entrance: 0
@@ -129,7 +130,8 @@ Popup {
                 Text {
                     width: parent.width
                     elide: Text.ElideRight
-                    text: dialog.st.files.length >= 2 ? qsTrId("wantsToSendNFiles").arg(dialog.st.files.length) : qsTrId("wantsToSendAFile")
+                    text: dialog.summary.headerArg ? qsTrId(dialog.summary.headerKey).arg(dialog.summary.headerArg)
+                                                   : qsTrId(dialog.summary.headerKey)
                     font.family: DesktopColors.fontText
                     font.pixelSize: 14
                     font.weight: Font.DemiBold
@@ -175,7 +177,6 @@ Popup {
             border.width: 1
             border.color: DesktopColors.border
             readonly property var files: dialog.st.files
-            readonly property bool isText: files.length === 1 && files[0].type === "text/plain"
             Column {
                 id: content
                 anchors.left: parent.left
@@ -187,7 +188,7 @@ Popup {
                     spacing: 12
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: parent.parent.parent.isText ? "text_fields" : (parent.parent.parent.files.length > 1 ? "file_copy" : "insert_drive_file")
+                        name: dialog.summary.icon
                         size: 22
                         color: dialog.tint
                     }
@@ -196,10 +197,9 @@ Popup {
                         Text {
                             width: content.width - 40
                             elide: Text.ElideMiddle
-                            readonly property var box: parent.parent.parent.parent
-                            text: box.isText ? qsTrId("textMessage")
-                                             : (box.files.length > 1 ? qsTrId("nFiles").arg(box.files.length)
-                                                                     : (box.files.length === 1 ? box.files[0].name : qsTrId("noFiles")))
+                            text: dialog.summary.titleKey ? (dialog.summary.titleArg ? qsTrId(dialog.summary.titleKey).arg(dialog.summary.titleArg)
+                                                                                     : qsTrId(dialog.summary.titleKey))
+                                                          : dialog.summary.title
                             font.family: DesktopColors.fontText
                             font.pixelSize: 14
                             font.weight: Font.DemiBold
