@@ -157,8 +157,15 @@ void WinDiscoveryService::_finishStart(QUdpSocket* socket, std::function<void()>
     if (onStarted) onStarted();
 }
 
+void WinDiscoveryService::setAnnouncing(bool announcing) {
+    if (announcing == m_announcing) return;
+    m_announcing = announcing;
+    // Back on: let peers hear us now rather than at the next tick.
+    if (m_announcing && m_running) _broadcast();
+}
+
 void WinDiscoveryService::_broadcast() {
-    if (!m_socket) return;
+    if (!m_socket || !m_announcing) return;
     const QString fingerprint = m_identity.fingerprint ? m_identity.fingerprint() : QString();
     const QByteArray bytes =
         writeDiscoveryDatagram(m_ownName, m_ownColorIndex, fingerprint, m_config.announcedHttpsPort);

@@ -70,6 +70,11 @@ public:
     void refresh(std::function<void()> onStarted = {});
 
     bool isRunning() const { return m_running; }
+    // Whether announcements go out. Off while this device does not serve the HTTPS port it would
+    // announce (another program holds it): peers would otherwise reach that program. Listening
+    // goes on either way. On by default.
+    void setAnnouncing(bool announcing);
+    bool isAnnouncing() const { return m_announcing; }
     // The table's values, first heard first.
     QList<LocalDevice> devices() const;
     // This host's IPv4 addresses as collected at the last start, in listing order.
@@ -105,6 +110,7 @@ private:
     WinDiscoveryIdentity m_identity;
     WinDiscoveryConfig m_config;
     bool m_running = false;
+    bool m_announcing = true;
     // Bumped by every start and stop, so a start that resumes after its fallback delay can tell
     // that it was overtaken and must not install a second socket and timer pair.
     quint64 m_generation = 0;

@@ -1,6 +1,7 @@
 #include "receive/win_local_server_service.h"
 
 #include "identity/tls_cert_service.h"
+#include "protocol/file_name_rules.h"
 #include "protocol/offer_body.h"
 #include "protocol/uri_component.h"
 #include "storage/preference_store.h"
@@ -96,15 +97,19 @@ bool WinLocalServerService::start() {
     server->route("POST", "/transfer/cancel/:transferId",
                   [this](const HttpServerRequestPtr& r) { _handleCancel(r); });
     if (!server->listen(m_identity.getServerContext(), m_options.address, m_options.port)) {
+        m_lastError = server->errorString();
         delete server;
         return false;
     }
+    m_lastError.clear();
     m_server = server;
     m_running = true;
+    Q_EMIT runningChanged(true);
     return true;
 }
 
 void WinLocalServerService::stop() {
+    const bool wasRunning = m_running;
     m_running = false;
     if (m_server) {
         HttpsServer* server = m_server;
@@ -117,6 +122,7 @@ void WinLocalServerService::stop() {
     m_active.clear();
     m_activeOrder.clear();
     m_pending.clear();
+    if (wasRunning) Q_EMIT runningChanged(false);
 }
 
 quint16 WinLocalServerService::port() const {
@@ -182,11 +188,9 @@ QString WinLocalServerService::_uniquePath(const QString& folder, const QString&
     };
     const QString first = dir.filePath(name);
     if (!taken(first)) return first;
-    const qsizetype dot = name.lastIndexOf(u'.');
-    const QString base = dot < 0 ? name : name.left(dot);
-    const QString extension = dot < 0 ? QString() : name.mid(dot);
     for (int n = 1;; ++n) {
-        const QString candidate = dir.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(extension));
+        const QString candidate =
+            dir.filePath(file_names::numberedName(name, n, QStringLiteral(" (%1)"), int(kTmpSuffix.size())));
         if (!taken(candidate)) return candidate;
     }
 }
@@ -196,17 +200,7 @@ QString WinLocalServerService::_sanitize(const QString& name) {
 }
 
 QString WinLocalServerService::cleanFileName(const QString& rawName) {
-    QString name = rawName;
-    const qsizetype cut = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
-    if (cut >= 0) name = name.mid(cut + 1);
-    name.remove(QStringLiteral(".."));
-    for (QChar& c : name) {
-        const char16_t u = c.unicode();
-        if (u <= 0x1F || u == u'<' || u == u'>' || u == u':' || u == u'"' || u == u'/' || u == u'\\' ||
-            u == u'|' || u == u'?' || u == u'*')
-            c = u'_';
-    }
-    return name;
+    return file_names::cleanDesktopName(rawName);
 }
 
 void WinLocalServerService::raiseCancelled(const QString& transferId, const QString& reason) {

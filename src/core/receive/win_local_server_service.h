@@ -114,6 +114,8 @@ public:
     // Stops listening, cuts open connections, forgets every offer and transfer.
     void stop();
     bool isRunning() const { return m_running; }
+    // Why the last start() failed ("" after a successful one), for the user and the log.
+    QString lastError() const { return m_lastError; }
     quint16 port() const;
 
     // Offers not yet reported to their sender, in arrival order.
@@ -135,7 +137,7 @@ public:
     QString _uniquePath(const QString& folder, const QString& name) const;
     // Sender-name cleaning.
     static QString _sanitize(const QString& name);
-    // Upload-name cleaning: last path piece, ".." removed, reserved characters to "_".
+    // Upload-name cleaning (file_names::cleanDesktopName); empty when the name is refused.
     static QString cleanFileName(const QString& rawName);
 
 Q_SIGNALS:
@@ -144,6 +146,8 @@ Q_SIGNALS:
     void onTransferComplete(lumaro::TransferCompleteEvent event);
     void onTransferCancelled(lumaro::TransferCancelledEvent event);
     void onRemotePendingCancel(QString transferId);
+    // Listening began or ended (start() succeeded, stop()).
+    void runningChanged(bool running);
 
 private:
     struct Upload;
@@ -168,6 +172,7 @@ private:
     Options m_options;
     HttpsServer* m_server = nullptr;
     bool m_running = false;
+    QString m_lastError;
     QList<WinIncomingTransferRequestPtr> m_pending;
     QHash<QString, std::shared_ptr<WinActiveTransfer>> m_active;
     QStringList m_activeOrder;

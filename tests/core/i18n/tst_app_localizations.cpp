@@ -20,7 +20,7 @@ namespace {
 
 // The catalogue sources in the repository this test was built from.
 QString sourceCatalogueDir() {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../../i18n"));
+    return QStringLiteral(LUMARO_SOURCE_DIR "/i18n");
 }
 
 struct SourceMessage {
