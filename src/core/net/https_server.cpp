@@ -7,10 +7,11 @@
 
 #include <QElapsedTimer>
 #include <QSslKey>
-#include <QSslServer>
 #include <QSslSocket>
+#include <QTcpServer>
 #include <QTimer>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -38,6 +39,20 @@ QHostAddress plainIpv4(const QHostAddress& address) {
 
 } // namespace
 
+// Takes TCP connections as they come, so that the handshake, its deadline and the per-peer
+// counts are ours: a queue of pending handshakes in front of us would let silent connections
+// keep honest ones waiting.
+class TlsListener : public QTcpServer {
+public:
+    explicit TlsListener(HttpsServer* server) : QTcpServer(server), m_server(server) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override { m_server->incoming(descriptor); }
+
+private:
+    HttpsServer* m_server;
+};
+
 // One accepted TLS connection: reads into one buffer, parses one request at a time and keeps
 // the connection for the next request when both sides allow it.
 class HttpServerConnection : public QObject {
@@ -47,6 +62,9 @@ public:
 
     void start();
     void abortAll();
+    // Waiting for a request, with nothing of one received: such a connection may make room.
+    bool isIdle() const { return !m_request && !m_parser && !m_lingering && !m_closed; }
+    qint64 idleMs() const { return m_idleSince.elapsed(); }
     void writeResponse(HttpServerRequest* request, int status, const QByteArray& type,
                        const QByteArray& body);
     void bodyModeChosen(HttpServerRequest* request);
@@ -59,6 +77,7 @@ private:
     void bodyEnded();
     void finishExchange();
     void failRequest(int status, const QByteArray& text);
+    void deadlinePassed();
     void startLinger();
     void closeNow();
     void connectionLost();
@@ -70,7 +89,9 @@ private:
     QSslSocket* m_socket;
     IdleWatch m_idle;
     QTimer m_linger;
+    QTimer m_deadline; // end of the current head, or of a body read whole
     QElapsedTimer m_lingerStarted;
+    QElapsedTimer m_idleSince;
     std::vector<char> m_buf;
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
@@ -96,6 +117,8 @@ HttpServerConnection::HttpServerConnection(HttpsServer* server, QSslSocket* sock
     m_linger.setSingleShot(true);
     m_linger.setInterval(server->limits().lingerMs);
     connect(&m_linger, &QTimer::timeout, this, [this] { closeNow(); });
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { deadlinePassed(); });
     connect(m_socket, &QIODevice::readyRead, this, [this] {
         touch();
         pump();
@@ -118,6 +141,9 @@ HttpServerConnection::~HttpServerConnection() {
 
 void HttpServerConnection::start() {
     m_idle.start(m_server->limits().idleTimeoutMs);
+    m_idleSince.start();
+    // The first request's head must come soon: a connection that says nothing is not kept.
+    m_deadline.start(m_server->limits().headerTimeoutMs);
     // Bytes that arrived with the handshake raise no further readyRead.
     pump();
 }
@@ -144,6 +170,7 @@ void HttpServerConnection::startMessage() {
     m_parser = std::make_unique<HttpParser>(HttpParser::Kind::Request, m_server->limits().maxHeaderBytes);
     m_parser->setBodySink([this](const char* data, std::size_t len) { deliverBody(data, len); });
     m_continueSent = false;
+    if (!m_deadline.isActive()) m_deadline.start(m_server->limits().headerTimeoutMs);
 }
 
 void HttpServerConnection::pump() {
@@ -177,6 +204,7 @@ void HttpServerConnection::pump() {
                 if (!fillBuffer()) break;
                 continue;
             }
+            m_deadline.stop();
             ++m_server->m_requestsSeen;
             auto request = std::make_shared<HttpServerRequest>();
             request->m_connection = this;
@@ -239,6 +267,7 @@ void HttpServerConnection::bodyEnded() {
     HttpServerRequestPtr r = m_request;
     if (!r || r->m_bodyEnded) return;
     r->m_bodyEnded = true;
+    m_deadline.stop();
     if (r->m_responded) return;
     if (r->m_mode == HttpServerRequest::BodyMode::Stream) {
         if (auto fn = std::move(r->m_onEnd)) fn();
@@ -250,6 +279,8 @@ void HttpServerConnection::bodyEnded() {
 
 void HttpServerConnection::bodyModeChosen(HttpServerRequest* request) {
     if (request != m_request.get() || m_closed) return;
+    if (request->m_mode == HttpServerRequest::BodyMode::Collect)
+        m_deadline.start(m_server->limits().collectTimeoutMs);
     const HttpRequestHead& head = request->m_head;
     if (head.expectContinue && !m_continueSent && head.version >= 11 && m_parser && !m_parser->isDone()) {
         m_continueSent = true;
@@ -297,6 +328,8 @@ void HttpServerConnection::finishExchange() {
     dropHandlers();
     m_request.reset();
     m_parser.reset();
+    m_deadline.stop();
+    m_idleSince.restart();
     if (m_closeAfterResponse) {
         m_closed = true;
         m_idle.stop();
@@ -313,6 +346,15 @@ void HttpServerConnection::failRequest(int status, const QByteArray& text) {
     }
     m_socket->write(serializeResponse(status, "text/plain; charset=utf-8", text, false));
     startLinger();
+}
+
+void HttpServerConnection::deadlinePassed() {
+    if (m_closed || m_lingering) return;
+    // Nothing of a request yet: just go. Part of one: say why before going.
+    if (!m_parser)
+        closeNow();
+    else
+        failRequest(408, "Request Timeout");
 }
 
 void HttpServerConnection::startLinger() {
@@ -366,6 +408,7 @@ void HttpServerConnection::connectionLost() {
     m_lost = true;
     m_idle.stop();
     m_linger.stop();
+    m_deadline.stop();
     if (m_request && !m_request->m_responded && !m_request->m_aborted) {
         auto request = m_request;
         request->m_aborted = true;
@@ -444,57 +487,108 @@ bool HttpsServer::listen(const QSslConfiguration& tls, const QHostAddress& addre
         m_error = QStringLiteral("No TLS certificate or key");
         return false;
     }
-    m_server = new QSslServer(this);
-    m_server->setSslConfiguration(tls);
-    connect(m_server, &QSslServer::pendingConnectionAvailable, this, &HttpsServer::acceptPending);
-    if (!m_server->listen(address, port)) {
-        m_error = m_server->errorString();
-        delete m_server;
-        m_server = nullptr;
+    m_tls = tls;
+    m_listener = new TlsListener(this);
+    // Nothing waits in Qt's queue; the kernel's backlog holds what arrives between two turns.
+    m_listener->setMaxPendingConnections(INT_MAX);
+    if (!m_listener->listen(address, port)) {
+        m_error = m_listener->errorString();
+        delete m_listener;
+        m_listener = nullptr;
         return false;
     }
     return true;
 }
 
 void HttpsServer::close() {
-    if (m_server) {
-        m_server->close();
-        m_server->deleteLater();
-        m_server = nullptr;
+    if (m_listener) {
+        m_listener->close();
+        m_listener->deleteLater();
+        m_listener = nullptr;
     }
     const auto connections = m_connections;
     for (HttpServerConnection* c : connections)
         c->abortAll();
     m_connections.clear();
+    // Handshakes under way end with the server.
+    const auto sockets = findChildren<QSslSocket*>(Qt::FindDirectChildrenOnly);
+    for (QSslSocket* socket : sockets) {
+        socket->abort();
+        socket->deleteLater();
+    }
 }
 
 bool HttpsServer::isListening() const {
-    return m_server && m_server->isListening();
+    return m_listener && m_listener->isListening();
 }
 
 quint16 HttpsServer::serverPort() const {
-    return m_server ? m_server->serverPort() : 0;
+    return m_listener ? m_listener->serverPort() : 0;
 }
 
-void HttpsServer::acceptPending() {
-    while (m_server && m_server->hasPendingConnections()) {
-        auto* socket = qobject_cast<QSslSocket*>(m_server->nextPendingConnection());
-        if (!socket) continue;
-        if (m_connections.size() >= m_limits.maxConnections) {
-            socket->setParent(this);
-            socket->write(serializeResponse(503, "text/plain; charset=utf-8", "Service Unavailable", false));
-            socket->disconnectFromHost();
-            connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-            QTimer::singleShot(m_limits.lingerMs, socket, [socket] {
-                cutConnection(socket);
-                socket->deleteLater();
-            });
-            continue;
-        }
-        auto* connection = new HttpServerConnection(this, socket);
-        m_connections.append(connection);
-        connection->start();
+void HttpsServer::incoming(qintptr descriptor) {
+    auto* socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
     }
+    const QHostAddress peer = plainIpv4(socket->peerAddress());
+    if (m_handshakes >= m_limits.maxHandshakes || m_perAddress.value(peer) >= m_limits.maxConnectionsPerAddress) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    ++m_perAddress[peer];
+    connect(socket, &QObject::destroyed, this, [this, peer] {
+        auto it = m_perAddress.find(peer);
+        if (it != m_perAddress.end() && --*it <= 0) m_perAddress.erase(it);
+    });
+    ++m_handshakes;
+    auto settled = std::make_shared<bool>(false);
+    auto fail = [this, socket, settled] {
+        if (*settled) return;
+        *settled = true;
+        --m_handshakes;
+        socket->abort();
+        socket->deleteLater();
+    };
+    connect(socket, &QSslSocket::encrypted, this, [this, socket, settled] {
+        if (*settled) return;
+        *settled = true;
+        --m_handshakes;
+        established(socket);
+    });
+    connect(socket, &QAbstractSocket::errorOccurred, this, fail);
+    connect(socket, &QAbstractSocket::disconnected, this, fail);
+    QTimer::singleShot(m_limits.handshakeTimeoutMs, socket, fail);
+    socket->setSslConfiguration(m_tls);
+    socket->startServerEncryption();
+}
+
+// Closes the connection that has waited longest for a request, if any waits.
+bool HttpsServer::makeRoom() {
+    HttpServerConnection* oldest = nullptr;
+    for (HttpServerConnection* c : std::as_const(m_connections))
+        if (c->isIdle() && (!oldest || c->idleMs() > oldest->idleMs())) oldest = c;
+    if (!oldest) return false;
+    oldest->abortAll();
+    return true;
+}
+
+void HttpsServer::established(QSslSocket* socket) {
+    if (m_connections.size() >= m_limits.maxConnections && !makeRoom()) {
+        socket->write(serializeResponse(503, "text/plain; charset=utf-8", "Service Unavailable", false));
+        socket->disconnectFromHost();
+        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(m_limits.lingerMs, socket, [socket] {
+            cutConnection(socket);
+            socket->deleteLater();
+        });
+        return;
+    }
+    auto* connection = new HttpServerConnection(this, socket);
+    m_connections.append(connection);
+    connection->start();
 }
 
 void HttpsServer::dispatch(const HttpServerRequestPtr& request) {

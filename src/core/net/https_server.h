@@ -6,24 +6,35 @@
 #include <memory>
 #include <optional>
 #include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSslConfiguration>
 
-class QSslServer;
+class QSslSocket;
 
 namespace lumaro {
 
 class HttpServerConnection;
+class TlsListener;
 
-// Limits that keep a hostile or broken peer from holding memory or connections for ever.
+// Limits that keep a hostile or broken peer from holding memory or connections for ever. The
+// deadlines count from a fixed start, so a peer cannot stretch them by trickling bytes.
 struct HttpServerLimits {
     int idleTimeoutMs = 200 * 1000;     // a connection without traffic for this long is dropped
     quint32 maxHeaderBytes = 16 * 1024; // request line plus header fields; larger → 431
-    int maxConnections = 64;            // simultaneous connections; more are answered 503
-    int lingerMs = 2000;                // after an early answer, input is drained this long before closing
+    // Established connections. Beyond this an idle kept-alive connection makes room, else 503.
+    int maxConnections = 64;
+    // Connections (in handshake or established) from one peer address; more are closed at once,
+    // so one host cannot take the room of all others.
+    int maxConnectionsPerAddress = 16;
+    int maxHandshakes = 64;               // TLS handshakes under way at once, over all peers
+    int handshakeTimeoutMs = 10 * 1000;   // from the TCP accept to the end of the handshake
+    int headerTimeoutMs = 10 * 1000;      // from a request's first byte (or the connection's start) to its end of head
+    int collectTimeoutMs = 30 * 1000;     // for a body read whole (an offer), from its head to its end
+    int lingerMs = 2000;                  // after an early answer, input is drained this long before closing
 };
 
 // One request on a server connection. Handlers receive it at the end of its head, decide what
@@ -103,25 +114,33 @@ public:
 
     const HttpServerLimits& limits() const { return m_limits; }
     int connectionCount() const { return int(m_connections.size()); }
+    // Handshakes under way (diagnostics and tests).
+    int handshakeCount() const { return m_handshakes; }
     // Request heads parsed since construction (diagnostics and tests).
     quint64 requestsSeen() const { return m_requestsSeen; }
 
 private:
     friend class HttpServerConnection;
+    friend class TlsListener;
     struct Route {
         QByteArray method;
         QList<QByteArray> segments;
         Handler handler;
     };
 
-    void acceptPending();
+    void incoming(qintptr descriptor);
+    void established(QSslSocket* socket);
+    bool makeRoom();
     void dispatch(const HttpServerRequestPtr& request);
     void forget(HttpServerConnection* connection);
 
     HttpServerLimits m_limits;
     QList<Route> m_routes;
-    QSslServer* m_server = nullptr;
+    QSslConfiguration m_tls;
+    TlsListener* m_listener = nullptr;
     QList<HttpServerConnection*> m_connections;
+    QHash<QHostAddress, int> m_perAddress; // sockets alive per peer, from accept to deletion
+    int m_handshakes = 0;
     QString m_error;
     quint64 m_requestsSeen = 0;
 };

@@ -72,7 +72,13 @@ inline ProcessResult runProcess(const QString& program, const QStringList& args,
 }
 
 // A raw HTTPS client driven by a list of steps (certificate not checked):
+//   {"open": i, "source": addr, "tls": b} open connection i from a local address (default
+//                                        127.0.0.1), with TLS (default) or plain TCP that never
+//                                        starts TLS → {"opened": bool} only when it fails
 //   {"send": text, "conn": i}            write text (connection i, default 0, opened on first use)
+//   {"trickle": text, "every": s}        write text one byte at a time, s seconds apart
+//   {"waitClosed": s, "conn": i}         wait up to s seconds for the peer to close →
+//                                        {"closed": bool, "after": seconds, "data": text}
 //   {"sendZeros": n, "conn": i}          write n zero bytes
 //   {"read": true, "conn": i}            read one response → {"status", "body", "headers"}
 //   {"waitFile": path, "minSize": n}     wait until a file of at least n bytes exists
@@ -88,10 +94,14 @@ ctx = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
 ctx.check_hostname = False
 ctx.verify_mode = ssl.CERT_NONE
 conns = {}
+def open_conn(i, source="127.0.0.1", tls=True):
+    s = socket.create_connection(("127.0.0.1", port), timeout=30, source_address=(source, 0))
+    if tls:
+        s = ctx.wrap_socket(s)
+    conns[i] = [s, b""]
 def conn(i):
     if i not in conns:
-        s = ctx.wrap_socket(socket.create_connection(("127.0.0.1", port), timeout=30))
-        conns[i] = [s, b""]
+        open_conn(i)
     return conns[i]
 def read_response(c):
     s, buf = c
@@ -119,8 +129,28 @@ out = []
 for st in steps:
     i = st.get("conn", 0)
     try:
-        if "send" in st:
+        if "open" in st:
+            open_conn(st["open"], st.get("source", "127.0.0.1"), st.get("tls", True))
+        elif "send" in st:
             conn(i)[0].sendall(st["send"].encode("utf-8"))
+        elif "trickle" in st:
+            for b in st["trickle"].encode("utf-8"):
+                conn(i)[0].sendall(bytes([b])); time.sleep(st["every"])
+        elif "waitClosed" in st:
+            s, started, data, closed = conn(i)[0], time.time(), b"", False
+            s.settimeout(0.05)
+            while time.time() - started < st["waitClosed"]:
+                try:
+                    d = s.recv(65536)
+                except (socket.timeout, ssl.SSLWantReadError):
+                    continue
+                except (ConnectionError, ssl.SSLError, OSError):
+                    closed = True; break
+                if not d:
+                    closed = True; break
+                data += d
+            s.settimeout(30)
+            out.append({"closed": closed, "after": time.time() - started, "data": data.decode("utf-8", "replace")})
         elif "sendZeros" in st:
             n = st["sendZeros"]; block = b"\0" * 65536
             while n > 0:
@@ -140,7 +170,7 @@ for st in steps:
         elif "close" in st:
             conn(i)[0].close(); del conns[i]
     except (ConnectionError, ssl.SSLError, OSError) as e:
-        out.append({"status": -1, "error": str(e)})
+        out.append({"status": -1, "error": str(e), "opened": "open" not in st})
 print(json.dumps(out))
 )PY";
 
@@ -153,6 +183,15 @@ inline QJsonObject sendZeros(qint64 n, int conn = 0) {
 }
 inline QJsonObject readAnswer(int conn = 0) {
     return {{"read", true}, {"conn", conn}};
+}
+inline QJsonObject openConnection(int conn, const QString& source, bool tls = true) {
+    return {{"open", conn}, {"source", source}, {"tls", tls}};
+}
+inline QJsonObject trickle(const QString& text, double everySeconds, int conn = 0) {
+    return {{"trickle", text}, {"every", everySeconds}, {"conn", conn}};
+}
+inline QJsonObject waitClosed(double seconds, int conn = 0) {
+    return {{"waitClosed", seconds}, {"conn", conn}};
 }
 inline QJsonObject waitFile(const QString& path, qint64 minSize = 1) {
     return {{"waitFile", path}, {"minSize", double(minSize)}};

@@ -130,18 +130,87 @@ private Q_SLOTS:
         QCOMPARE(out[1]["body"].toString(), QString("1|2"));
     }
 
+    // At the limit a connection waiting idle for its next request makes room; busy ones never do.
     void connectionLimit() {
         HttpServerLimits limits;
         limits.maxConnections = 2;
         Fixture f(limits);
         const QString get = "GET /echo/1/2 HTTP/1.1\r\n\r\n";
+        const QString hang = "GET /never HTTP/1.1\r\n\r\n";
         const QJsonArray out = runWire(f.port(), {send(get, 0), readAnswer(0), send(get, 1), readAnswer(1),
-                                                  send(get, 2), readAnswer(2), send(get, 0), readAnswer(0)});
-        QCOMPARE(out.size(), 4);
-        QCOMPARE(out[0]["status"].toInt(), 200);
-        QCOMPARE(out[1]["status"].toInt(), 200);
-        QCOMPARE(out[2]["status"].toInt(), 503);
-        QCOMPARE(out[3]["status"].toInt(), 200); // the held connections still work
+                                                  send(get, 2), readAnswer(2), waitClosed(2, 0), send(get, 1),
+                                                  readAnswer(1)});
+        QCOMPARE(out.size(), 5);
+        QCOMPARE(out[2]["status"].toInt(), 200);  // room made ...
+        QVERIFY(out[3]["closed"].toBool());        // ... by the longest idle one
+        QCOMPARE(out[4]["status"].toInt(), 200);  // the others still work
+        const QJsonArray busy = runWire(
+            f.port(), {send(hang, 0), send(hang, 1), QJsonObject{{"sleep", 0.3}}, send(get, 2), readAnswer(2)});
+        QCOMPARE(busy.size(), 1);
+        QCOMPARE(busy[0]["status"].toInt(), 503);
+    }
+
+    // One host holding silent TCP connections (no TLS ever) or handshakes gets a bounded share;
+    // another host is served at once, and the silent ones go at the handshake deadline.
+    void silentConnectionsFromOneHost() {
+        HttpServerLimits limits;
+        limits.maxConnectionsPerAddress = 4;
+        limits.handshakeTimeoutMs = 1500;
+        Fixture f(limits);
+        QJsonArray steps;
+        for (int i = 0; i < 6; ++i)
+            steps.append(openConnection(i, "127.0.0.2", false));
+        steps.append(waitClosed(0.5, 5)); // beyond the share: closed at once
+        steps.append(openConnection(10, "127.0.0.3"));
+        steps.append(send("GET /echo/a/b HTTP/1.1\r\n\r\n", 10));
+        steps.append(readAnswer(10));
+        steps.append(waitClosed(5, 0)); // within the share: closed at the deadline
+        QElapsedTimer t;
+        t.start();
+        const QJsonArray out = runWire(f.port(), steps);
+        QVERIFY2(out.size() == 3, QJsonDocument(out).toJson().constData());
+        QVERIFY(out[0]["closed"].toBool());
+        QCOMPARE(out[1]["body"].toString(), QString("a|b"));
+        QVERIFY(out[2]["closed"].toBool());
+        QVERIFY(out[2]["after"].toDouble() > 0.5);
+        QTRY_COMPARE(f.server.handshakeCount(), 0);
+    }
+
+    // Deadlines run from a fixed start: trickling bytes does not stretch them.
+    void slowPeersMeetDeadlines_data() {
+        QTest::addColumn<QJsonArray>("steps");
+        QTest::addColumn<QString>("answer"); // what the peer reads before the close, if anything
+        QTest::newRow("connects and says nothing") << QJsonArray{waitClosed(5)} << "";
+        QTest::newRow("head one byte at a time")
+            << QJsonArray{trickle("GET /echo/1/2 HTTP/1.1\r\nX-Slow: " + QString(40, u'a'), 0.05), waitClosed(5)}
+            << "408";
+        QTest::newRow("second head after a first answer")
+            << QJsonArray{send("GET /echo/1/2 HTTP/1.1\r\n\r\n"), readAnswer(),
+                          trickle("GET /echo/1/2 HTTP/1.1\r\nX-Slow: " + QString(40, u'a'), 0.05), waitClosed(5)}
+            << "408";
+        QTest::newRow("collected body trickled")
+            << QJsonArray{send("POST /collect HTTP/1.1\r\nContent-Length: 100\r\n\r\n"),
+                          trickle(QString(60, u'x'), 0.05), waitClosed(5)}
+            << "408";
+    }
+    void slowPeersMeetDeadlines() {
+        QFETCH(QJsonArray, steps);
+        QFETCH(QString, answer);
+        HttpServerLimits limits;
+        limits.headerTimeoutMs = 1000;
+        limits.collectTimeoutMs = 1000;
+        Fixture f(limits);
+        f.server.route("POST", "/collect", [](const HttpServerRequestPtr& r) {
+            r->readBody(1000, [r](const QByteArray& body, bool) { r->respond(200, "text/plain", body); });
+        });
+        const QJsonArray out = runWire(f.port(), steps);
+        const QJsonObject last = out.last().toObject();
+        QVERIFY2(last["closed"].toBool(), QJsonDocument(out).toJson().constData());
+        QVERIFY(last["after"].toDouble() < 4);
+        if (answer.isEmpty())
+            QVERIFY(last["data"].toString().isEmpty());
+        else
+            QVERIFY(last["data"].toString().startsWith("HTTP/1.1 " + answer));
     }
 
     void idleTimeout() {
