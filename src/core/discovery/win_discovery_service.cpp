@@ -199,7 +199,17 @@ void WinDiscoveryService::_accept(const LocalDevice& device) {
         it->seenMs = m_clock.elapsed();
         return;
     }
-    if (static_cast<int>(m_table.size()) >= m_config.maxPeers) return;
+    auto stalest = [this](auto matches) {
+        auto oldest = m_table.end();
+        for (auto e = m_table.begin(); e != m_table.end(); ++e)
+            if (matches(*e) && (oldest == m_table.end() || e->seenMs < oldest->seenMs)) oldest = e;
+        return oldest;
+    };
+    const auto sameAddress = [&device](const Entry& e) { return e.device.address == device.address; };
+    if (std::count_if(m_table.begin(), m_table.end(), sameAddress) >= m_config.maxPeersPerAddress)
+        m_table.erase(stalest(sameAddress));
+    else if (static_cast<int>(m_table.size()) >= m_config.maxPeers)
+        m_table.erase(stalest([](const Entry&) { return true; }));
     m_table.push_back(Entry{key, device, m_clock.elapsed()});
     _emit();
 }

@@ -29,8 +29,11 @@ struct WinDiscoveryConfig {
     std::chrono::seconds expiry{10}; // compared with the silence in whole seconds
     std::chrono::milliseconds bindFallbackDelay{500};
     // A hostile host on the LAN could otherwise grow the table (and every emitted list) without
-    // bound by announcing ever new names; known peers keep being refreshed when it is full.
+    // bound by announcing ever new names. A newcomer takes the place of the peer heard from
+    // longest ago, so one-shot fakes cannot keep a real, regularly announcing peer out; and one
+    // address holds only a few names (a rename briefly shows both).
     int maxPeers = 256;
+    int maxPeersPerAddress = 4;
 };
 
 // Where the service learns about this device. Each function is called when the design says it is

@@ -2,6 +2,7 @@
 
 #include "net/https_server.h"
 #include "protocol/constants.h"
+#include "receive/offer_guard.h"
 #include "protocol/transfer_file_info.h"
 
 #include <memory>
@@ -16,6 +17,7 @@
 
 namespace lumaro {
 
+class IdleWatch;
 class PreferenceStore;
 class TlsCertService;
 
@@ -76,7 +78,9 @@ struct TransferCompleteEvent {
 };
 
 struct TransferCancelledEvent {
-    QString reason; // "sender_cancel" or "file_too_large"
+    // "sender_cancel", "file_too_large" (beyond the limit or beyond what was offered), or
+    // "stalled" (nothing arrived for the stall time: the sender is gone).
+    QString reason;
     QString transferId;
 };
 
@@ -90,14 +94,14 @@ public:
     struct Options {
         quint16 port = protocol::kHttpsPort;
         QHostAddress address = QHostAddress(QHostAddress::AnyIPv4);
-        int idleTimeoutMs = 200 * 1000;
+        HttpServerLimits transport; // 200 s idle time-out, connection shares, deadlines
+        OfferLimits offers;
         int progressIntervalMs = 200;
         qint64 maxUploadBytes = protocol::kMaxUploadBytes;
-        int maxConnections = 64;
+        // An accepted transfer that receives nothing for this long ends: its sender is gone
+        // (killed, unplugged) or stuck, and nobody else may use the transfer.
+        int stallTimeoutMs = 30 * 1000;
     };
-
-    static constexpr qint64 kMaxOfferBytes = 8 * 1024 * 1024;
-    static constexpr int kMaxPendingOffers = 256;
 
     WinLocalServerService(TlsCertService& identity, PreferenceStore& preferences, Options options,
                           QObject* parent = nullptr);
@@ -151,19 +155,31 @@ Q_SIGNALS:
 
 private:
     struct Upload;
+    using UploadPtr = std::shared_ptr<Upload>;
 
     void _handleRequest(const HttpServerRequestPtr& request);
     void _handleResult(const HttpServerRequestPtr& request);
     void _handleCancel(const HttpServerRequestPtr& request);
     void _handleFileReceive(const HttpServerRequestPtr& request);
 
-    void receiveChunk(Upload& upload, HttpServerRequest& request, const char* data, qsizetype len);
-    void finishUpload(Upload& upload, HttpServerRequest& request);
-    // Writes what the upload holds back; false once it failed and the request was answered.
-    bool flushUpload(Upload& upload, HttpServerRequest& request);
-    void discardUpload(Upload& upload);
+    void holdOffer(const HttpServerRequestPtr& request, const QString& id, const QString& address,
+                   const QByteArray& body);
+    void forgetOffer(const WinIncomingTransferRequestPtr& offer);
+    void offerExpired(const QString& id);
+
+    void receiveChunk(const UploadPtr& upload, const char* data, qsizetype len);
+    void finishUpload(const UploadPtr& upload);
+    // Ends an upload that stored nothing: its partial file goes, its bytes no longer count, and
+    // its name may be sent again. Answers the request when `status` is given.
+    void failUpload(const UploadPtr& upload, int status = 0, const QByteArray& type = {},
+                    const QByteArray& body = {});
+    // Ends the whole transfer early: running uploads answer {"cancelled": true} (or the given
+    // answer) and lose their partial files at once; `reason` raises onTransferCancelled.
+    void abandonTransfer(const QString& transferId, const QString& reason, int status = 0,
+                         const QByteArray& body = {});
+    void completeIfDone(const QString& transferId, const std::shared_ptr<WinActiveTransfer>& transfer);
     void endTransfer(const QString& transferId);
-    void raiseProgress(Upload& upload, int fileIndex);
+    void raiseProgress(const Upload& upload, int fileIndex);
     void raiseCancelled(const QString& transferId, const QString& reason);
     template <typename Fn> void post(Fn fn);
 
@@ -174,8 +190,11 @@ private:
     bool m_running = false;
     QString m_lastError;
     QList<WinIncomingTransferRequestPtr> m_pending;
+    PendingOfferGuard m_offerGuard;
     QHash<QString, std::shared_ptr<WinActiveTransfer>> m_active;
     QStringList m_activeOrder;
+    QHash<QString, QList<UploadPtr>> m_uploads;     // running uploads per active transfer
+    QHash<QString, std::shared_ptr<IdleWatch>> m_stalls; // per active transfer
     QSet<QString> m_reservedPaths; // final paths chosen by running uploads
 };
 

@@ -122,8 +122,11 @@ void WinReceiveNotifier::_onProgress(const ReceiveProgress& p) {
 }
 
 void WinReceiveNotifier::_onComplete(const TransferCompleteEvent& e) {
-    if (m_disposed) return;
-    if (m_state.request && m_state.request->transferId != e.transferId) return;
+    // Only the transfer being received completes here: any other would leave the controller
+    // "done" with nothing on screen, deaf to every later offer.
+    if (m_disposed || m_state.phase != WinReceivePhase::receiving || !m_state.request ||
+        m_state.request->transferId != e.transferId)
+        return;
     const qint64 elapsed = m_stopwatch.isValid() ? m_stopwatch.elapsed() : 0;
     m_stopwatch.invalidate();
     WinReceiveState next;
@@ -154,7 +157,12 @@ void WinReceiveNotifier::_onCancelled(const TransferCancelledEvent& e) {
     m_stopwatch.invalidate();
     if (m_state.phase != WinReceivePhase::pendingRequest && m_state.phase != WinReceivePhase::receiving)
         return;
-    _end(QString::fromLatin1(e.reason == QLatin1String("file_too_large") ? kTooLarge : kCancelledBySender));
+    if (e.reason == QLatin1String("file_too_large"))
+        _end(QString::fromLatin1(kTooLarge));
+    else if (e.reason == QLatin1String("stalled"))
+        _end(QString::fromLatin1(kStalled));
+    else
+        _end(QString::fromLatin1(kCancelledBySender));
 }
 
 void WinReceiveNotifier::_onRemoteCancel(const QString& transferId) {

@@ -121,6 +121,7 @@ public:
     static constexpr const char* kDeclined = "Transfer declined.";
     static constexpr const char* kCancelledBySender = "Transfer cancelled by sender.";
     static constexpr const char* kTooLarge = "File too large. Transfer rejected.";
+    static constexpr const char* kStalled = "Transfer interrupted. The sender stopped responding.";
 
 Q_SIGNALS:
     void stateChanged();

@@ -102,10 +102,13 @@ private:
 
     void onAnswer(const LanHttpResponse& response) {
         const Item& item = items[m_index];
-        if (!response.ok())
-            return end(m_service.m_cancelled ? QStringLiteral("Transfer cancelled.")
-                                             : _friendlyError(response.error));
+        if (!response.ok()) {
+            if (m_service.m_cancelled) return end(QStringLiteral("Transfer cancelled."));
+            m_service.sendCancelNotice();
+            return end(_friendlyError(response.error));
+        }
         if (response.status != 200) {
+            m_service.sendCancelNotice();
             if (isText) return end(QStringLiteral("Device returned error (%1).").arg(response.status));
             return end(QStringLiteral("Device returned error (%1) for %2.")
                            .arg(response.status)
@@ -234,6 +237,14 @@ void WinFileTransferService::runEnded(Run* run) {
 
 void WinFileTransferService::cancel() {
     m_cancelled = true;
+    sendCancelNotice();
+    if (Run* run = m_run) {
+        m_run = nullptr;
+        run->abort();
+    }
+}
+
+void WinFileTransferService::sendCancelNotice() {
     if (m_peer && !m_transferId.isEmpty() && !m_peer->fingerprintText().isEmpty()) {
         LanHttpClient* notice =
             makeClient(*m_peer, m_timings.cancelConnectTimeoutMs, m_timings.cancelTimeoutMs);
@@ -245,10 +256,6 @@ void WinFileTransferService::cancel() {
         request.timeoutMs = m_timings.cancelTimeoutMs;
         ++m_cancelNotices;
         notice->send(request, [notice](const LanHttpResponse&) { notice->deleteLater(); });
-    }
-    if (Run* run = m_run) {
-        m_run = nullptr;
-        run->abort();
     }
 }
 

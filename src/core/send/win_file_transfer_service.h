@@ -51,6 +51,9 @@ public:
     // Stops the upload in progress: tells the receiver (best effort, on its own client) and
     // aborts the request under way, which then ends with "Transfer cancelled.".
     void cancel();
+    // Tells the receiver, best effort and without waiting, that this transfer is over, so that it
+    // does not wait for bytes that will never come.
+    void sendCancelNotice();
 
     bool isUploading() const { return m_run != nullptr; }
     // Cancel notices sent so far, and TLS connections the last finished upload opened (one when

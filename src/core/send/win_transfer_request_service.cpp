@@ -8,6 +8,7 @@
 #include "send/transfer_texts.h"
 
 #include <nlohmann/json.hpp>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -150,8 +151,13 @@ QList<TransferFileInfo> WinTransferRequestService::offerEntries(const WinSelecte
                         qint64(selection.textValue().toUtf8().size()), QStringLiteral("text/plain")});
         return entries;
     }
-    for (const WinPickedFile& f : selection.files.value_or(QList<WinPickedFile>{}))
-        entries.append({f.name, f.size, mimeTypeForFileName(f.name)});
+    for (const WinPickedFile& f : selection.files.value_or(QList<WinPickedFile>{})) {
+        // The receiver takes no more bytes than offered, so a file that changed since it was
+        // picked is offered as it is now.
+        const QFileInfo now(f.path);
+        const qint64 size = !f.path.isEmpty() && now.isFile() ? now.size() : f.size;
+        entries.append({f.name, size, mimeTypeForFileName(f.name)});
+    }
     return entries;
 }
 

@@ -139,7 +139,7 @@ private Q_SLOTS:
     void initTestCase();
     void listsPeerAndExpiresItInWindow();
     void keepsOrderAndEmitsOnlyForNewKeys();
-    void tableCapRefusesOnlyNewPeers();
+    void tableCapEvictsTheStalest();
     void announcesToLimitedAndSubnetBroadcasts();
     void ownAddressesComeFromInterfacesAtStart();
     void fallsBackToFreePortAfterDelay();
@@ -247,18 +247,37 @@ void TestWinDiscoveryService::keepsOrderAndEmitsOnlyForNewKeys() {
     QTRY_COMPARE(names(lastList(spy)), (QStringList{"A@10.77.0.4", "B-RENAMED@10.77.0.3", "A@10.77.0.2"}));
 }
 
-void TestWinDiscoveryService::tableCapRefusesOnlyNewPeers() {
-    Rig rig([](WinDiscoveryConfig& c) { c.maxPeers = 2; });
+// A full table makes room by dropping the peer heard from longest ago; one address holds only a
+// few names. A flood of one-shot fake names therefore cannot keep an announcing peer out.
+void TestWinDiscoveryService::tableCapEvictsTheStalest() {
+    Rig rig([](WinDiscoveryConfig& c) {
+        c.maxPeers = 3;
+        c.maxPeersPerAddress = 2;
+        c.expiry = 60s; // only the caps remove peers here
+    });
     auto& service = rig.service;
     QVERIFY(rig.startAndSettle());
-    Peer a(peerAddress(2)), b(peerAddress(3)), c(peerAddress(4));
-    a.announce(service.boundPort(), "A");
-    b.announce(service.boundPort(), "B");
-    QTRY_COMPARE(service.devices().size(), 2);
-    c.announce(service.boundPort(), "C");
-    a.announce(service.boundPort(), "A", 1, "FP", 50000);
+    const quint16 port = service.boundPort();
+    Peer a(peerAddress(2)), b(peerAddress(3)), c(peerAddress(4)), flood(peerAddress(5));
+    a.announce(port, "A");
+    b.announce(port, "B");
+    c.announce(port, "C");
+    QTRY_COMPARE(service.devices().size(), 3);
+    QTest::qWait(20); // distinct arrival times
+    a.announce(port, "A", 1, "FP", 50000); // refreshed: B is now the stalest
     QTRY_COMPARE(service.devices().at(0).port, 50000);
-    QCOMPARE(names(service.devices()), (QStringList{"A@10.77.0.2", "B@10.77.0.3"}));
+    c.announce(port, "C");
+    QTest::qWait(50);
+    flood.announce(port, "FAKE-1");
+    QTRY_COMPARE(names(service.devices()), (QStringList{"A@10.77.0.2", "C@10.77.0.4", "FAKE-1@10.77.0.5"}));
+
+    // One address gets two names at most, however many it announces.
+    for (int i = 2; i <= 40; ++i)
+        flood.announce(port, QStringLiteral("FAKE-%1").arg(i));
+    QTRY_COMPARE(names(service.devices()).filter("FAKE-40").size(), 1);
+    const QStringList listed = names(service.devices());
+    QCOMPARE(listed.filter("@10.77.0.5").size(), 2);
+    QVERIFY2(listed.contains("A@10.77.0.2") || listed.contains("C@10.77.0.4"), qPrintable(listed.join(' ')));
 }
 
 void TestWinDiscoveryService::announcesToLimitedAndSubnetBroadcasts() {

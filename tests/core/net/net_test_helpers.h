@@ -83,6 +83,7 @@ inline ProcessResult runProcess(const QString& program, const QStringList& args,
 //   {"read": true, "conn": i}            read one response → {"status", "body", "headers"}
 //   {"waitFile": path, "minSize": n}     wait until a file of at least n bytes exists
 //   {"mkdir": path}                      create a folder
+//   {"rmtree": path}                     delete a folder with everything in it
 //   {"sleep": seconds}                   pause
 //   {"close": true, "conn": i}           close the connection
 // Prints the responses read as a JSON array.
@@ -167,6 +168,8 @@ for st in steps:
             time.sleep(st["sleep"])
         elif "mkdir" in st:
             os.makedirs(st["mkdir"])
+        elif "rmtree" in st:
+            import shutil; shutil.rmtree(st["rmtree"])
         elif "close" in st:
             conn(i)[0].close(); del conns[i]
     except (ConnectionError, ssl.SSLError, OSError) as e:

@@ -232,10 +232,12 @@ void TestReceiveController::completionMessages() {
     QVERIFY(!s.hasRequest());
     QVERIFY(s.elapsedMs >= 30);
 
+    // A completion of no transfer under way changes nothing: the controller still takes offers.
     c.reset();
-    c._onComplete({files, {}, "id-other"}); // idle: completions are taken in any phase
-    QCOMPARE(c.state().phase, WinReceivePhase::done);
-    QVERIFY(!c.state().savedPath);
+    c._onComplete({files, {}, "id-other"});
+    QCOMPARE(c.state().phase, WinReceivePhase::idle);
+    c._onRequest(offerOf(files));
+    QCOMPARE(c.state().phase, WinReceivePhase::pendingRequest);
 }
 
 void TestReceiveController::cancellationRules_data() {

@@ -77,10 +77,11 @@ public:
     }
 
     // An offer made over the wire and accepted the way the receive controller does it.
-    QString acceptedTransfer(const QStringList& names) {
+    // Every entry offered with `size` bytes: an upload may bring that many at most.
+    QString acceptedTransfer(const QStringList& names, qint64 size = 1 << 20) {
         QJsonArray files;
         for (const QString& n : names)
-            files.append(QJsonObject{{"name", n}, {"size", 1}, {"type", ""}});
+            files.append(QJsonObject{{"name", n}, {"size", double(size)}, {"type", ""}});
         const QString id =
             offer(QJsonDocument(QJsonObject{{"senderName", "PEER"}, {"files", files}}).toJson());
         auto request = service->pendingOffer(id);
@@ -143,6 +144,7 @@ private Q_SLOTS:
     void localCancelStopsRunningUpload();
     void storageFailure_data();
     void storageFailure();
+    void finalNameTakenMeanwhile();
     void progressEvents();
     void saveFolderResolution();
     void staleTemporaryFileIsReplaced();
@@ -435,7 +437,7 @@ void TestWinLocalServerService::runningUploadReservesItsPath() {
     const QString b = r.acceptedTransfer({"same.bin"});
     const QJsonArray out =
         runWire(r.port(), {send(uploadHead(a, "same.bin", 200000), 0), sendZeros(100000, 0),
-                           waitFile(r.saved("same.bin.tmp"), 100000), send(uploadHead(b, "same.bin", 3), 1),
+                           waitFile(r.saved("same.bin.tmp")), send(uploadHead(b, "same.bin", 3), 1),
                            send("bbb", 1), readAnswer(1), sendZeros(100000, 0), readAnswer(0)});
     QCOMPARE(out.size(), 2);
     QCOMPARE(out[0]["status"].toInt(), 200);
@@ -457,7 +459,7 @@ void TestWinLocalServerService::contentLengthLimit() {
     QFETCH(bool, accepted);
     Receiver r;
     QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
-    const QString id = r.acceptedTransfer({"huge.bin", "next.bin"});
+    const QString id = r.acceptedTransfer({"huge.bin", "next.bin"}, 107374182400LL);
     // The head only, announcing 100-continue: the body is never sent.
     const QString head =
         uploadHead(id, "huge.bin", length).replace("\r\n\r\n", "\r\nExpect: 100-continue\r\n\r\n");
@@ -504,8 +506,8 @@ void TestWinLocalServerService::chunkedBodyOverLimit() {
 void TestWinLocalServerService::senderCancelDuringUpload() {
     Receiver r;
     QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
-    const QString id = r.acceptedTransfer({"big.bin"});
     const qint64 size = 20 * 1000 * 1000;
+    const QString id = r.acceptedTransfer({"big.bin"}, size);
     const QJsonArray out =
         runWire(r.port(), {send(uploadHead(id, "big.bin", size), 0), sendZeros(4000000, 0),
                            waitFile(r.saved("big.bin.tmp"), 1),
@@ -524,7 +526,7 @@ void TestWinLocalServerService::senderCancelDuringUpload() {
 void TestWinLocalServerService::localCancelStopsRunningUpload() {
     Receiver r;
     QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
-    const QString id = r.acceptedTransfer({"big.bin"});
+    const QString id = r.acceptedTransfer({"big.bin"}, 3000000);
     // Cancel as soon as the temporary file appears.
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
@@ -546,7 +548,7 @@ void TestWinLocalServerService::localCancelStopsRunningUpload() {
 void TestWinLocalServerService::storageFailure_data() {
     QTest::addColumn<bool>("folderBlocked"); // else the final move fails
     QTest::newRow("save folder cannot be created") << true;
-    QTest::newRow("final move fails") << false;
+    QTest::newRow("save folder removed while the file arrives") << false;
 }
 
 void TestWinLocalServerService::storageFailure() {
@@ -565,23 +567,40 @@ void TestWinLocalServerService::storageFailure() {
         answer = QJsonObject{{"status", a.status}, {"body", QString::fromUtf8(a.body)}};
         r.prefs.setString("win_save_path", r.saveDir());
     } else {
-        // A folder appears under the final name while the body arrives.
+        // The final move fails.
         const QJsonArray out =
             runWire(r.port(), {send(uploadHead(id, "a.bin", 200000)), sendZeros(100000),
-                               waitFile(r.saved("a.bin.tmp"), 100000),
-                               QJsonObject{{"mkdir", r.saved("a.bin")}}, sendZeros(100000), readAnswer()});
+                               waitFile(r.saved("a.bin.tmp")), QJsonObject{{"rmtree", r.saveDir()}},
+                               sendZeros(100000), readAnswer()});
         answer = out.last().toObject();
     }
     QCOMPARE(answer["status"].toInt(), 500);
     const QString error =
         QJsonDocument::fromJson(answer["body"].toString().toUtf8()).object()["error"].toString();
     QVERIFY2(error.startsWith("Cannot"), qPrintable(error));
+    QVERIFY2(!error.contains(r.saveDir()) && !error.contains("/"), qPrintable(error)); // no local paths
     QVERIFY(!QFile::exists(r.saved("a.bin.tmp")));
     QVERIFY(r.service->activeTransfer(id)); // still active for the next file
     QCOMPARE(r.upload(id, "b.bin", "bbbb").status, 200);
     QCOMPARE(readFile(r.saved("b.bin")), QByteArray("bbbb"));
-    // The failed name cannot be sent again in this transfer.
-    QCOMPARE(r.upload(id, "a.bin", "aaaa").body, QByteArray(R"({"received":true,"duplicate":true})"));
+    // Nothing was stored under the failed name, so sending it again stores it (a "duplicate"
+    // answer would tell the sender it arrived).
+    QCOMPARE(r.upload(id, "a.bin", "aaaa").body, QByteArray(R"({"received":true,"bytes":4})"));
+    QCOMPARE(readFile(r.saved("a.bin")), QByteArray("aaaa"));
+}
+
+// Another program takes the final name while the body arrives: the file goes to the next free
+// name instead of being lost.
+void TestWinLocalServerService::finalNameTakenMeanwhile() {
+    Receiver r;
+    const QString id = r.acceptedTransfer({"a.bin"});
+    const QJsonArray out =
+        runWire(r.port(), {send(uploadHead(id, "a.bin", 200000)), sendZeros(100000), waitFile(r.saved("a.bin.tmp")),
+                           QJsonObject{{"mkdir", r.saved("a.bin")}}, sendZeros(100000), readAnswer()});
+    QCOMPARE(out.last()["status"].toInt(), 200);
+    QCOMPARE(QFileInfo(r.saved("a (1).bin")).size(), 200000);
+    QVERIFY(QFileInfo(r.saved("a.bin")).isDir());
+    QCOMPARE(r.savedFiles(), QStringList{"a (1).bin"});
 }
 
 void TestWinLocalServerService::progressEvents() {
@@ -589,7 +608,8 @@ void TestWinLocalServerService::progressEvents() {
     options.progressIntervalMs = 60 * 1000; // only the first chunk and the store report
     Receiver r(options);
     QSignalSpy progress(r.service.get(), &WinLocalServerService::onReceiveProgress);
-    const QString id = r.acceptedTransfer({"a.bin", "b.bin"});
+    const qint64 offered = 4 * 1024 * 1024;
+    const QString id = r.acceptedTransfer({"a.bin", "b.bin"}, offered);
     const QByteArray a(3 * 1024 * 1024, 'a');
     QCOMPARE(r.upload(id, "a.bin", a).status, 200);
     QTRY_COMPARE(progress.size(), 2);
@@ -601,7 +621,7 @@ void TestWinLocalServerService::progressEvents() {
     QVERIFY(first.bytesReceived > 0 && first.bytesReceived <= a.size());
     QCOMPARE(first.fileIndex, 0);
     QCOMPARE(first.totalFiles, 2);
-    QCOMPARE(first.totalBytes, 2); // offered sizes, not sent ones
+    QCOMPARE(first.totalBytes, 2 * offered); // offered sizes, not sent ones
     QCOMPARE(first.currentFileName, QString("a.bin"));
     const auto stored = progress.at(1).at(0).value<ReceiveProgress>();
     QCOMPARE(stored.bytesReceived, a.size());
@@ -617,7 +637,7 @@ void TestWinLocalServerService::progressEvents() {
     chatty.progressIntervalMs = 0;
     Receiver c(chatty);
     QSignalSpy many(c.service.get(), &WinLocalServerService::onReceiveProgress);
-    QCOMPARE(c.upload(c.acceptedTransfer({"a.bin"}), "a.bin", a).status, 200);
+    QCOMPARE(c.upload(c.acceptedTransfer({"a.bin"}, offered), "a.bin", a).status, 200);
     QTRY_VERIFY(many.size() > 2);
 }
 

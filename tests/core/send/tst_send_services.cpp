@@ -554,8 +554,10 @@ void TestSendServices::serverErrorOnSecondFileStopsThere() {
     QTRY_VERIFY_WITH_TIMEOUT(record.finished(), 15000);
     QCOMPARE(record.errors, QStringList{R"(Device returned error (500) for "b.bin".)"});
     QCOMPARE(record.dones, 0);
-    QCOMPARE(peer.requests,
-             QStringList({"POST /transfer/send/t-500/a.bin", "POST /transfer/send/t-500/b.bin"}));
+    // The third file is never asked for; the receiver is told at once that nothing more comes.
+    QTRY_COMPARE(peer.requests, QStringList({"POST /transfer/send/t-500/a.bin", "POST /transfer/send/t-500/b.bin",
+                                             "POST /transfer/cancel/t-500"}));
+    QCOMPARE(service.cancelNoticesSent(), 1);
     QVERIFY(!service.isUploading());
 }
 
@@ -598,26 +600,43 @@ void TestSendServices::missingFileStopsBeforeAnyByte() {
 
 // A file that grew after it was picked goes with its length on disk; the first state still
 // shows the picked total.
+// A file that changed after it was picked is offered as it is when offered, and sent whole. One
+// that grows after the offer brings more than the receiving user accepted: refused.
 void TestSendServices::grownFileIsSentWhole() {
     RealPeer peer;
     peer.answerOffers(true);
     const QString path = writeFile(m_files.filePath("grow/log.txt"), "0123456789");
     const WinSelectedItem picked = filesOf({path});
+    writeFile(path, "0123456789abcdefghij");
+    QCOMPARE(WinTransferRequestService::offerEntries(picked).first().size, 20);
     WinTransferRequestService requests([] { return QString(); }, shortTimings());
     OfferRun offer;
     offer.start(requests, peer.device(), picked);
     QVERIFY(offer.wait());
     QCOMPARE(offer.result->outcome, WinTransferOutcome::accepted);
-    writeFile(path, "0123456789abcdefghij");
 
     WinFileTransferService uploads;
     WinUploadNotifier upload(uploads);
     upload.startUpload(peer.device(), {"log.txt"}, {path}, {10}, offer.result->transferIdText());
-    QCOMPARE(upload.state().totalBytes, 10);
+    QCOMPARE(upload.state().totalBytes, 10); // the picked total, until the first report
     QCOMPARE(upload.state().fileSizes, QList<qint64>{10});
     QTRY_COMPARE_WITH_TIMEOUT(upload.state().phase, WinUploadPhase::done, 15000);
     QVERIFY(upload.state().success);
     QCOMPARE(sha256Of(peer.saved("log.txt")), sha256Of(path));
+
+    QTRY_COMPARE(peer.receiver->state().phase, WinReceivePhase::done);
+    peer.receiver->reset();
+    const QString later = writeFile(m_files.filePath("grow/later.txt"), "0123456789");
+    OfferRun second;
+    second.start(requests, peer.device(), filesOf({later}));
+    QVERIFY(second.wait());
+    writeFile(later, "0123456789abcdefghij");
+    upload.reset();
+    upload.startUpload(peer.device(), {"later.txt"}, {later}, {10}, second.result->transferIdText());
+    QTRY_COMPARE_WITH_TIMEOUT(upload.state().phase, WinUploadPhase::done, 15000);
+    QCOMPARE(upload.state().messageText(), QString(R"(Device returned error (400) for "later.txt".)"));
+    QTRY_COMPARE(peer.receiver->state().messageText(), QString("File too large. Transfer rejected."));
+    QVERIFY(!QFile::exists(peer.saved("later.txt")));
 }
 
 void TestSendServices::emptyFilesReportZeroUntilTheEnd() {
