@@ -533,7 +533,8 @@ void HttpsServer::incoming(qintptr descriptor) {
         return;
     }
     const QHostAddress peer = plainIpv4(socket->peerAddress());
-    if (m_handshakes >= m_limits.maxHandshakes || m_perAddress.value(peer) >= m_limits.maxConnectionsPerAddress) {
+    if (m_handshakes >= m_limits.maxHandshakes ||
+        m_perAddress.value(peer) >= m_limits.maxConnectionsPerAddress) {
         socket->abort();
         socket->deleteLater();
         return;

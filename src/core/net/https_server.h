@@ -30,11 +30,12 @@ struct HttpServerLimits {
     // Connections (in handshake or established) from one peer address; more are closed at once,
     // so one host cannot take the room of all others.
     int maxConnectionsPerAddress = 16;
-    int maxHandshakes = 64;               // TLS handshakes under way at once, over all peers
-    int handshakeTimeoutMs = 10 * 1000;   // from the TCP accept to the end of the handshake
-    int headerTimeoutMs = 10 * 1000;      // from a request's first byte (or the connection's start) to its end of head
-    int collectTimeoutMs = 30 * 1000;     // for a body read whole (an offer), from its head to its end
-    int lingerMs = 2000;                  // after an early answer, input is drained this long before closing
+    int maxHandshakes = 64;             // TLS handshakes under way at once, over all peers
+    int handshakeTimeoutMs = 10 * 1000; // from the TCP accept to the end of the handshake
+    int headerTimeoutMs =
+        10 * 1000; // from a request's first byte (or the connection's start) to its end of head
+    int collectTimeoutMs = 30 * 1000; // for a body read whole (an offer), from its head to its end
+    int lingerMs = 2000;              // after an early answer, input is drained this long before closing
 };
 
 // One request on a server connection. Handlers receive it at the end of its head, decide what

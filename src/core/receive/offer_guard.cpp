@@ -4,7 +4,8 @@
 
 namespace lumaro {
 
-PendingOfferGuard::PendingOfferGuard(OfferLimits limits, QObject* parent) : QObject(parent), m_limits(limits) {
+PendingOfferGuard::PendingOfferGuard(OfferLimits limits, QObject* parent)
+    : QObject(parent), m_limits(limits) {
     m_clock.start();
     // Expiry needs no precision: a tenth of the lifetime late at most, and never busy.
     m_sweep.setInterval(std::clamp(m_limits.lifetimeMs / 10, 50, 5000));
@@ -12,7 +13,7 @@ PendingOfferGuard::PendingOfferGuard(OfferLimits limits, QObject* parent) : QObj
 }
 
 std::optional<PendingOfferGuard::Refusal> PendingOfferGuard::admit(const QString& id, const QString& address,
-                                                                    qint64 bytes) {
+                                                                   qint64 bytes) {
     if (m_perAddress.value(address) >= m_limits.maxPendingPerAddress)
         return Refusal{429, QStringLiteral("Too many pending offers from this device")};
     if (m_held.size() >= m_limits.maxPending || m_bytes + bytes > m_limits.maxPendingBytes)

@@ -13,9 +13,9 @@ namespace lumaro {
 // until its sender asks for the answer; one that nobody asks for would otherwise stay until the
 // server stops.
 struct OfferLimits {
-    qint64 maxOfferBytes = 8 * 1024 * 1024; // one offer body
-    int maxPending = 256;                    // over all peers
-    int maxPendingPerAddress = 16;           // from one peer address
+    qint64 maxOfferBytes = 8 * 1024 * 1024;    // one offer body
+    int maxPending = 256;                      // over all peers
+    int maxPendingPerAddress = 16;             // from one peer address
     qint64 maxPendingBytes = 16 * 1024 * 1024; // offer bodies held, over all peers
     // Senders give up after 120 s; an offer still held well after that has no one waiting for it.
     int lifetimeMs = 150 * 1000;

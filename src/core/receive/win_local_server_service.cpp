@@ -197,7 +197,8 @@ void WinLocalServerService::endTransfer(const QString& transferId) {
     // The watch may be the caller: let it finish its call first.
     if (const auto stall = m_stalls.take(transferId)) {
         stall->stop();
-        QMetaObject::invokeMethod(this, [stall] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [stall] {}, Qt::QueuedConnection);
     }
 }
 
@@ -275,15 +276,16 @@ void WinLocalServerService::_handleRequest(const HttpServerRequestPtr& request) 
         return;
     }
     request->setAbortHandler([this, id] { m_offerGuard.release(id); });
-    request->readBody(limits.maxOfferBytes, [this, request, id, address](const QByteArray& body, bool tooLarge) {
-        if (tooLarge) {
-            m_offerGuard.release(id);
-            request->respond(500, kJson, errorBody(QStringLiteral("Offer too large")));
-            return;
-        }
-        m_offerGuard.resize(id, body.size());
-        holdOffer(request, id, address, body);
-    });
+    request->readBody(limits.maxOfferBytes,
+                      [this, request, id, address](const QByteArray& body, bool tooLarge) {
+                          if (tooLarge) {
+                              m_offerGuard.release(id);
+                              request->respond(500, kJson, errorBody(QStringLiteral("Offer too large")));
+                              return;
+                          }
+                          m_offerGuard.resize(id, body.size());
+                          holdOffer(request, id, address, body);
+                      });
 }
 
 void WinLocalServerService::holdOffer(const HttpServerRequestPtr& request, const QString& id,

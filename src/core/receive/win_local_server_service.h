@@ -2,8 +2,8 @@
 
 #include "net/https_server.h"
 #include "protocol/constants.h"
-#include "receive/offer_guard.h"
 #include "protocol/transfer_file_info.h"
+#include "receive/offer_guard.h"
 
 #include <memory>
 #include <optional>
@@ -193,9 +193,9 @@ private:
     PendingOfferGuard m_offerGuard;
     QHash<QString, std::shared_ptr<WinActiveTransfer>> m_active;
     QStringList m_activeOrder;
-    QHash<QString, QList<UploadPtr>> m_uploads;     // running uploads per active transfer
+    QHash<QString, QList<UploadPtr>> m_uploads;          // running uploads per active transfer
     QHash<QString, std::shared_ptr<IdleWatch>> m_stalls; // per active transfer
-    QSet<QString> m_reservedPaths; // final paths chosen by running uploads
+    QSet<QString> m_reservedPaths;                       // final paths chosen by running uploads
 };
 
 } // namespace lumaro

@@ -8,8 +8,8 @@
 #include "send/transfer_texts.h"
 
 #include <nlohmann/json.hpp>
-#include <QFileInfo>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 

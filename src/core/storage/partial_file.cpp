@@ -80,7 +80,8 @@ bool PartialFile::flush() {
 
 bool PartialFile::commit(const std::function<QString()>& nextName) {
     if (!flush()) return false;
-    if (!syncFileToDisk(m_file)) return fail(QStringLiteral("Cannot write the file to disk: %1").arg(m_file.errorString()));
+    if (!syncFileToDisk(m_file))
+        return fail(QStringLiteral("Cannot write the file to disk: %1").arg(m_file.errorString()));
     m_file.close();
     for (int attempt = 0; attempt < kMaxRenameAttempts; ++attempt) {
         // QFile::rename never replaces an existing file.

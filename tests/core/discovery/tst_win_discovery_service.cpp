@@ -263,7 +263,7 @@ void TestWinDiscoveryService::tableCapEvictsTheStalest() {
     b.announce(port, "B");
     c.announce(port, "C");
     QTRY_COMPARE(service.devices().size(), 3);
-    QTest::qWait(20); // distinct arrival times
+    QTest::qWait(20);                      // distinct arrival times
     a.announce(port, "A", 1, "FP", 50000); // refreshed: B is now the stalest
     QTRY_COMPARE(service.devices().at(0).port, 50000);
     c.announce(port, "C");

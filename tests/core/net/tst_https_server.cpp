@@ -137,15 +137,15 @@ private Q_SLOTS:
         Fixture f(limits);
         const QString get = "GET /echo/1/2 HTTP/1.1\r\n\r\n";
         const QString hang = "GET /never HTTP/1.1\r\n\r\n";
-        const QJsonArray out = runWire(f.port(), {send(get, 0), readAnswer(0), send(get, 1), readAnswer(1),
-                                                  send(get, 2), readAnswer(2), waitClosed(2, 0), send(get, 1),
-                                                  readAnswer(1)});
+        const QJsonArray out =
+            runWire(f.port(), {send(get, 0), readAnswer(0), send(get, 1), readAnswer(1), send(get, 2),
+                               readAnswer(2), waitClosed(2, 0), send(get, 1), readAnswer(1)});
         QCOMPARE(out.size(), 5);
-        QCOMPARE(out[2]["status"].toInt(), 200);  // room made ...
-        QVERIFY(out[3]["closed"].toBool());        // ... by the longest idle one
-        QCOMPARE(out[4]["status"].toInt(), 200);  // the others still work
-        const QJsonArray busy = runWire(
-            f.port(), {send(hang, 0), send(hang, 1), QJsonObject{{"sleep", 0.3}}, send(get, 2), readAnswer(2)});
+        QCOMPARE(out[2]["status"].toInt(), 200); // room made ...
+        QVERIFY(out[3]["closed"].toBool());      // ... by the longest idle one
+        QCOMPARE(out[4]["status"].toInt(), 200); // the others still work
+        const QJsonArray busy = runWire(f.port(), {send(hang, 0), send(hang, 1), QJsonObject{{"sleep", 0.3}},
+                                                   send(get, 2), readAnswer(2)});
         QCOMPARE(busy.size(), 1);
         QCOMPARE(busy[0]["status"].toInt(), 503);
     }
@@ -182,11 +182,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer"); // what the peer reads before the close, if anything
         QTest::newRow("connects and says nothing") << QJsonArray{waitClosed(5)} << "";
         QTest::newRow("head one byte at a time")
-            << QJsonArray{trickle("GET /echo/1/2 HTTP/1.1\r\nX-Slow: " + QString(40, u'a'), 0.05), waitClosed(5)}
+            << QJsonArray{trickle("GET /echo/1/2 HTTP/1.1\r\nX-Slow: " + QString(40, u'a'), 0.05),
+                          waitClosed(5)}
             << "408";
         QTest::newRow("second head after a first answer")
             << QJsonArray{send("GET /echo/1/2 HTTP/1.1\r\n\r\n"), readAnswer(),
-                          trickle("GET /echo/1/2 HTTP/1.1\r\nX-Slow: " + QString(40, u'a'), 0.05), waitClosed(5)}
+                          trickle("GET /echo/1/2 HTTP/1.1\r\nX-Slow: " + QString(40, u'a'), 0.05),
+                          waitClosed(5)}
             << "408";
         QTest::newRow("collected body trickled")
             << QJsonArray{send("POST /collect HTTP/1.1\r\nContent-Length: 100\r\n\r\n"),

@@ -130,6 +130,13 @@ private Q_SLOTS:
     void unknownRoute();
     void uploadNames_data();
     void uploadNames();
+    void uploadsOnlyWhatWasAccepted_data();
+    void uploadsOnlyWhatWasAccepted();
+    void lateAndParallelUploadsCompleteOnce();
+    void pendingOfferLimits();
+    void abandonedOffersExpire();
+    void stalledTransferEnds_data();
+    void stalledTransferEnds();
     void uploadForUnknownOrUnregisteredTransfer();
     void completionAndDuplicates();
     void offerListingANameTwiceCompletes();
@@ -295,6 +302,17 @@ void TestWinLocalServerService::uploadNames_data() {
     QTest::newRow("unicode") << QString::fromUtf8("résumé 😀.pdf") << QByteArray() << 200 << QByteArray()
                              << QString::fromUtf8("résumé 😀.pdf");
     QTest::newRow("hidden dots") << "a..b.txt" << QByteArray() << 200 << QByteArray() << "ab.txt";
+    QTest::newRow("device name") << "CON" << QByteArray() << 200 << QByteArray() << "_CON";
+    QTest::newRow("device name with extension")
+        << "nul.txt" << QByteArray() << 200 << QByteArray() << "_nul.txt";
+    QTest::newRow("device name in other case")
+        << "Com1.jpg" << QByteArray() << 200 << QByteArray() << "_Com1.jpg";
+    QTest::newRow("trailing dot") << "trail." << QByteArray() << 200 << QByteArray() << "trail";
+    QTest::newRow("trailing space") << "space " << QByteArray() << 200 << QByteArray() << "space";
+    QTest::newRow("right-to-left override")
+        << QString::fromUtf8("inv\u202Etxt.exe") << QByteArray() << 200 << QByteArray() << "invtxt.exe";
+    QTest::newRow("255 bytes") << QString(251, u'n') + ".bin" << QByteArray() << 200 << QByteArray()
+                               << QString(236, u'n') + ".bin";
     QTest::newRow("only dot dot") << ".." << QByteArray("..") << 400 << QByteArray("Invalid filename") << "";
     QTest::newRow("trailing slash") << "dir/" << QByteArray() << 400 << QByteArray("Invalid filename") << "";
     QTest::newRow("malformed escape")
@@ -324,6 +342,205 @@ void TestWinLocalServerService::uploadNames() {
     QCOMPARE(r.savedFiles(), QStringList{stored});
     QCOMPARE(readFile(r.saved(stored)), content);
     QCOMPARE(r.service->activeTransfer(id)->savedPaths, QStringList{r.saved(stored)});
+}
+
+// Only what the user accepted is stored: offered names, and no more bytes than offered for each.
+void TestWinLocalServerService::uploadsOnlyWhatWasAccepted_data() {
+    QTest::addColumn<QString>("request"); // everything the sender writes
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("stored"); // "" = nothing
+    QTest::addColumn<QString>("reason"); // "" = the transfer goes on
+    const QString head = "POST /transfer/send/ID/%1 HTTP/1.1\r\nContent-Length: %2\r\n\r\n";
+    const QString chunked = "POST /transfer/send/ID/%1 HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    QTest::newRow("offered, as offered")
+        << head.arg("holiday.jpg").arg(5) + "12345" << 200 << R"({"received":true,"bytes":5})"
+        << "holiday.jpg"
+        << "";
+    QTest::newRow("offered, shorter")
+        << head.arg("holiday.jpg").arg(3) + "123" << 200 << R"({"received":true,"bytes":3})"
+        << "holiday.jpg"
+        << "";
+    QTest::newRow("never offered") << head.arg("evil1.exe").arg(1048576) << 403
+                                   << R"({"error":"File not in the accepted offer"})"
+                                   << ""
+                                   << "";
+    QTest::newRow("offered name inside a path") << head.arg("sub%2Fholiday.jpg").arg(5) + "12345" << 403
+                                                << R"({"error":"File not in the accepted offer"})"
+                                                << ""
+                                                << "";
+    QTest::newRow("declared larger than offered")
+        << head.arg("holiday.jpg").arg(100000) << 400 << "File too large"
+        << ""
+        << "file_too_large";
+    QTest::newRow("body runs past the offered size")
+        << chunked.arg("holiday.jpg") + "3\r\nabc\r\n3\r\ndef\r\n0\r\n\r\n"
+        << 400 << "File too large"
+        << ""
+        << "file_too_large";
+}
+
+void TestWinLocalServerService::uploadsOnlyWhatWasAccepted() {
+    QFETCH(QString, request);
+    QFETCH(int, status);
+    QFETCH(QString, body);
+    QFETCH(QString, stored);
+    QFETCH(QString, reason);
+    Receiver r;
+    QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
+    QSignalSpy progress(r.service.get(), &WinLocalServerService::onReceiveProgress);
+    const QString id =
+        r.offer(R"({"files":[{"name":"holiday.jpg","size":5},{"name":"notes.txt","size":10}]})");
+    auto offer = r.service->pendingOffer(id);
+    offer->accept();
+    r.service->registerAcceptedTransfer(offer);
+    const QJsonArray out = runWire(r.port(), {send(request.replace("ID", id)), readAnswer()});
+    QCOMPARE(out.size(), 1);
+    QCOMPARE(out[0]["status"].toInt(), status);
+    QCOMPARE(out[0]["body"].toString(), body);
+    QCOMPARE(r.savedFiles(), stored.isEmpty() ? QStringList() : QStringList{stored});
+    if (reason.isEmpty()) {
+        QVERIFY(r.service->activeTransfer(id));
+        QCOMPARE(r.upload(id, "notes.txt", "0123456789").status, 200); // the transfer goes on
+    } else {
+        QTRY_COMPARE(cancels.size(), 1);
+        QCOMPARE(cancels.at(0).at(0).value<TransferCancelledEvent>().reason, reason);
+        QVERIFY(!r.service->activeTransfer(id));
+    }
+    QTest::qWait(20);
+    for (const auto& args : progress) {
+        const auto p = args.at(0).value<ReceiveProgress>();
+        QVERIFY2(p.bytesReceived <= p.totalBytes, "refused bytes never count");
+    }
+}
+
+// Parallel uploads of names nobody offered store nothing; the transfer completes exactly once,
+// and later uploads find no transfer.
+void TestWinLocalServerService::lateAndParallelUploadsCompleteOnce() {
+    Receiver r;
+    QSignalSpy completes(r.service.get(), &WinLocalServerService::onTransferComplete);
+    const QString id = r.acceptedTransfer({"holiday.jpg"}, 5);
+    QJsonArray steps;
+    for (int i = 1; i <= 3; ++i)
+        steps.append(send(uploadHead(id, QStringLiteral("evil%1.exe").arg(i).toUtf8(), 1048576), i));
+    steps.append(send(uploadHead(id, "holiday.jpg", 5) + "12345", 0));
+    for (int i = 0; i <= 3; ++i)
+        steps.append(readAnswer(i));
+    steps.append(send(uploadHead(id, "holiday.jpg", 5) + "12345", 4));
+    steps.append(readAnswer(4));
+    const QJsonArray out = runWire(r.port(), steps);
+    QCOMPARE(out.size(), 5);
+    QCOMPARE(out[0]["status"].toInt(), 200);
+    for (int i = 1; i <= 3; ++i)
+        QCOMPARE(out[i]["status"].toInt(), 403);
+    QCOMPARE(out[4]["status"].toInt(), 404);
+    QCOMPARE(r.savedFiles(), QStringList{"holiday.jpg"});
+    QTRY_COMPARE(completes.size(), 1);
+    QCOMPARE(r.upload(id, "evil1.exe", "x").status, 404);
+    QTest::qWait(50);
+    QCOMPARE(completes.size(), 1);
+}
+
+// One peer gets a share of the pending offers; all peers together a count and a byte budget.
+void TestWinLocalServerService::pendingOfferLimits() {
+    WinLocalServerService::Options options;
+    options.offers.maxPendingPerAddress = 3;
+    options.offers.maxPending = 5;
+    options.offers.maxPendingBytes = 4000;
+    Receiver r(options);
+    auto offerFrom = [&r](const QString& source, int padding = 0) {
+        const QString body = QStringLiteral(R"({"files":[],"pad":"%1"})").arg(QString(padding, u'x'));
+        const QString head = QStringLiteral("POST /transfer/request HTTP/1.1\r\nContent-Type: "
+                                            "application/json\r\nContent-Length: %1\r\n\r\n")
+                                 .arg(body.size());
+        const QJsonArray out =
+            runWire(r.port(), {openConnection(0, source), send(head + body), readAnswer()});
+        return out.isEmpty() ? QJsonObject() : out[0].toObject();
+    };
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(offerFrom("127.0.0.2")["status"].toInt(), 200);
+    const QJsonObject share = offerFrom("127.0.0.2");
+    QCOMPARE(share["status"].toInt(), 429);
+    QCOMPARE(share["body"].toString(), QString(R"({"error":"Too many pending offers from this device"})"));
+    QCOMPARE(offerFrom("127.0.0.3")["status"].toInt(), 200);
+    QCOMPARE(offerFrom("127.0.0.4")["status"].toInt(), 200);
+    const QJsonObject full = offerFrom("127.0.0.5");
+    QCOMPARE(full["status"].toInt(), 503);
+    QCOMPARE(full["body"].toString(), QString(R"({"error":"Too many pending offers"})"));
+    QCOMPARE(r.service->pendingOffers().size(), 5);
+
+    // An answered offer frees its place; big offers meet the byte budget first.
+    const QString asked = r.service->pendingOffers().first()->transferId;
+    r.service->pendingOffer(asked)->decline();
+    QCOMPARE(r.curl("GET", "/transfer/result/" + asked).status, 200);
+    QCOMPARE(offerFrom("127.0.0.6", 3900)["status"].toInt(), 503);
+    QCOMPARE(offerFrom("127.0.0.6", 100)["status"].toInt(), 200);
+}
+
+// Offers that nobody asks about go after their lifetime, and whoever shows one learns it.
+void TestWinLocalServerService::abandonedOffersExpire() {
+    WinLocalServerService::Options options;
+    options.offers.lifetimeMs = 400;
+    options.offers.maxPendingPerAddress = 2;
+    Receiver r(options);
+    QSignalSpy withdrawn(r.service.get(), &WinLocalServerService::onRemotePendingCancel);
+    const QString first = r.offer("{}");
+    const QString second = r.offer("{}");
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QVERIFY(r.offer("{}").isEmpty()); // this peer's share is taken
+    r.service->pendingOffer(second)->accept();
+    QTRY_VERIFY(r.service->pendingOffers().isEmpty());
+    QCOMPARE(withdrawn.size(), 1); // only the undecided one is withdrawn
+    QCOMPARE(withdrawn.at(0).at(0).toString(), first);
+    QCOMPARE(r.curl("GET", "/transfer/result/" + first).status, 404);
+    QVERIFY(!r.offer("{}").isEmpty()); // room again
+}
+
+// An accepted transfer that receives nothing for the stall time ends, whatever the sender does.
+void TestWinLocalServerService::stalledTransferEnds_data() {
+    QTest::addColumn<QJsonArray>("sender");
+    QTest::addColumn<bool>("completes");
+    const QString head = uploadHead("ID", "a.bin", 3000);
+    QTest::newRow("never uploads") << QJsonArray{} << false;
+    QTest::newRow("goes silent in the body")
+        << QJsonArray{send(head), sendZeros(1000), QJsonObject{{"sleep", 3.5}}} << false;
+    QTest::newRow("vanishes in the body")
+        << QJsonArray{send(head), sendZeros(1000), QJsonObject{{"close", true}}} << false;
+    // Longer than the stall time in all, but never silent for long.
+    QJsonArray steady{send(head)};
+    for (int i = 0; i < 6; ++i)
+        steady << sendZeros(500) << QJsonObject{{"sleep", 0.6}};
+    steady << readAnswer();
+    QTest::newRow("slow but steady") << steady << true;
+}
+
+void TestWinLocalServerService::stalledTransferEnds() {
+    QFETCH(QJsonArray, sender);
+    QFETCH(bool, completes);
+    WinLocalServerService::Options options;
+    options.stallTimeoutMs = 2000;
+    Receiver r(options);
+    QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
+    QSignalSpy completed(r.service.get(), &WinLocalServerService::onTransferComplete);
+    const QString id = r.acceptedTransfer({"a.bin"}, 3000);
+    QJsonArray steps;
+    for (QJsonValueRef step : sender) {
+        QJsonObject o = step.toObject();
+        if (o.contains("send")) o["send"] = o["send"].toString().replace("ID", id);
+        steps.append(o);
+    }
+    const QJsonArray out = runWire(r.port(), steps);
+    if (completes) {
+        QCOMPARE(out.last()["status"].toInt(), 200);
+        QTRY_COMPARE(completed.size(), 1);
+        QCOMPARE(cancels.size(), 0);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(cancels.size(), 1, 8000);
+    QCOMPARE(cancels.at(0).at(0).value<TransferCancelledEvent>().reason, QString("stalled"));
+    QVERIFY(!r.service->activeTransfer(id));
+    QVERIFY(r.savedFiles().isEmpty()); // no partial file either
+    QCOMPARE(r.upload(id, "a.bin", "late").status, 404);
 }
 
 void TestWinLocalServerService::uploadForUnknownOrUnregisteredTransfer() {
@@ -523,22 +740,25 @@ void TestWinLocalServerService::senderCancelDuringUpload() {
     QVERIFY(r.savedFiles().isEmpty());
 }
 
+// The local user's cancel answers the running upload and removes its partial file at once, not
+// when the next piece of body arrives.
 void TestWinLocalServerService::localCancelStopsRunningUpload() {
     Receiver r;
     QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
     const QString id = r.acceptedTransfer({"big.bin"}, 3000000);
-    // Cancel as soon as the temporary file appears.
+    bool goneAtOnce = false;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         if (QFileInfo(r.saved("big.bin.tmp")).size() > 0) {
             r.service->cancelActiveTransfer(id);
+            goneAtOnce = !QFile::exists(r.saved("big.bin.tmp"));
             poll.stop();
         }
     });
     poll.start(5);
     const QJsonArray out = runWire(r.port(), {send(uploadHead(id, "big.bin", 3000000)), sendZeros(1000000),
-                                              waitFile(r.saved("big.bin.tmp"), 1),
-                                              QJsonObject{{"sleep", 0.3}}, sendZeros(100000), readAnswer()});
+                                              waitFile(r.saved("big.bin.tmp"), 1), readAnswer()});
+    QVERIFY(goneAtOnce);
     QCOMPARE(out.last()["body"].toString(), QString(R"({"cancelled":true})"));
     QVERIFY(r.savedFiles().isEmpty());
     QTest::qWait(20);
@@ -569,9 +789,9 @@ void TestWinLocalServerService::storageFailure() {
     } else {
         // The final move fails.
         const QJsonArray out =
-            runWire(r.port(), {send(uploadHead(id, "a.bin", 200000)), sendZeros(100000),
-                               waitFile(r.saved("a.bin.tmp")), QJsonObject{{"rmtree", r.saveDir()}},
-                               sendZeros(100000), readAnswer()});
+            runWire(r.port(),
+                    {send(uploadHead(id, "a.bin", 200000)), sendZeros(100000), waitFile(r.saved("a.bin.tmp")),
+                     QJsonObject{{"rmtree", r.saveDir()}}, sendZeros(100000), readAnswer()});
         answer = out.last().toObject();
     }
     QCOMPARE(answer["status"].toInt(), 500);
@@ -594,9 +814,9 @@ void TestWinLocalServerService::storageFailure() {
 void TestWinLocalServerService::finalNameTakenMeanwhile() {
     Receiver r;
     const QString id = r.acceptedTransfer({"a.bin"});
-    const QJsonArray out =
-        runWire(r.port(), {send(uploadHead(id, "a.bin", 200000)), sendZeros(100000), waitFile(r.saved("a.bin.tmp")),
-                           QJsonObject{{"mkdir", r.saved("a.bin")}}, sendZeros(100000), readAnswer()});
+    const QJsonArray out = runWire(
+        r.port(), {send(uploadHead(id, "a.bin", 200000)), sendZeros(100000), waitFile(r.saved("a.bin.tmp")),
+                   QJsonObject{{"mkdir", r.saved("a.bin")}}, sendZeros(100000), readAnswer()});
     QCOMPARE(out.last()["status"].toInt(), 200);
     QCOMPARE(QFileInfo(r.saved("a (1).bin")).size(), 200000);
     QVERIFY(QFileInfo(r.saved("a.bin")).isDir());

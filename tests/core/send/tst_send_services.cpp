@@ -555,8 +555,9 @@ void TestSendServices::serverErrorOnSecondFileStopsThere() {
     QCOMPARE(record.errors, QStringList{R"(Device returned error (500) for "b.bin".)"});
     QCOMPARE(record.dones, 0);
     // The third file is never asked for; the receiver is told at once that nothing more comes.
-    QTRY_COMPARE(peer.requests, QStringList({"POST /transfer/send/t-500/a.bin", "POST /transfer/send/t-500/b.bin",
-                                             "POST /transfer/cancel/t-500"}));
+    QTRY_COMPARE(peer.requests,
+                 QStringList({"POST /transfer/send/t-500/a.bin", "POST /transfer/send/t-500/b.bin",
+                              "POST /transfer/cancel/t-500"}));
     QCOMPARE(service.cancelNoticesSent(), 1);
     QVERIFY(!service.isUploading());
 }
