@@ -4,6 +4,7 @@
 #include "protocol/constants.h"
 #include "protocol/transfer_file_info.h"
 #include "receive/offer_guard.h"
+#include "receive/upload_receiver.h"
 
 #include <memory>
 #include <optional>
@@ -17,7 +18,6 @@
 
 namespace lumaro {
 
-class IdleWatch;
 class PreferenceStore;
 class TlsCertService;
 
@@ -43,46 +43,6 @@ struct WinIncomingTransferRequest {
     }
 };
 using WinIncomingTransferRequestPtr = std::shared_ptr<WinIncomingTransferRequest>;
-
-// An accepted transfer that is still receiving.
-struct WinActiveTransfer {
-    QString senderName;
-    int senderColor = 0;
-    QList<TransferFileInfo> files;
-    int filesReceived = 0;       // files completely stored
-    qint64 bytesReceived = 0;    // over all uploads of the transfer
-    bool cancelled = false;      // tested by running uploads at each chunk
-    QStringList savedPaths;      // completion order
-    QSet<QString> receivedNames; // decoded names whose upload has begun
-    // Offered entries that repeat a name: each duplicate answer for such a name settles one of
-    // them, so that an offer listing a name twice still completes.
-    QHash<QString, int> repeatedEntries;
-    int duplicatesSettled = 0;
-
-    qint64 totalSize() const { return totalSizeOf(files); }
-};
-
-struct ReceiveProgress {
-    qint64 bytesReceived = 0; // the transfer's running total
-    qint64 totalBytes = 0;    // sum of the offered sizes
-    int fileIndex = 0;        // files stored before the current one
-    int totalFiles = 0;       // offered entries
-    QString currentFileName;  // cleaned name, before any uniqueness suffix
-    QString transferId;
-};
-
-struct TransferCompleteEvent {
-    QList<TransferFileInfo> files;
-    QStringList savedPaths;
-    QString transferId;
-};
-
-struct TransferCancelledEvent {
-    // "sender_cancel", "file_too_large" (beyond the limit or beyond what was offered), or
-    // "stalled" (nothing arrived for the stall time: the sender is gone).
-    QString reason;
-    QString transferId;
-};
 
 // The desktop HTTPS receive server: holds offers until the local user answers, accepts uploads
 // only for accepted transfers and writes each file through a ".tmp" file under a cleaned, unique
@@ -125,7 +85,7 @@ public:
     // Offers not yet reported to their sender, in arrival order.
     QList<WinIncomingTransferRequestPtr> pendingOffers() const { return m_pending; }
     WinIncomingTransferRequestPtr pendingOffer(const QString& transferId) const;
-    QStringList activeTransferIds() const { return m_activeOrder; }
+    QStringList activeTransferIds() const { return m_uploads.transferIds(); }
     // A snapshot of an active transfer.
     std::optional<WinActiveTransfer> activeTransfer(const QString& transferId) const;
 
@@ -154,33 +114,13 @@ Q_SIGNALS:
     void runningChanged(bool running);
 
 private:
-    struct Upload;
-    using UploadPtr = std::shared_ptr<Upload>;
-
     void _handleRequest(const HttpServerRequestPtr& request);
     void _handleResult(const HttpServerRequestPtr& request);
     void _handleCancel(const HttpServerRequestPtr& request);
     void _handleFileReceive(const HttpServerRequestPtr& request);
 
-    void holdOffer(const HttpServerRequestPtr& request, const QString& id, const QString& address,
-                   const QByteArray& body);
     void forgetOffer(const WinIncomingTransferRequestPtr& offer);
     void offerExpired(const QString& id);
-
-    void receiveChunk(const UploadPtr& upload, const char* data, qsizetype len);
-    void finishUpload(const UploadPtr& upload);
-    // Ends an upload that stored nothing: its partial file goes, its bytes no longer count, and
-    // its name may be sent again. Answers the request when `status` is given.
-    void failUpload(const UploadPtr& upload, int status = 0, const QByteArray& type = {},
-                    const QByteArray& body = {});
-    // Ends the whole transfer early: running uploads answer {"cancelled": true} (or the given
-    // answer) and lose their partial files at once; `reason` raises onTransferCancelled.
-    void abandonTransfer(const QString& transferId, const QString& reason, int status = 0,
-                         const QByteArray& body = {});
-    void completeIfDone(const QString& transferId, const std::shared_ptr<WinActiveTransfer>& transfer);
-    void endTransfer(const QString& transferId);
-    void raiseProgress(const Upload& upload, int fileIndex);
-    void raiseCancelled(const QString& transferId, const QString& reason);
     template <typename Fn> void post(Fn fn);
 
     TlsCertService& m_identity;
@@ -191,16 +131,9 @@ private:
     QString m_lastError;
     QList<WinIncomingTransferRequestPtr> m_pending;
     PendingOfferGuard m_offerGuard;
-    QHash<QString, std::shared_ptr<WinActiveTransfer>> m_active;
-    QStringList m_activeOrder;
-    QHash<QString, QList<UploadPtr>> m_uploads;          // running uploads per active transfer
-    QHash<QString, std::shared_ptr<IdleWatch>> m_stalls; // per active transfer
-    QSet<QString> m_reservedPaths;                       // final paths chosen by running uploads
+    UploadReceiver m_uploads;
 };
 
 } // namespace lumaro
 
 Q_DECLARE_METATYPE(lumaro::WinIncomingTransferRequestPtr)
-Q_DECLARE_METATYPE(lumaro::ReceiveProgress)
-Q_DECLARE_METATYPE(lumaro::TransferCompleteEvent)
-Q_DECLARE_METATYPE(lumaro::TransferCancelledEvent)

@@ -1,0 +1,82 @@
+#include "receive/offer_intake.h"
+
+#include <nlohmann/json.hpp>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QUuid>
+
+namespace lumaro {
+
+namespace {
+
+const QByteArray kJson = "application/json; charset=utf-8";
+
+QByteArray errorBody(const QString& text) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["error"] = text.toStdString();
+    return QByteArray::fromStdString(j.dump());
+}
+
+struct Parsed {
+    std::optional<OfferBody> offer;
+    QString error;
+};
+
+} // namespace
+
+void receiveOffer(PendingOfferGuard& guard, QObject* context, const HttpServerRequestPtr& request,
+                  OfferReader read, OfferHolder hold) {
+    const QString address = request->peerAddress().protocol() == QAbstractSocket::IPv4Protocol
+                                ? request->peerAddress().toString()
+                                : QString();
+    const OfferLimits& limits = guard.limits();
+    const auto length = request->contentLength();
+    if (length && *length > quint64(limits.maxOfferBytes)) {
+        request->respond(500, kJson, errorBody(QStringLiteral("Offer too large")));
+        return;
+    }
+    // The slot is held from now on, so that offers still being read count too.
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (const auto refusal = guard.admit(id, address, length ? qint64(*length) : limits.maxOfferBytes)) {
+        request->respond(refusal->status, kJson, errorBody(refusal->error));
+        return;
+    }
+    QPointer<PendingOfferGuard> g(&guard);
+    request->setAbortHandler([g, id] {
+        if (g) g->release(id);
+    });
+    request->readBody(limits.maxOfferBytes, [g, context, request, id, address, read = std::move(read),
+                                             hold = std::move(hold)](const QByteArray& body, bool tooLarge) {
+        if (!g) return;
+        if (tooLarge) {
+            g->release(id);
+            request->respond(500, kJson, errorBody(QStringLiteral("Offer too large")));
+            return;
+        }
+        g->resize(id, body.size());
+        auto* watcher = new QFutureWatcher<Parsed>(context);
+        QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                         [g, watcher, request, id, address, hold] {
+                             watcher->deleteLater();
+                             Parsed parsed = watcher->result();
+                             if (!g || !g->holds(id)) return; // the server stopped meanwhile
+                             if (request->isAborted()) {
+                                 g->release(id); // the sender left: nobody would ever ask about it
+                                 return;
+                             }
+                             if (!parsed.offer) {
+                                 g->release(id);
+                                 request->respond(500, kJson, errorBody(parsed.error));
+                                 return;
+                             }
+                             hold(id, address, std::move(*parsed.offer));
+                         });
+        watcher->setFuture(QtConcurrent::run([read, body] {
+            Parsed parsed;
+            parsed.offer = read(body, &parsed.error);
+            return parsed;
+        }));
+    });
+}
+
+} // namespace lumaro

@@ -1,0 +1,369 @@
+#include "receive/upload_receiver.h"
+
+#include "net/idle_watch.h"
+#include "protocol/file_name_rules.h"
+#include "protocol/uri_component.h"
+#include "storage/partial_file.h"
+#include "util/log_categories.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+namespace lumaro {
+
+namespace {
+
+const QByteArray kJson = "application/json; charset=utf-8";
+const QByteArray kText = "text/plain; charset=utf-8";
+const QString kTmpSuffix = QStringLiteral(".tmp");
+
+QByteArray jsonBody(const nlohmann::ordered_json& json) {
+    return QByteArray::fromStdString(json.dump());
+}
+
+QByteArray errorBody(const QString& text) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["error"] = text.toStdString();
+    return jsonBody(j);
+}
+
+QByteArray cancelledBody() {
+    return jsonBody({{"cancelled", true}});
+}
+
+// A dangling link counts as taken too: writing through it would land outside the folder.
+bool pathTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The most bytes the user agreed to for this name (an offer may list a name more than once).
+std::optional<qint64> offeredSize(const QList<TransferFileInfo>& files, const QString& rawName) {
+    std::optional<qint64> size;
+    for (const TransferFileInfo& f : files)
+        if (f.name == rawName) size = std::max(size.value_or(0), f.size);
+    return size;
+}
+
+bool inside(const QString& folder, const QString& path) {
+    const QString root = QDir(folder).absolutePath() + QLatin1Char('/');
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(root);
+}
+
+} // namespace
+
+// One running upload: its file on disk and its progress bookkeeping.
+struct UploadReceiver::Upload {
+    QString transferId;
+    std::shared_ptr<WinActiveTransfer> transfer;
+    std::weak_ptr<HttpServerRequest> request;
+    QString rawName;
+    QString cleanName;
+    qint64 allowedBytes = 0; // what the offer said this file holds
+    PartialFile file;
+    qint64 bytes = 0;
+    bool firstChunk = true;
+    bool ended = false; // stored, failed or aborted; holds no reservation any more
+    QElapsedTimer sinceProgress;
+
+    void respond(int status, const QByteArray& type, const QByteArray& body) const {
+        if (const auto r = request.lock()) r->respond(status, type, body);
+    }
+};
+
+UploadReceiver::UploadReceiver(UploadRules rules, QObject* parent)
+    : QObject(parent), m_rules(std::move(rules)) {
+    qRegisterMetaType<ReceiveProgress>();
+    qRegisterMetaType<TransferCompleteEvent>();
+    qRegisterMetaType<TransferCancelledEvent>();
+}
+
+UploadReceiver::~UploadReceiver() {
+    abandonAll();
+}
+
+void UploadReceiver::registerTransfer(const QString& transferId, const QString& senderName, int senderColor,
+                                      const QList<TransferFileInfo>& files) {
+    if (m_active.contains(transferId)) return;
+    auto transfer = std::make_shared<WinActiveTransfer>();
+    transfer->senderName = senderName;
+    transfer->senderColor = senderColor;
+    transfer->files = files;
+    QHash<QString, int> seen;
+    for (const TransferFileInfo& f : files)
+        if (seen[f.name]++ > 0) transfer->repeatedEntries[f.name] += 1;
+    Active active;
+    active.transfer = transfer;
+    active.stall = std::make_shared<IdleWatch>([this, transferId] {
+        qCInfo(lcReceive) << "transfer" << transferId << "received nothing for" << m_rules.stallTimeoutMs
+                          << "ms";
+        endEarly(transferId, QStringLiteral("stalled"), 408, "Request Timeout");
+    });
+    active.stall->start(m_rules.stallTimeoutMs);
+    m_active.insert(transferId, active);
+    m_order.append(transferId);
+}
+
+std::optional<WinActiveTransfer> UploadReceiver::snapshot(const QString& transferId) const {
+    const auto it = m_active.constFind(transferId);
+    if (it == m_active.constEnd()) return std::nullopt;
+    return *it->transfer;
+}
+
+QString UploadReceiver::uniquePath(const QString& folder, const QString& name) const {
+    const QDir dir(folder);
+    auto taken = [this](const QString& candidate) {
+        if (pathTaken(candidate) || m_reservedPaths.contains(candidate)) return true;
+        // The temporary file of a running upload.
+        return candidate.endsWith(kTmpSuffix) &&
+               m_reservedPaths.contains(candidate.chopped(kTmpSuffix.size()));
+    };
+    const QString first = dir.filePath(name);
+    if (!taken(first)) return first;
+    for (int n = 1;; ++n) {
+        const QString candidate =
+            dir.filePath(file_names::numberedName(name, n, m_rules.numberPattern, int(kTmpSuffix.size())));
+        if (!taken(candidate)) return candidate;
+    }
+}
+
+void UploadReceiver::forget(const QString& transferId) {
+    const Active active = m_active.take(transferId);
+    m_order.removeOne(transferId);
+    // The watch may be the caller: let it finish its call first.
+    if (active.stall) {
+        active.stall->stop();
+        QMetaObject::invokeMethod(
+            this, [stall = active.stall] {}, Qt::QueuedConnection);
+    }
+}
+
+void UploadReceiver::touch(const QString& transferId) {
+    const auto it = m_active.constFind(transferId);
+    if (it != m_active.constEnd()) it->stall->touch();
+}
+
+void UploadReceiver::abandon(const QString& transferId, const QString& reason) {
+    endEarly(transferId, reason, 0, {});
+}
+
+void UploadReceiver::abandonAll() {
+    for (const QString& id : QStringList(m_order))
+        abandon(id);
+}
+
+void UploadReceiver::endEarly(const QString& transferId, const QString& reason, int status,
+                              const QByteArray& body) {
+    const auto it = m_active.constFind(transferId);
+    if (it == m_active.constEnd()) return;
+    const Active active = *it;
+    active.transfer->cancelled = true;
+    forget(transferId);
+    for (const UploadPtr& upload : active.uploads) {
+        if (status == 0)
+            failUpload(upload, 200, kJson, cancelledBody());
+        else
+            failUpload(upload, status, kText, body);
+    }
+    if (!reason.isEmpty()) Q_EMIT cancelled(TransferCancelledEvent{reason, transferId});
+}
+
+void UploadReceiver::tooLarge(const QString& transferId) {
+    if (m_rules.tooLargeEndsTransfer) abandon(transferId, QStringLiteral("file_too_large"));
+}
+
+void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
+    // 1. The name as sent.
+    const auto rawName = decodeUriComponent(request->pathParam("filename"));
+    if (!rawName) {
+        request->respond(500, kText, "Internal Server Error");
+        return;
+    }
+    // 2. Only accepted transfers take uploads.
+    const QString id = QString::fromUtf8(request->pathParam("transferId"));
+    const auto found = m_active.constFind(id);
+    if (found == m_active.constEnd() || found->transfer->cancelled) {
+        request->respond(404, kJson, errorBody(QStringLiteral("Transfer not found or cancelled")));
+        return;
+    }
+    const auto transfer = found->transfer;
+    // 3. A declared size over the limit is refused before any byte is read.
+    const auto contentLength = request->contentLength();
+    if (contentLength && *contentLength > quint64(m_rules.maxUploadBytes)) {
+        tooLarge(id);
+        request->respond(400, kText, "File too large");
+        return;
+    }
+    // 4. A bare, harmless name.
+    const QString cleanName = m_rules.cleanName(*rawName);
+    if (cleanName.isEmpty()) {
+        request->respond(400, kText, m_rules.invalidNameText);
+        return;
+    }
+    // Only what the user accepted: an offered name, and no more bytes than offered for it.
+    const auto allowed = offeredSize(transfer->files, *rawName);
+    if (!allowed) {
+        request->respond(403, kJson, errorBody(QStringLiteral("File not in the accepted offer")));
+        return;
+    }
+    if (contentLength && *contentLength > quint64(*allowed)) {
+        abandon(id, QStringLiteral("file_too_large"));
+        request->respond(400, kText, "File too large");
+        return;
+    }
+    // 5. One upload per name and transfer.
+    if (transfer->receivedNames.contains(*rawName)) {
+        auto spare = transfer->repeatedEntries.find(*rawName);
+        if (spare != transfer->repeatedEntries.end() && *spare > 0) {
+            // The offer lists this name more than once: this answer settles one of those entries.
+            --*spare;
+            ++transfer->duplicatesSettled;
+            completeIfDone(id, transfer);
+        }
+        request->respond(200, kJson, jsonBody({{"received", true}, {"duplicate", true}}));
+        return;
+    }
+
+    // 6. Folder, unique final path, temporary file.
+    const QString folder = m_rules.folder();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        qCWarning(lcReceive) << "cannot create the save folder" << folder;
+        request->respond(500, kJson, errorBody(QStringLiteral("Cannot create the save folder")));
+        return;
+    }
+    const QString finalPath = uniquePath(folder, cleanName);
+    if (m_rules.checkContainment && !inside(folder, finalPath)) {
+        request->respond(403, kText, {});
+        return;
+    }
+    transfer->receivedNames.insert(*rawName);
+    auto upload = std::make_shared<Upload>();
+    upload->transferId = id;
+    upload->transfer = transfer;
+    upload->request = request;
+    upload->rawName = *rawName;
+    upload->cleanName = cleanName;
+    upload->allowedBytes = std::min(*allowed, m_rules.maxUploadBytes);
+    m_reservedPaths.insert(finalPath);
+    if (!upload->file.open(finalPath)) {
+        qCWarning(lcReceive) << "cannot create" << finalPath << upload->file.errorString();
+        m_reservedPaths.remove(finalPath);
+        failUpload(upload, 500, kJson, errorBody(upload->file.errorString()));
+        return;
+    }
+    m_active[id].uploads.append(upload);
+    touch(id);
+    upload->sinceProgress.start();
+
+    // 7.–11. Stream the body into the temporary file.
+    request->setAbortHandler([this, upload] { failUpload(upload); });
+    request->streamBody([this, upload](const char* data, qsizetype len) { receiveChunk(upload, data, len); },
+                        [this, upload] { finishUpload(upload); });
+}
+
+void UploadReceiver::receiveChunk(const UploadPtr& upload, const char* data, qsizetype len) {
+    if (upload->ended) return;
+    WinActiveTransfer& transfer = *upload->transfer;
+    if (transfer.cancelled) {
+        failUpload(upload, 200, kJson, cancelledBody());
+        return;
+    }
+    if (upload->bytes + len > upload->allowedBytes) {
+        // More than the user agreed to, or than the limit: nothing of it is kept.
+        const bool overOffer = upload->allowedBytes < m_rules.maxUploadBytes;
+        qCInfo(lcReceive) << "upload" << upload->cleanName << "runs past"
+                          << (overOffer ? "its offered size" : "the size limit");
+        failUpload(upload, 400, kText, "File too large");
+        if (overOffer)
+            abandon(upload->transferId, QStringLiteral("file_too_large"));
+        else
+            tooLarge(upload->transferId);
+        return;
+    }
+    if (!upload->file.append(data, len)) {
+        qCWarning(lcReceive) << "cannot write" << upload->file.tmpPath() << upload->file.errorString();
+        failUpload(upload, 500, kJson, errorBody(upload->file.errorString()));
+        return;
+    }
+    transfer.bytesReceived += len;
+    upload->bytes += len;
+    touch(upload->transferId);
+    const bool first = upload->firstChunk && m_rules.progressAtEdges;
+    if (first || upload->sinceProgress.elapsed() >= m_rules.progressIntervalMs) {
+        // On a slow link the file still grows with every progress report.
+        if (!upload->file.flush()) {
+            failUpload(upload, 500, kJson, errorBody(upload->file.errorString()));
+            return;
+        }
+        raiseProgress(*upload, transfer.filesReceived);
+        upload->sinceProgress.restart();
+    }
+    upload->firstChunk = false;
+}
+
+void UploadReceiver::finishUpload(const UploadPtr& upload) {
+    if (upload->ended) return;
+    const auto transfer = upload->transfer;
+    if (transfer->cancelled) {
+        failUpload(upload, 200, kJson, cancelledBody());
+        return;
+    }
+    const QString reserved = upload->file.finalPath();
+    const bool stored = upload->file.commit([this, &upload] {
+        const QString next =
+            uniquePath(QFileInfo(upload->file.finalPath()).absolutePath(), upload->cleanName);
+        m_reservedPaths.insert(next);
+        return next;
+    });
+    if (!stored) {
+        qCWarning(lcReceive) << "cannot store" << reserved << upload->file.errorString();
+        failUpload(upload, 500, kJson, errorBody(upload->file.errorString()));
+        return;
+    }
+    upload->ended = true;
+    m_reservedPaths.remove(reserved);
+    m_reservedPaths.remove(upload->file.finalPath());
+    if (auto it = m_active.find(upload->transferId); it != m_active.end()) it->uploads.removeOne(upload);
+    touch(upload->transferId);
+    transfer->savedPaths.append(upload->file.finalPath());
+    transfer->filesReceived += 1;
+    if (m_rules.progressAtEdges) raiseProgress(*upload, transfer->filesReceived - 1);
+    completeIfDone(upload->transferId, transfer);
+    upload->respond(200, kJson, jsonBody({{"received", true}, {"bytes", upload->bytes}}));
+}
+
+void UploadReceiver::completeIfDone(const QString& transferId,
+                                    const std::shared_ptr<WinActiveTransfer>& transfer) {
+    // Only the transfer still registered under the id completes, and only once.
+    const auto it = m_active.constFind(transferId);
+    if (transfer->cancelled || it == m_active.constEnd() || it->transfer != transfer ||
+        transfer->filesReceived + transfer->duplicatesSettled < transfer->files.size())
+        return;
+    forget(transferId);
+    Q_EMIT completed(TransferCompleteEvent{transfer->files, transfer->savedPaths, transferId});
+}
+
+void UploadReceiver::failUpload(const UploadPtr& upload, int status, const QByteArray& type,
+                                const QByteArray& body) {
+    if (upload->ended) return;
+    upload->ended = true;
+    m_reservedPaths.remove(upload->file.finalPath());
+    upload->file.discard();
+    WinActiveTransfer& transfer = *upload->transfer;
+    transfer.bytesReceived -= upload->bytes;
+    // Nothing was stored: a later upload of this name may still bring it.
+    transfer.receivedNames.remove(upload->rawName);
+    if (auto it = m_active.find(upload->transferId); it != m_active.end()) it->uploads.removeOne(upload);
+    if (status != 0) upload->respond(status, type, body);
+}
+
+void UploadReceiver::raiseProgress(const Upload& upload, int fileIndex) {
+    const WinActiveTransfer& t = *upload.transfer;
+    Q_EMIT progress(ReceiveProgress{t.bytesReceived, t.totalSize(), fileIndex, int(t.files.size()),
+                                    upload.cleanName, upload.transferId});
+}
+
+} // namespace lumaro

@@ -1,0 +1,9 @@
+#include "util/log_categories.h"
+
+// Warnings and worse by default; debug and info on request.
+Q_LOGGING_CATEGORY(lcNet, "lumaro.net", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcReceive, "lumaro.receive", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcSend, "lumaro.send", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcDiscovery, "lumaro.discovery", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcStorage, "lumaro.storage", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTransfer, "lumaro.transfer", QtWarningMsg)
