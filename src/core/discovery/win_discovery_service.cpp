@@ -46,9 +46,8 @@ QList<QHostAddress> WinDiscoveryIdentity::interfaceAddresses() {
 
 WinDiscoveryService::WinDiscoveryService(WinDiscoveryIdentity identity, WinDiscoveryConfig config,
                                          QObject* parent)
-    : QObject(parent), m_identity(std::move(identity)), m_config(config) {
-    m_clock.start();
-}
+    : QObject(parent), m_identity(std::move(identity)), m_config(config),
+      m_table(config.maxPeers, config.maxPeersPerAddress) {}
 
 WinDiscoveryService::~WinDiscoveryService() = default;
 
@@ -91,11 +90,7 @@ void WinDiscoveryService::refresh(std::function<void()> onStarted) {
 }
 
 QList<LocalDevice> WinDiscoveryService::devices() const {
-    QList<LocalDevice> out;
-    out.reserve(static_cast<qsizetype>(m_table.size()));
-    for (const Entry& e : m_table)
-        out.append(e.device);
-    return out;
+    return m_table.devices();
 }
 
 quint16 WinDiscoveryService::boundPort() const {
@@ -190,36 +185,13 @@ void WinDiscoveryService::_onDatagram() {
 }
 
 void WinDiscoveryService::_accept(const LocalDevice& device) {
-    const QString key = device.key();
-    const auto it =
-        std::find_if(m_table.begin(), m_table.end(), [&](const Entry& e) { return e.key == key; });
-    if (it != m_table.end()) {
-        // A known peer keeps its place; changed details show with the next emitted list.
-        it->device = device;
-        it->seenMs = m_clock.elapsed();
-        return;
-    }
-    auto stalest = [this](auto matches) {
-        auto oldest = m_table.end();
-        for (auto e = m_table.begin(); e != m_table.end(); ++e)
-            if (matches(*e) && (oldest == m_table.end() || e->seenMs < oldest->seenMs)) oldest = e;
-        return oldest;
-    };
-    const auto sameAddress = [&device](const Entry& e) { return e.device.address == device.address; };
-    if (std::count_if(m_table.begin(), m_table.end(), sameAddress) >= m_config.maxPeersPerAddress)
-        m_table.erase(stalest(sameAddress));
-    else if (static_cast<int>(m_table.size()) >= m_config.maxPeers)
-        m_table.erase(stalest([](const Entry&) { return true; }));
-    m_table.push_back(Entry{key, device, m_clock.elapsed()});
-    _emit();
+    // Changed details of a known peer show with the next emitted list.
+    if (m_table.upsert(device, PeerTable::Source::heard) == PeerTable::Change::added) _emit();
 }
 
 void WinDiscoveryService::_cleanup() {
-    const qint64 now = m_clock.elapsed();
-    const qint64 expirySeconds = m_config.expiry.count();
-    const auto before = m_table.size();
-    std::erase_if(m_table, [&](const Entry& e) { return (now - e.seenMs) / 1000 >= expirySeconds; });
-    if (m_table.size() != before) _emit();
+    // Silence in whole seconds: 10 s and more.
+    if (m_table.expire(qint64(m_config.expiry.count()) * 1000) > 0) _emit();
 }
 
 void WinDiscoveryService::_emit() {

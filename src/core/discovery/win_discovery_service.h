@@ -1,5 +1,6 @@
 #pragma once
 
+#include "discovery/peer_table.h"
 #include "protocol/constants.h"
 #include "protocol/local_device.h"
 
@@ -97,12 +98,6 @@ Q_SIGNALS:
     void announced();
 
 private:
-    struct Entry {
-        QString key;
-        LocalDevice device;
-        qint64 seenMs; // on m_clock: expiry must not follow wall-clock jumps
-    };
-
     void _collectOwnAddresses();
     void _bind(quint64 generation, int attempt, std::function<void()> onStarted);
     void _finishStart(QUdpSocket* socket, std::function<void()> onStarted);
@@ -124,8 +119,7 @@ private:
     QUdpSocket* m_socket = nullptr;
     QTimer* m_broadcastTimer = nullptr;
     QTimer* m_cleanupTimer = nullptr;
-    std::vector<Entry> m_table;
-    QElapsedTimer m_clock;
+    PeerTable m_table;
 };
 
 } // namespace lumaro
