@@ -18,7 +18,8 @@ std::vector<PeerTable::Entry>::iterator PeerTable::stalest(const std::function<b
 
 PeerTable::Change PeerTable::upsert(const LocalDevice& device, Source source) {
     const QString key = device.key();
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.key == key; });
+    const auto it =
+        std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) { return e.key == key; });
     if (it != m_entries.end()) {
         if (source == Source::gossip && it->source == Source::heard) return Change::none;
         // A known peer keeps its place.

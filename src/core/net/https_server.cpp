@@ -210,6 +210,7 @@ void HttpServerConnection::pump() {
             request->m_connection = this;
             request->m_head = m_parser->requestHead();
             request->m_peer = plainIpv4(m_socket->peerAddress());
+            request->m_local = plainIpv4(m_socket->localAddress());
             m_request = request;
             m_server->dispatch(request);
             if (m_parser && m_parser->isDone()) bodyEnded();

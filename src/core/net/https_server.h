@@ -48,6 +48,8 @@ public:
     // The path segment captured by ":name" in the route pattern, still percent-encoded.
     QByteArray pathParam(QByteArrayView name) const;
     QHostAddress peerAddress() const { return m_peer; }
+    // The address of ours that the peer connected to.
+    QHostAddress localAddress() const { return m_local; }
     std::optional<quint64> contentLength() const { return m_head.contentLength; }
     QByteArray header(QByteArrayView name) const { return m_head.headers.value(name); }
 
@@ -74,6 +76,7 @@ private:
     QPointer<HttpServerConnection> m_connection;
     HttpRequestHead m_head;
     QHostAddress m_peer;
+    QHostAddress m_local;
     QList<QPair<QByteArray, QByteArray>> m_params;
     BodyMode m_mode = BodyMode::Undecided;
     ChunkHandler m_onChunk;

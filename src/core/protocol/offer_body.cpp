@@ -3,6 +3,7 @@
 #include "protocol/json_fields.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace lumaro {
 
@@ -29,7 +30,11 @@ QString sanitizeSenderName(const QString& name) {
     return cleaned;
 }
 
-std::optional<OfferBody> readDesktopOffer(const QByteArray& body, QString* error) {
+namespace {
+
+enum class Reader { desktop, mobile };
+
+std::optional<OfferBody> readOffer(Reader reader, const QByteArray& body, QString* error) {
     auto fail = [error](const QString& text) -> std::optional<OfferBody> {
         if (error) *error = text;
         return std::nullopt;
@@ -46,8 +51,11 @@ std::optional<OfferBody> readDesktopOffer(const QByteArray& body, QString* error
         OfferBody offer;
         offer.senderName = sanitizeSenderName(
             json_fields::optionalString(json, "senderName").value_or(QStringLiteral("Unknown")));
-        offer.senderColor =
-            int(std::clamp<qint64>(json_fields::optionalInteger(json, "senderColor").value_or(0), 0, 3));
+        const qint64 color = json_fields::optionalInteger(json, "senderColor").value_or(0);
+        if (reader == Reader::mobile &&
+            (color < std::numeric_limits<int>::min() || color > std::numeric_limits<int>::max()))
+            throw json_fields::TypeError("\"senderColor\" is out of range");
+        offer.senderColor = reader == Reader::desktop ? int(std::clamp<qint64>(color, 0, 3)) : int(color);
         offer.senderFingerprint = json_fields::optionalString(json, "senderFingerprint");
         const auto files = json.find("files");
         if (files != json.end() && !files->is_null()) {
@@ -60,12 +68,24 @@ std::optional<OfferBody> readDesktopOffer(const QByteArray& body, QString* error
                 offer.files.append(std::move(*info));
             }
         }
-        offer.transferKind = json_fields::optionalString(json, "transferKind");
-        offer.folderName = json_fields::optionalString(json, "folderName");
+        if (reader == Reader::desktop) {
+            offer.transferKind = json_fields::optionalString(json, "transferKind");
+            offer.folderName = json_fields::optionalString(json, "folderName");
+        }
         return offer;
     } catch (const json_fields::TypeError& e) {
         return fail(QString::fromUtf8(e.what()));
     }
+}
+
+} // namespace
+
+std::optional<OfferBody> readDesktopOffer(const QByteArray& body, QString* error) {
+    return readOffer(Reader::desktop, body, error);
+}
+
+std::optional<OfferBody> readMobileOffer(const QByteArray& body, QString* error) {
+    return readOffer(Reader::mobile, body, error);
 }
 
 QByteArray writeOfferBody(const QString& senderName, int senderColor, const QString& senderFingerprint,

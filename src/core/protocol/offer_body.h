@@ -28,6 +28,10 @@ QString sanitizeSenderName(const QString& name);
 // `error` to a short description.
 std::optional<OfferBody> readDesktopOffer(const QByteArray& body, QString* error = nullptr);
 
+// The mobile-flavour receiver's reading: the same strict types, the colour as sent (any int), and
+// neither "transferKind" nor "folderName".
+std::optional<OfferBody> readMobileOffer(const QByteArray& body, QString* error = nullptr);
+
 // The offer as this desktop sends it: "senderName", "senderColor", "senderFingerprint", "files"
 // in this order, UTF-8.
 QByteArray writeOfferBody(const QString& senderName, int senderColor, const QString& senderFingerprint,

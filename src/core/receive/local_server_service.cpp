@@ -1,0 +1,252 @@
+#include "receive/local_server_service.h"
+
+#include "discovery/local_discovery_service.h"
+#include "discovery/peer_table.h"
+#include "identity/device_name_utils.h"
+#include "identity/tls_cert_service.h"
+#include "protocol/file_name_rules.h"
+#include "protocol/offer_body.h"
+#include "protocol/peer_list.h"
+#include "receive/offer_intake.h"
+#include "util/log_categories.h"
+
+#include <nlohmann/json.hpp>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace lumaro {
+
+namespace {
+
+const QByteArray kJson = "application/json; charset=utf-8";
+
+QByteArray jsonBody(const nlohmann::ordered_json& json) {
+    return QByteArray::fromStdString(json.dump());
+}
+
+QByteArray errorBody(const QString& text) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    j["error"] = text.toStdString();
+    return jsonBody(j);
+}
+
+} // namespace
+
+void IncomingTransferRequest::accept() {
+    if (decision) return;
+    decision = true;
+    if (server) server->registerAcceptedTransfer(*this);
+}
+
+template <typename Fn> void LocalServerService::post(Fn fn) {
+    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+}
+
+LocalServerService::LocalServerService(TlsCertService& identity, Self self,
+                                       std::function<const PeerTable*()> peers, Options options,
+                                       QObject* parent)
+    : QObject(parent), m_identity(identity), m_self(std::move(self)), m_peers(std::move(peers)),
+      m_options(std::move(options)), m_offerGuard(m_options.offers),
+      m_uploads(UploadRules{&file_names::cleanMobileName, "Bad Request", [this] { return receiveFolder(); },
+                            QStringLiteral("_%1"), true, false, false, m_options.progressIntervalMs,
+                            m_options.maxUploadBytes, m_options.stallTimeoutMs}) {
+    qRegisterMetaType<IncomingTransferRequestPtr>();
+    connect(&m_offerGuard, &PendingOfferGuard::expired, this, &LocalServerService::offerExpired);
+    connect(&m_uploads, &UploadReceiver::progress, this,
+            [this](const ReceiveProgress& p) { post([this, p] { Q_EMIT onReceiveProgress(p); }); });
+    connect(&m_uploads, &UploadReceiver::completed, this,
+            [this](const TransferCompleteEvent& e) { post([this, e] { Q_EMIT onTransferComplete(e); }); });
+    connect(&m_uploads, &UploadReceiver::cancelled, this,
+            [this](const TransferCancelledEvent& e) { post([this, e] { Q_EMIT onTransferCancelled(e); }); });
+}
+
+LocalServerService::~LocalServerService() {
+    stop();
+}
+
+LocalServerService& LocalServerService::instance() {
+    static LocalServerService service(
+        TlsCertService::instance(),
+        Self{[] { return DeviceNameUtils::getDeviceName(); },
+             [] { return DeviceNameUtils::getDeviceColorIndex(); },
+             [] { return TlsCertService::instance().fingerprint(); }},
+        [] { return &LocalDiscoveryService::instance().table(); }, Options{});
+    return service;
+}
+
+QString LocalServerService::receiveFolder() const {
+    if (!m_options.receiveFolder.isEmpty()) return m_options.receiveFolder;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+        .filePath(QStringLiteral("Lumaro_recv"));
+}
+
+bool LocalServerService::start() {
+    if (m_running) return true;
+    auto* server = new HttpsServer(m_options.transport, this);
+    server->route("GET", "/discovery/peers", [this](const HttpServerRequestPtr& r) { _handlePeers(r); });
+    server->route("GET", "/transfer/result/:transferId",
+                  [this](const HttpServerRequestPtr& r) { _handleResult(r); });
+    server->route("POST", "/transfer/request", [this](const HttpServerRequestPtr& r) { _handleRequest(r); });
+    server->route("POST", "/transfer/send/:transferId/:filename",
+                  [this](const HttpServerRequestPtr& r) { m_uploads.handleUpload(r); });
+    server->route("GET", "/transfer/progress/:transferId",
+                  [this](const HttpServerRequestPtr& r) { _handleProgress(r); });
+    server->route("POST", "/transfer/cancel/:transferId",
+                  [this](const HttpServerRequestPtr& r) { _handleCancel(r); });
+    if (!server->listen(m_identity.getServerContext(), m_options.address, m_options.port)) {
+        m_lastError = server->errorString();
+        qCWarning(lcReceive) << "cannot serve port" << m_options.port << ":" << m_lastError;
+        delete server;
+        return false;
+    }
+    m_lastError.clear();
+    m_server = server;
+    m_running = true;
+    Q_EMIT runningChanged(true);
+    return true;
+}
+
+void LocalServerService::stop() {
+    const bool wasRunning = m_running;
+    m_running = false;
+    if (m_server) {
+        HttpsServer* server = m_server;
+        m_server = nullptr;
+        server->close();
+        server->deleteLater();
+    }
+    m_uploads.abandonAll();
+    m_pending.clear();
+    m_offerGuard.clear();
+    if (wasRunning) Q_EMIT runningChanged(false);
+}
+
+quint16 LocalServerService::port() const {
+    return m_server ? m_server->serverPort() : 0;
+}
+
+IncomingTransferRequestPtr LocalServerService::pendingOffer(const QString& transferId) const {
+    for (const auto& offer : m_pending)
+        if (offer->transferId == transferId) return offer;
+    return nullptr;
+}
+
+void LocalServerService::registerAcceptedTransfer(const IncomingTransferRequest& request) {
+    if (request.decision != std::optional<bool>(true)) return;
+    m_uploads.registerTransfer(request.transferId, request.senderName, request.senderColor, request.files);
+}
+
+void LocalServerService::cancelReceive() {
+    for (const QString& id : m_uploads.transferIds())
+        m_uploads.abandon(id, QStringLiteral("sender_cancel"));
+}
+
+QList<TransferFileInfo> LocalServerService::activeTransferFileNames() const {
+    const QStringList ids = m_uploads.transferIds();
+    if (ids.isEmpty()) return {};
+    const auto first = m_uploads.snapshot(ids.first());
+    return first ? first->files : QList<TransferFileInfo>{};
+}
+
+void LocalServerService::_handleRequest(const HttpServerRequestPtr& request) {
+    receiveOffer(m_offerGuard, this, request, &readMobileOffer,
+                 [this, request](const QString& id, const QString& address, OfferBody offer) {
+                     auto held = std::make_shared<IncomingTransferRequest>();
+                     held->transferId = id;
+                     held->senderName = offer.senderName;
+                     held->senderColor = offer.senderColor;
+                     held->files = std::move(offer.files);
+                     held->senderAddress = address;
+                     held->senderFingerprint = offer.senderFingerprint;
+                     held->server = this;
+                     m_pending.append(held);
+                     post([this, held] { Q_EMIT onTransferRequest(held); });
+                     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
+                     answer["pending"] = true;
+                     answer["transferId"] = id.toStdString();
+                     request->respond(200, kJson, jsonBody(answer));
+                 });
+}
+
+void LocalServerService::offerExpired(const QString& id) {
+    const auto offer = pendingOffer(id);
+    if (!offer) return;
+    m_pending.removeOne(offer);
+    if (!offer->decision) {
+        offer->decline();
+        post([this, id] { Q_EMIT onRemotePendingTransferCancel(id); });
+    }
+}
+
+void LocalServerService::_handleResult(const HttpServerRequestPtr& request) {
+    const QString id = QString::fromUtf8(request->pathParam("transferId"));
+    const auto offer = pendingOffer(id);
+    if (!offer) {
+        request->respond(404, kJson, errorBody(QStringLiteral("Unknown or expired transfer")));
+        return;
+    }
+    nlohmann::ordered_json answer = nlohmann::ordered_json::object();
+    if (!offer->decision) {
+        answer["status"] = "pending";
+    } else {
+        m_pending.removeOne(offer);
+        m_offerGuard.release(id);
+        answer["status"] = *offer->decision ? "accepted" : "declined";
+    }
+    request->respond(200, kJson, jsonBody(answer));
+}
+
+void LocalServerService::_handleCancel(const HttpServerRequestPtr& request) {
+    const QString id = QString::fromUtf8(request->pathParam("transferId"));
+    // An undecided offer is declined and kept, so that its sender's next ask learns "declined".
+    if (const auto offer = pendingOffer(id); offer && !offer->decision) {
+        offer->decline();
+        post([this, id] { Q_EMIT onRemotePendingTransferCancel(id); });
+    }
+    m_uploads.abandon(id, QStringLiteral("sender_cancel"));
+    request->respond(200, kJson, jsonBody({{"cancelled", true}}));
+}
+
+void LocalServerService::_handleProgress(const HttpServerRequestPtr& request) {
+    const QString id = QString::fromUtf8(request->pathParam("transferId"));
+    const auto transfer = m_uploads.snapshot(id);
+    if (!transfer) {
+        request->respond(404, kJson, errorBody(QStringLiteral("Transfer not found")));
+        return;
+    }
+    nlohmann::ordered_json answer = nlohmann::ordered_json::object();
+    answer["fileIndex"] = transfer->filesReceived;
+    answer["totalFiles"] = transfer->files.size();
+    answer["bytesReceived"] = transfer->bytesReceived;
+    answer["totalBytes"] = transfer->totalSize();
+    answer["cancelled"] = transfer->cancelled;
+    request->respond(200, kJson, jsonBody(answer));
+}
+
+void LocalServerService::_handlePeers(const HttpServerRequestPtr& request) {
+    const QString asker = QString::fromUtf8(request->header("X-Lumaro-Fingerprint")).trimmed();
+    if (asker.isEmpty()) {
+        request->respond(403, kJson, errorBody(QStringLiteral("X-Lumaro-Fingerprint header required")));
+        return;
+    }
+    // Fingerprints are announced to everybody; only the device at the address we heard it from
+    // counts as that device.
+    const PeerTable* table = m_peers ? m_peers() : nullptr;
+    if (!table || !table->knows(asker, request->peerAddress().toString())) {
+        request->respond(403, kJson,
+                         errorBody(QStringLiteral("Unknown device — send a UDP broadcast first")));
+        return;
+    }
+    QList<LocalDevice> peers = table->devices();
+    LocalDevice self;
+    self.name = m_self.name ? m_self.name() : QString();
+    self.address = request->localAddress().toString();
+    self.port = port();
+    self.colorIndex = m_self.colorIndex ? m_self.colorIndex() : 0;
+    self.fingerprint = m_self.fingerprint ? m_self.fingerprint() : QString();
+    self.platform = QString::fromLatin1(protocol::kPlatform);
+    peers.append(self);
+    request->respond(200, kJson, writePeerList(peers));
+}
+
+} // namespace lumaro

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "net/https_server.h"
+#include "protocol/constants.h"
+#include "protocol/transfer_file_info.h"
+#include "receive/offer_guard.h"
+#include "receive/upload_receiver.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+
+namespace lumaro {
+
+class LocalServerService;
+class PeerTable;
+class TlsCertService;
+
+// One offer held by the mobile-flavour server. Accepting it registers the transfer with its
+// server at once.
+struct IncomingTransferRequest {
+    QString transferId;
+    QString senderName;  // cleaned, never empty
+    int senderColor = 0; // as sent
+    QList<TransferFileInfo> files;
+    QString senderAddress;
+    std::optional<QString> senderFingerprint;
+    std::optional<bool> decision;
+    QPointer<LocalServerService> server;
+
+    qint64 totalSize() const { return totalSizeOf(files); }
+    void accept();
+    void decline() {
+        if (!decision) decision = false;
+    }
+};
+using IncomingTransferRequestPtr = std::shared_ptr<IncomingTransferRequest>;
+
+// The receive server of the mobile-flavour stack: the same protocol as the desktop one, plus
+// "/transfer/progress/<id>" and "/discovery/peers", and files received into a temporary folder
+// from which the receiving screen hands them on. It shares every limit of the desktop server.
+class LocalServerService : public QObject {
+    Q_OBJECT
+public:
+    // Who this device is, for the last entry of "/discovery/peers".
+    struct Self {
+        std::function<QString()> name;
+        std::function<int()> colorIndex;
+        std::function<QString()> fingerprint;
+    };
+    struct Options {
+        quint16 port = protocol::kHttpsPort;
+        QHostAddress address = QHostAddress(QHostAddress::AnyIPv4);
+        HttpServerLimits transport;
+        OfferLimits offers;
+        int progressIntervalMs = 200;
+        qint64 maxUploadBytes = protocol::kMaxUploadBytes;
+        int stallTimeoutMs = 30 * 1000;
+        QString receiveFolder; // empty: the platform's temporary folder + "Lumaro_recv"
+    };
+
+    LocalServerService(TlsCertService& identity, Self self, std::function<const PeerTable*()> peers,
+                       Options options, QObject* parent = nullptr);
+    ~LocalServerService() override;
+    static LocalServerService& instance();
+
+    bool start();
+    void stop();
+    bool isRunning() const { return m_running; }
+    QString lastError() const { return m_lastError; }
+    quint16 port() const;
+    QString receiveFolder() const;
+
+    IncomingTransferRequestPtr pendingOffer(const QString& transferId) const;
+    QList<IncomingTransferRequestPtr> pendingOffers() const { return m_pending; }
+    QStringList activeTransferIds() const { return m_uploads.transferIds(); }
+    std::optional<WinActiveTransfer> activeTransfer(const QString& transferId) const {
+        return m_uploads.snapshot(transferId);
+    }
+
+    void registerAcceptedTransfer(const IncomingTransferRequest& request);
+    // The receiving user stops: every active transfer ends as cancelled.
+    void cancelReceive();
+    // The offered files of the first active transfer.
+    QList<TransferFileInfo> activeTransferFileNames() const;
+
+Q_SIGNALS:
+    void onTransferRequest(lumaro::IncomingTransferRequestPtr request);
+    void onReceiveProgress(lumaro::ReceiveProgress progress);
+    void onTransferComplete(lumaro::TransferCompleteEvent event);
+    void onTransferCancelled(lumaro::TransferCancelledEvent event);
+    void onRemotePendingTransferCancel(QString transferId);
+    void runningChanged(bool running);
+
+private:
+    void _handleRequest(const HttpServerRequestPtr& request);
+    void _handleResult(const HttpServerRequestPtr& request);
+    void _handleCancel(const HttpServerRequestPtr& request);
+    void _handleProgress(const HttpServerRequestPtr& request);
+    void _handlePeers(const HttpServerRequestPtr& request);
+    void offerExpired(const QString& id);
+    template <typename Fn> void post(Fn fn);
+
+    TlsCertService& m_identity;
+    Self m_self;
+    std::function<const PeerTable*()> m_peers;
+    Options m_options;
+    HttpsServer* m_server = nullptr;
+    bool m_running = false;
+    QString m_lastError;
+    QList<IncomingTransferRequestPtr> m_pending;
+    PendingOfferGuard m_offerGuard;
+    UploadReceiver m_uploads;
+};
+
+} // namespace lumaro
+
+Q_DECLARE_METATYPE(lumaro::IncomingTransferRequestPtr)
