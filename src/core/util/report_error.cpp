@@ -14,8 +14,8 @@ Q_LOGGING_CATEGORY(lcReport, "lumaro.report", QtDebugMsg)
 
 QString currentStackTrace(int skipFrames) {
 #ifdef LUMARO_HAVE_BACKTRACE
-    void* frames[32];
-    const int count = backtrace(frames, 32);
+    void* frames[16];
+    const int count = backtrace(frames, 16);
     char** symbols = backtrace_symbols(frames, count);
     if (!symbols) return {};
     QStringList lines;
