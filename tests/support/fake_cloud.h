@@ -60,7 +60,9 @@ public:
     QString caFile() const { return m_cert; }
     quint16 port() const { return m_port; }
 
-    bool expect(const QJsonArray& rules) { return command({{"cmd", "expect"}, {"rules", rules}}).startsWith("OK"); }
+    bool expect(const QJsonArray& rules) {
+        return command({{"cmd", "expect"}, {"rules", rules}}).startsWith("OK");
+    }
     bool expect(const QJsonObject& rule) { return expect(QJsonArray{rule}); }
     bool reset() {
         m_requests.clear();
@@ -100,15 +102,16 @@ public:
             return b.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
         };
         return QString::fromLatin1(enc(R"({"alg":"HS256","typ":"JWT"})") + "." +
-                                   enc(QJsonDocument(claims).toJson(QJsonDocument::Compact)) + "." + enc("sig"));
+                                   enc(QJsonDocument(claims).toJson(QJsonDocument::Compact)) + "." +
+                                   enc("sig"));
     }
     static QString tokenExpiringIn(qint64 seconds, const QString& subject = "u1") {
         return jwt({{"sub", subject}, {"exp", QDateTime::currentSecsSinceEpoch() + seconds}});
     }
 
     // Rules in short.
-    static QJsonObject rule(const QString& method, const QString& path, int status, const QJsonValue& json = {},
-                            int times = 1) {
+    static QJsonObject rule(const QString& method, const QString& path, int status,
+                            const QJsonValue& json = {}, int times = 1) {
         QJsonObject respond{{"status", status}};
         if (!json.isUndefined() && !json.isNull()) respond.insert("json", json);
         return {{"method", method}, {"path", path}, {"respond", respond}, {"times", times}};
@@ -134,7 +137,8 @@ public:
             QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
             tls.addCaCertificates(m_cert);
             request.setSslConfiguration(tls);
-            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+            request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                 QNetworkRequest::ManualRedirectPolicy);
             QNetworkReply* reply = net.get(request);
             if (!waitFor([reply] { return reply->isFinished(); }, 20000)) return -1;
             reply->deleteLater();

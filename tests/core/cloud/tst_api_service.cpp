@@ -69,12 +69,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("token");
         QTest::addColumn<qint64>("expiry"); // seconds since the epoch; -1: none
         const auto enc = [](const QByteArray& b) {
-            return QString::fromLatin1(b.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+            return QString::fromLatin1(
+                b.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
         };
         QTest::newRow("integer exp") << FakeCloud::jwt({{"exp", 1700000000}}) << qint64(1700000000);
         QTest::newRow("fraction truncated") << FakeCloud::jwt({{"exp", 1700000000.9}}) << qint64(1700000000);
-        QTest::newRow("padding kept") << "h." + QString::fromLatin1(QByteArray(R"({"exp":5})").toBase64()) + ".s"
-                                      << qint64(5);
+        QTest::newRow("padding kept")
+            << "h." + QString::fromLatin1(QByteArray(R"({"exp":5})").toBase64()) + ".s" << qint64(5);
         QTest::newRow("two parts") << "h." + enc(R"({"exp":7})") << qint64(7);
         QTest::newRow("no exp") << FakeCloud::jwt({{"sub", "x"}}) << qint64(-1);
         QTest::newRow("exp as text") << FakeCloud::jwt({{"exp", "1700000000"}}) << qint64(-1);
@@ -104,17 +105,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QString>("id");
         QTest::addColumn<bool>("anonymous");
-        QTest::newRow("full") << QByteArray(R"({"id":"u1","email":"a@b.c","is_anonymous":false,"storage_used":1.5,)"
-                                            R"("display_name":"A","sent_count":2,"received_count":0,"isAdmin":false})")
-                              << true << "u1" << false;
+        QTest::newRow("full")
+            << QByteArray(R"({"id":"u1","email":"a@b.c","is_anonymous":false,"storage_used":1.5,)"
+                          R"("display_name":"A","sent_count":2,"received_count":0,"isAdmin":false})")
+            << true << "u1" << false;
         QTest::newRow("numeric id") << QByteArray(R"({"id":42})") << true << "42" << false;
         QTest::newRow("anonymous") << QByteArray(R"({"id":"g","is_anonymous":true})") << true << "g" << true;
-        QTest::newRow("anonymous as text") << QByteArray(R"({"id":"g","is_anonymous":"true"})") << true << "g" << false;
-        QTest::newRow("nulls pass") << QByteArray(R"({"id":"u","email":null,"name":null})") << true << "u" << false;
+        QTest::newRow("anonymous as text")
+            << QByteArray(R"({"id":"g","is_anonymous":"true"})") << true << "g" << false;
+        QTest::newRow("nulls pass") << QByteArray(R"({"id":"u","email":null,"name":null})") << true << "u"
+                                    << false;
         QTest::newRow("empty") << QByteArray("{}") << true << "" << false;
         QTest::newRow("email a number") << QByteArray(R"({"id":"u","email":5})") << false << "" << false;
-        QTest::newRow("count a float") << QByteArray(R"({"id":"u","sent_count":2.5})") << false << "" << false;
-        QTest::newRow("storage as text") << QByteArray(R"({"id":"u","storageUsed":"5"})") << false << "" << false;
+        QTest::newRow("count a float")
+            << QByteArray(R"({"id":"u","sent_count":2.5})") << false << "" << false;
+        QTest::newRow("storage as text")
+            << QByteArray(R"({"id":"u","storageUsed":"5"})") << false << "" << false;
         QTest::newRow("name a list") << QByteArray(R"({"id":"u","display_name":[]})") << false << "" << false;
         QTest::newRow("not an object") << QByteArray(R"(["u"])") << false << "" << false;
     }
@@ -177,10 +183,11 @@ private Q_SLOTS:
         const QString token = FakeCloud::tokenExpiringIn(3600);
         storeToken(token);
         QVERIFY(m_cloud.expect(QJsonArray{
-            FakeCloud::responding(FakeCloud::rule("GET", "/api/data", 401, QJsonObject{{"error", "stale"}}, 2),
-                                  "delay", 0.3),
-            FakeCloud::responding(FakeCloud::rule("GET", "/api/auth/me", 200, QJsonObject{{"user", QJsonObject{}}}),
-                                  "delay", 0.3),
+            FakeCloud::responding(
+                FakeCloud::rule("GET", "/api/data", 401, QJsonObject{{"error", "stale"}}, 2), "delay", 0.3),
+            FakeCloud::responding(
+                FakeCloud::rule("GET", "/api/auth/me", 200, QJsonObject{{"user", QJsonObject{}}}), "delay",
+                0.3),
             FakeCloud::rule("GET", "/api/data", 200, QJsonObject{{"n", 1}}, 2),
         }));
         Answer a, b;
@@ -200,25 +207,28 @@ private Q_SLOTS:
 
     // The session check's answer decides between a retry and a sign-out.
     void sessionCheckOutcome_data() {
-        QTest::addColumn<QJsonObject>("me");      // the check's rule; empty: not asked
-        QTest::addColumn<int>("retryStatus");     // 0: no retry expected
+        QTest::addColumn<QJsonObject>("me");  // the check's rule; empty: not asked
+        QTest::addColumn<int>("retryStatus"); // 0: no retry expected
         QTest::addColumn<bool>("skip401Handling");
         QTest::addColumn<int>("finalStatus");
         QTest::addColumn<int>("unauthorized");
         const QJsonObject none;
-        QTest::newRow("403: signed out") << FakeCloud::rule("GET", "/api/auth/me", 403) << 0 << false << 401 << 1;
-        QTest::newRow("401: signed out") << FakeCloud::rule("GET", "/api/auth/me", 401) << 0 << false << 401 << 1;
+        QTest::newRow("403: signed out")
+            << FakeCloud::rule("GET", "/api/auth/me", 403) << 0 << false << 401 << 1;
+        QTest::newRow("401: signed out")
+            << FakeCloud::rule("GET", "/api/auth/me", 401) << 0 << false << 401 << 1;
         // Qt sends a request again when the connection closes before any answer: every try dropped.
         QTest::newRow("no answer: signed out")
-            << FakeCloud::responding(FakeCloud::rule("GET", "/api/auth/me", 200, {}, -1), "drop", true) << 0 << false
-            << 401 << 1;
-        QTest::newRow("503: retried") << FakeCloud::rule("GET", "/api/auth/me", 503) << 200 << false << 200 << 0;
-        QTest::newRow("200, retry succeeds") << FakeCloud::rule("GET", "/api/auth/me", 200) << 200 << false << 200
-                                             << 0;
-        QTest::newRow("200, retry 401 again") << FakeCloud::rule("GET", "/api/auth/me", 200) << 401 << false << 401
-                                              << 1;
-        QTest::newRow("200, retry 500: first error") << FakeCloud::rule("GET", "/api/auth/me", 200) << 500 << false
-                                                     << 401 << 0;
+            << FakeCloud::responding(FakeCloud::rule("GET", "/api/auth/me", 200, {}, -1), "drop", true) << 0
+            << false << 401 << 1;
+        QTest::newRow("503: retried")
+            << FakeCloud::rule("GET", "/api/auth/me", 503) << 200 << false << 200 << 0;
+        QTest::newRow("200, retry succeeds")
+            << FakeCloud::rule("GET", "/api/auth/me", 200) << 200 << false << 200 << 0;
+        QTest::newRow("200, retry 401 again")
+            << FakeCloud::rule("GET", "/api/auth/me", 200) << 401 << false << 401 << 1;
+        QTest::newRow("200, retry 500: first error")
+            << FakeCloud::rule("GET", "/api/auth/me", 200) << 500 << false << 401 << 0;
         QTest::newRow("flagged: passed on") << none << 0 << true << 401 << 0;
     }
     void sessionCheckOutcome() {
@@ -230,12 +240,13 @@ private Q_SLOTS:
         storeToken(FakeCloud::tokenExpiringIn(3600));
         QJsonArray rules{FakeCloud::rule("GET", "/api/data", 401)};
         if (!me.isEmpty()) rules.append(me);
-        if (retryStatus) rules.append(FakeCloud::rule("GET", "/api/data", retryStatus, QJsonObject{{"n", 2}}));
+        if (retryStatus)
+            rules.append(FakeCloud::rule("GET", "/api/data", retryStatus, QJsonObject{{"n", 2}}));
         QVERIFY(m_cloud.expect(rules));
         Answer a;
-        m_api->client()->send(get("/api/data", skip401Handling ? QVariantMap{{"__skip401Handling", true}}
-                                                                : QVariantMap{}),
-                              a.callback());
+        m_api->client()->send(
+            get("/api/data", skip401Handling ? QVariantMap{{"__skip401Handling", true}} : QVariantMap{}),
+            a.callback());
         QVERIFY(a.wait());
         QCOMPARE(a.status(), finalStatus);
         if (me.value("times").toInt() < 0)
@@ -251,16 +262,18 @@ private Q_SLOTS:
     void getTransferAndRequestDownload() {
         const QString token = FakeCloud::tokenExpiringIn(-10); // expired: these calls attach it anyway
         storeToken(token);
-        QJsonObject lookup = FakeCloud::rule("GET", "/api/transfer/AB%2FCD", 404, QJsonObject{{"error", "nope"}});
+        QJsonObject lookup =
+            FakeCloud::rule("GET", "/api/transfer/AB%2FCD", 404, QJsonObject{{"error", "nope"}});
         lookup.insert("require", QJsonObject{{"auth", "Bearer " + token}});
         QJsonObject ask = FakeCloud::rule("POST", "/api/transfer/MANGO-1/download", 200,
                                           QJsonObject{{"downloadUrl", "https://x/y"}});
         ask.insert("require", QJsonObject{{"json", QJsonObject{{"deviceName", "PC (Desk)"}}},
                                           {"absent", QJsonArray{"password"}},
                                           {"auth", "Bearer " + token}});
-        QJsonObject refused = FakeCloud::rule("POST", "/api/transfer/MANGO-2/download", 401,
-                                              QJsonObject{{"message", "Wrong"}});
-        refused.insert("require", QJsonObject{{"json", QJsonObject{{"password", "pw"}}}, {"absent", QJsonArray{"deviceName"}}});
+        QJsonObject refused =
+            FakeCloud::rule("POST", "/api/transfer/MANGO-2/download", 401, QJsonObject{{"message", "Wrong"}});
+        refused.insert("require", QJsonObject{{"json", QJsonObject{{"password", "pw"}}},
+                                              {"absent", QJsonArray{"deviceName"}}});
         QVERIFY(m_cloud.expect(QJsonArray{lookup, ask, refused}));
 
         Answer a;

@@ -25,8 +25,8 @@ const QString kIdToken = FakeCloud::jwt({{"email", "ada@example.com"}, {"aud", "
 const QString kRefresh = "1//refresh-token";
 
 QJsonObject authorizeRule(const QString& outcome = "approve", const QString& idToken = kIdToken) {
-    QJsonObject r{{"method", "GET"}, {"path", "/oauth/authorize"}, {"special", "authorize"},
-                  {"clientId", kClient}, {"outcome", outcome}, {"refreshToken", kRefresh}};
+    QJsonObject r{{"method", "GET"},     {"path", "/oauth/authorize"}, {"special", "authorize"},
+                  {"clientId", kClient}, {"outcome", outcome},         {"refreshToken", kRefresh}};
     if (!idToken.isEmpty()) r.insert("idToken", idToken);
     return r;
 }
@@ -34,7 +34,10 @@ QJsonObject tokenRule() {
     return {{"method", "POST"}, {"path", "/oauth/token"}, {"special", "token"}};
 }
 QJsonObject refreshRule(const QString& idToken = kIdToken, const QString& refresh = kRefresh) {
-    return {{"method", "POST"}, {"path", "/oauth/token"}, {"special", "token"}, {"refreshToken", refresh},
+    return {{"method", "POST"},
+            {"path", "/oauth/token"},
+            {"special", "token"},
+            {"refreshToken", refresh},
             {"idToken", idToken}};
 }
 QJsonObject googleRule(int status, const QJsonObject& body, const QJsonObject& require = {}) {
@@ -51,9 +54,9 @@ QJsonObject historyPage(int page, int count, int totalPages) {
         transfers.append(QJsonObject{{"code", QString("P%1-%2").arg(page).arg(i)},
                                      {"fileName", QString("f%1.pdf").arg(i)},
                                      {"fileSize", 2048}});
-    QJsonObject r = FakeCloud::rule("GET", "/api/transfer/history", 200,
-                                    QJsonObject{{"transfers", transfers},
-                                                {"pagination", QJsonObject{{"totalPages", totalPages}}}});
+    QJsonObject r = FakeCloud::rule(
+        "GET", "/api/transfer/history", 200,
+        QJsonObject{{"transfers", transfers}, {"pagination", QJsonObject{{"totalPages", totalPages}}}});
     r.insert("query", QJsonObject{{"page", QString::number(page)}, {"limit", "100"}});
     return r;
 }
@@ -117,8 +120,8 @@ private Q_SLOTS:
         m_google = std::make_unique<GoogleOAuthSignIn>(*m_secrets, options);
         m_history = std::make_unique<HistoryNotifier>(*m_secrets, *m_prefs, 0);
         m_hideHistory = false;
-        m_auth = std::make_unique<AuthNotifier>(*m_api, m_google.get(),
-                                                AuthSources{[this] { return m_hideHistory; }, m_history.get()});
+        m_auth = std::make_unique<AuthNotifier>(
+            *m_api, m_google.get(), AuthSources{[this] { return m_hideHistory; }, m_history.get()});
         m_auth->init();
         m_opened.clear();
         m_browsed = 0;
@@ -177,8 +180,9 @@ private Q_SLOTS:
     void guestSignInAndHistoryRules() {
         m_hideHistory = true;
         const QString guestToken = FakeCloud::tokenExpiringIn(7200, "guest");
-        QVERIFY(m_cloud.expect(QJsonArray{authorizeRule(), tokenRule(),
-                                          googleRule(200, {{"token", guestToken}, {"user", userJson("g", true)}})}));
+        QVERIFY(m_cloud.expect(
+            QJsonArray{authorizeRule(), tokenRule(),
+                       googleRule(200, {{"token", guestToken}, {"user", userJson("g", true)}})}));
         QVERIFY(!signIn());
         QVERIFY(m_auth->isGuest());
         QTest::qWait(200);
@@ -186,11 +190,12 @@ private Q_SLOTS:
 
         m_hideHistory = false;
         const QString token = FakeCloud::tokenExpiringIn(7200);
-        QVERIFY(m_cloud.expect(QJsonArray{
-            authorizeRule(), tokenRule(),
-            googleRule(200, {{"token", token}, {"user", userJson("u2")}},
-                       {{"json", QJsonObject{{"idToken", kIdToken}, {"guestToken", guestToken}, {"loginOnly", true}}}}),
-            historyPage(1, 1, 3), historyPage(2, 0, 3)}));
+        QVERIFY(m_cloud.expect(QJsonArray{authorizeRule(), tokenRule(),
+                                          googleRule(200, {{"token", token}, {"user", userJson("u2")}},
+                                                     {{"json", QJsonObject{{"idToken", kIdToken},
+                                                                           {"guestToken", guestToken},
+                                                                           {"loginOnly", true}}}}),
+                                          historyPage(1, 1, 3), historyPage(2, 0, 3)}));
         QSignalSpy synced(m_auth.get(), &AuthNotifier::historySyncFinished);
         QVERIFY(!signIn());
         QVERIFY(!m_auth->isGuest());
@@ -212,20 +217,25 @@ private Q_SLOTS:
     void signInFailures_data() {
         QTest::addColumn<QJsonArray>("rules");
         QTest::addColumn<QString>("message");
-        const auto flow = [](const QJsonObject& google) { return QJsonArray{authorizeRule(), tokenRule(), google}; };
+        const auto flow = [](const QJsonObject& google) {
+            return QJsonArray{authorizeRule(), tokenRule(), google};
+        };
         QTest::newRow("service message")
             << flow(googleRule(401, {{"message", "Account pending approval"}, {"error", "x"}}))
             << "Account pending approval";
-        QTest::newRow("service error") << flow(googleRule(403, {{"error", "Account disabled"}})) << "Account disabled";
+        QTest::newRow("service error")
+            << flow(googleRule(403, {{"error", "Account disabled"}})) << "Account disabled";
         QTest::newRow("message not text") << flow(googleRule(400, {{"message", 42}})) << "42";
         QTest::newRow("nothing said") << flow(googleRule(400, {})) << "Sign in failed";
         QTest::newRow("server failure") << flow(googleRule(502, {})) << "Sign in failed. Please try again.";
         QTest::newRow("user of the wrong shape")
-            << flow(googleRule(200, {{"token", "t"}, {"user", QJsonObject{{"id", "u"}, {"sent_count", "2"}}}}))
+            << flow(
+                   googleRule(200, {{"token", "t"}, {"user", QJsonObject{{"id", "u"}, {"sent_count", "2"}}}}))
             << "Sign in failed. Please try again.";
-        QTest::newRow("no internet")
-            << flow(FakeCloud::responding(FakeCloud::rule("POST", "/api/auth/google", 200, {}, -1), "drop", true))
-            << "No internet connection. Please check your network and try again.";
+        QTest::newRow("no internet") << flow(FakeCloud::responding(
+                                            FakeCloud::rule("POST", "/api/auth/google", 200, {}, -1), "drop",
+                                            true))
+                                     << "No internet connection. Please check your network and try again.";
         QTest::newRow("no ID token") << QJsonArray{authorizeRule("approve", ""), tokenRule()}
                                      << "Google sign-in failed: no ID token";
     }
@@ -250,12 +260,14 @@ private Q_SLOTS:
                                             {"absent", QJsonArray{"loginOnly", "guestToken"}}});
             return QJsonArray{refreshRule(), g};
         };
-        QTest::newRow("same user") << renewal(googleRule(200, {{"token", fresh}, {"user", userJson("u1")}})) << true;
-        QTest::newRow("another user") << renewal(googleRule(200, {{"token", fresh}, {"user", userJson("u9")}}))
-                                      << false;
-        QTest::newRow("numeric id of another") << renewal(googleRule(200, {{"token", fresh}, {"user", QJsonObject{{"id", 7}}}}))
-                                            << false;
-        QTest::newRow("pending") << renewal(googleRule(200, {{"token", fresh}, {"pending", true}, {"user", userJson("u1")}}))
+        QTest::newRow("same user") << renewal(googleRule(200, {{"token", fresh}, {"user", userJson("u1")}}))
+                                   << true;
+        QTest::newRow("another user")
+            << renewal(googleRule(200, {{"token", fresh}, {"user", userJson("u9")}})) << false;
+        QTest::newRow("numeric id of another")
+            << renewal(googleRule(200, {{"token", fresh}, {"user", QJsonObject{{"id", 7}}}})) << false;
+        QTest::newRow("pending") << renewal(googleRule(
+                                        200, {{"token", fresh}, {"pending", true}, {"user", userJson("u1")}}))
                                  << false;
         QTest::newRow("no token") << renewal(googleRule(200, {{"user", userJson("u1")}})) << false;
         QTest::newRow("refused") << renewal(googleRule(401, {{"error", "no"}})) << false;
@@ -293,9 +305,10 @@ private Q_SLOTS:
     void refreshProfileAndSignOut() {
         const QString token = FakeCloud::tokenExpiringIn(3600);
         QVERIFY(signedInAs("u1", token));
-        QJsonObject me = FakeCloud::rule("GET", "/api/auth/me", 200,
-                                         QJsonObject{{"user", QJsonObject{{"id", "u1"}, {"email", "new@example.com"},
-                                                                          {"public_id", "pub-1"}}}});
+        QJsonObject me = FakeCloud::rule(
+            "GET", "/api/auth/me", 200,
+            QJsonObject{
+                {"user", QJsonObject{{"id", "u1"}, {"email", "new@example.com"}, {"public_id", "pub-1"}}}});
         me.insert("require", QJsonObject{{"auth", "Bearer " + token}});
         QJsonObject logout = FakeCloud::rule("POST", "/api/auth/logout", 200);
         logout.insert("require", QJsonObject{{"auth", "Bearer " + token}});
