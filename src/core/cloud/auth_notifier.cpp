@@ -274,7 +274,8 @@ void AuthNotifier::_syncHistoryPage(int page, int totalPages, int fetched) {
             for (const auto& e : *list)
                 if (e.is_object()) entries.push_back(e);
         if (!entries.empty() && self->m_sources.history)
-            self->m_sources.history->mergeBackendSentTransfers(entries);
+            if (HistoryNotifier* history = self->m_sources.history())
+                history->mergeBackendSentTransfers(entries);
         int total = 1;
         if (body.is_object() && body.contains("pagination") && body["pagination"].is_object()) {
             const CloudJson& p = body["pagination"];

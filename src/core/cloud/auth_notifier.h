@@ -2,6 +2,7 @@
 
 #include "cloud/auth_models.h"
 #include "cloud/cloud_http_client.h"
+#include "cloud/identity_provider.h"
 
 #include <functional>
 #include <optional>
@@ -12,15 +13,14 @@ namespace lumaro {
 
 class ApiService;
 class HistoryNotifier;
-class IdentityProvider;
 class SecureStore;
 
 // What the account controller reads beside the cloud client; an unset member behaves as absent.
 struct AuthSources {
     // The "hideHistory" security preference: no history download after sign-in while true.
     std::function<bool()> hideHistory;
-    // Receives the account's sent transfers after an interactive sign-in.
-    HistoryNotifier* history = nullptr;
+    // Receives the account's sent transfers after an interactive sign-in (created when first needed).
+    std::function<HistoryNotifier*()> history;
 };
 
 // The account: sign-in with the identity provider, silent renewal, profile refresh, sign-out,

@@ -121,7 +121,8 @@ private Q_SLOTS:
         m_history = std::make_unique<HistoryNotifier>(*m_secrets, *m_prefs, 0);
         m_hideHistory = false;
         m_auth = std::make_unique<AuthNotifier>(
-            *m_api, m_google.get(), AuthSources{[this] { return m_hideHistory; }, m_history.get()});
+            *m_api, m_google.get(),
+            AuthSources{[this] { return m_hideHistory; }, [this] { return m_history.get(); }});
         m_auth->init();
         m_opened.clear();
         m_browsed = 0;

@@ -61,7 +61,8 @@ private:
         m_watcher.reset();
         m_prefs = std::make_unique<PreferenceStore>(m_prefsPath);
         m_inApp = std::make_unique<NotificationsNotifier>(*m_prefs);
-        m_notifications = std::make_unique<NotificationService>(nullptr, NotificationSources{{}, {}, m_inApp.get(), {}});
+        m_notifications =
+            std::make_unique<NotificationService>(nullptr, NotificationSources{{}, {}, m_inApp.get(), {}});
         DownloadWatcherOptions options;
         options.now = [] { return kNow; };
         options.isOnWifi = [this] { return m_onWifi; };
@@ -72,10 +73,12 @@ private:
         m_watcher->setHttpClient(m_api->client());
     }
     void setList(const QJsonArray& list) {
-        m_prefs->setString("download_watch_list", QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+        m_prefs->setString("download_watch_list",
+                           QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
     }
     QJsonArray storedList() const {
-        return QJsonDocument::fromJson(m_prefs->getString("download_watch_list").value_or("[]").toUtf8()).array();
+        return QJsonDocument::fromJson(m_prefs->getString("download_watch_list").value_or("[]").toUtf8())
+            .array();
     }
     QStringList notices() const {
         QStringList out;
@@ -143,16 +146,17 @@ private Q_SLOTS:
         const QJsonArray codes{"B", "C", "D", "E", "F", "G", "H", "I", "J", "K"};
         QVERIFY(m_cloud.expect(QJsonArray{check(codes, answer), check({"C", "F", "G", "H"}, answer)}));
         QVERIFY(poll());
-        QCOMPARE(notices(), (QStringList{
-                                "File Downloaded ✓ | b.pdf was downloaded by Pixel.",
-                                "File Downloaded ✓ | c.pdf was downloaded by the recipient.",
-                                "Transfer burned | d.pdf was burned and is no longer available.",
-                                "Transfer cancelled | i.pdf was cancelled and is no longer available.",
-                                "Transfer expired | File has expired and is no longer available.",
-                                "File Downloaded ✓ | k.pdf was downloaded by the recipient.",
-                                "Transfer expiring soon | f.pdf expires in 1h 35m — share the code before it’s gone.",
-                                "Transfer expiring soon | g.pdf expires in 40 min — share the code before it’s gone.",
-                            }));
+        QCOMPARE(notices(),
+                 (QStringList{
+                     "File Downloaded ✓ | b.pdf was downloaded by Pixel.",
+                     "File Downloaded ✓ | c.pdf was downloaded by the recipient.",
+                     "Transfer burned | d.pdf was burned and is no longer available.",
+                     "Transfer cancelled | i.pdf was cancelled and is no longer available.",
+                     "Transfer expired | File has expired and is no longer available.",
+                     "File Downloaded ✓ | k.pdf was downloaded by the recipient.",
+                     "Transfer expiring soon | f.pdf expires in 1h 35m — share the code before it’s gone.",
+                     "Transfer expiring soon | g.pdf expires in 40 min — share the code before it’s gone.",
+                 }));
         const QJsonArray kept = storedList();
         QStringList keptCodes;
         for (const auto& e : kept)
@@ -170,7 +174,8 @@ private Q_SLOTS:
     void expiryWarningsFollowTheirSwitch() {
         m_prefs->setBool("notif_transferExpiry", false);
         setList({watched("F", "f.pdf")});
-        QVERIFY(m_cloud.expect(check({"F"}, {status("F", 0, "active", {{"expiresAt", iso(kNow.addSecs(600))}})})));
+        QVERIFY(m_cloud.expect(
+            check({"F"}, {status("F", 0, "active", {{"expiresAt", iso(kNow.addSecs(600))}})})));
         QVERIFY(poll());
         QVERIFY(m_inApp->items().isEmpty());
         QVERIFY(m_watcher->notifiedCodes().isEmpty());
@@ -259,7 +264,8 @@ private Q_SLOTS:
         QSignalSpy finished(m_watcher.get(), &DownloadWatcherService::pollFinished);
         QVERIFY(finished.wait(10000));
         QCOMPARE(notices().size(), 3); // the in-app list is kept too
-        QCOMPARE(notices().last(), "Transfer expiring soon | f.pdf expires in 30 min — share the code before it’s gone.");
+        QCOMPARE(notices().last(),
+                 "Transfer expiring soon | f.pdf expires in 30 min — share the code before it’s gone.");
         QCOMPARE(storedList().at(0).toObject().value("lastDownloadCount").toInt(), 2);
     }
 

@@ -40,9 +40,10 @@ private Q_SLOTS:
         const QString base = m_dir.filePath(QString("case%1").arg(++m_case));
         PreferenceStore prefs(base + "/prefs.json");
         if (!chosen.isEmpty()) prefs.setString("lumaro_save_directory", chosen);
-        FileSaveService service(prefs, FileSaveService::Folders{hasHome ? base + "/home" : QString(), {}, {},
-                                                               base + "/docs"});
-        QCOMPARE(service.getDefaultSaveDirectory(), expected.startsWith('/') ? expected : base + "/" + expected);
+        FileSaveService service(
+            prefs, FileSaveService::Folders{hasHome ? base + "/home" : QString(), {}, {}, base + "/docs"});
+        QCOMPARE(service.getDefaultSaveDirectory(),
+                 expected.startsWith('/') ? expected : base + "/" + expected);
     }
 
     void filesByKindWithoutReplacing_data() {
@@ -50,9 +51,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("existing"); // already in the destination
         QTest::addColumn<QString>("stored");       // relative to home
         QTest::addColumn<QString>("label");
-        QTest::newRow("song beside two") << "song.mp3" << QStringList{"song.mp3", "song (1).mp3"}
-                                         << "Music/Lumaro/song (2).mp3" << "Music/Lumaro";
-        QTest::newRow("photo") << "p.JPG" << QStringList{} << "Downloads/Lumaro/p.JPG" << "Downloads/Lumaro";
+        QTest::newRow("song beside two")
+            << "song.mp3" << QStringList{"song.mp3", "song (1).mp3"} << "Music/Lumaro/song (2).mp3"
+            << "Music/Lumaro";
+        QTest::newRow("photo") << "p.JPG" << QStringList{} << "Downloads/Lumaro/p.JPG"
+                               << "Downloads/Lumaro";
         QTest::newRow("document taken") << "a.pdf" << QStringList{"a.pdf"} << "Downloads/Lumaro/a (1).pdf"
                                         << "Downloads/Lumaro";
         QTest::newRow("no extension") << "README" << QStringList{"README"} << "Downloads/Lumaro/README (1)"
