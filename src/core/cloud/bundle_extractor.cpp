@@ -220,8 +220,6 @@ BundleResult unpackBundle(const QString& zipPath, const QString& targetFolder, c
         }
         result.written << relative;
     }
-    for (const QString& s : std::as_const(result.skipped))
-        qCInfo(lcBundle) << "skipped" << s;
     QFile::remove(zipPath);
     result.outcome = BundleResult::Outcome::unpacked;
     return result;

@@ -9,11 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 namespace lumaro {
-
-Q_LOGGING_CATEGORY(lcDownload, "lumaro.cloud.download")
 
 void DownloadNotifier::_set(DownloadState s) {
     if (s == m_state) return;
@@ -195,10 +192,8 @@ void DownloadService::download(DownloadJob job, std::function<void(DownloadOutco
         if (job.autoExtract && isBundleName(QFileInfo(path).fileName())) {
             const BundleResult bundle =
                 unpackBundle(finalPath, QFileInfo(finalPath).path(), self->m_options.bundleLimits);
-            if (bundle.outcome == BundleResult::Outcome::unpacked)
-                outcome.path = QFileInfo(finalPath).path();
-            else
-                qCInfo(lcDownload) << "bundle left zipped:" << bundle.error;
+            // A bundle that cannot be unpacked stays a zip; why is in the outcome.
+            if (bundle.outcome == BundleResult::Outcome::unpacked) outcome.path = QFileInfo(finalPath).path();
             outcome.bundle = bundle;
         }
         self->_fireAndForgetConfirmDownload(job.code, job.deviceName, job.downloadToken);
