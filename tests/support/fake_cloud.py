@@ -180,27 +180,27 @@ class Handler(BaseHTTPRequestHandler):
             return self.answer(200, answer)
         return self.answer(400, {"error": "unsupported_grant_type"})
 
-    def respond(self, spec):
-        if spec.get("delay"):
-            time.sleep(spec["delay"])
-        if spec.get("drop"):
+    def respond(self, plan):
+        if plan.get("delay"):
+            time.sleep(plan["delay"])
+        if plan.get("drop"):
             self.close_connection = True
             self.connection.shutdown(2)
             return
-        status = spec.get("status", 200)
-        headers = dict(spec.get("headers", {}))
-        if "json" in spec:
-            data = json.dumps(spec["json"]).encode()
+        status = plan.get("status", 200)
+        headers = dict(plan.get("headers", {}))
+        if "json" in plan:
+            data = json.dumps(plan["json"]).encode()
             headers.setdefault("Content-Type", "application/json")
-        elif "text" in spec:
-            data = spec["text"].encode()
+        elif "text" in plan:
+            data = plan["text"].encode()
             headers.setdefault("Content-Type", "text/plain")
-        elif "file" in spec:
-            with open(spec["file"], "rb") as f:
+        elif "file" in plan:
+            with open(plan["file"], "rb") as f:
                 data = f.read()
             headers.setdefault("Content-Type", "application/octet-stream")
-        elif "bytes" in spec:
-            n = spec["bytes"]
+        elif "bytes" in plan:
+            n = plan["bytes"]
             data = (bytes(range(256)) * (n // 256 + 1))[:n]
             headers.setdefault("Content-Type", "application/octet-stream")
         else:
@@ -208,18 +208,18 @@ class Handler(BaseHTTPRequestHandler):
         self.send_response(status)
         for k, v in headers.items():
             self.send_header(k, v)
-        if spec.get("noLength"):
+        if plan.get("noLength"):
             self.send_header("Connection", "close")
             self.close_connection = True
         else:
             self.send_header("Content-Length", str(len(data)))
         self.end_headers()
-        chunk = spec.get("chunk") or len(data) or 1
+        chunk = plan.get("chunk") or len(data) or 1
         for i in range(0, len(data), chunk):
             self.wfile.write(data[i:i + chunk])
             self.wfile.flush()
-            if spec.get("chunkDelay"):
-                time.sleep(spec["chunkDelay"])
+            if plan.get("chunkDelay"):
+                time.sleep(plan["chunkDelay"])
 
     def answer(self, status, obj):
         self.respond({"status": status, "json": obj})

@@ -142,8 +142,7 @@ struct Exchange {
 
 CloudHttpClient::CloudHttpClient(CloudClientOptions options, QObject* parent)
     : QObject(parent), m_options(std::move(options)), m_network(new QNetworkAccessManager(this)) {
-    // Keep connections open between requests, as browsers do; QNAM's default of proxies stays.
-    m_network->setAutoDeleteReplies(false);
+    m_network->setAutoDeleteReplies(false); // each exchange deletes its reply once it has been read
 }
 
 CloudHttpClient::~CloudHttpClient() = default;

@@ -167,6 +167,9 @@ void DownloadService::download(DownloadJob job, std::function<void(DownloadOutco
             DownloadOutcome outcome;
             outcome.message = refusalMessage(result.error->status());
             if (outcome.message.isEmpty()) outcome.clientError = result.error;
+            // No answer and no network fault: the file could not be written.
+            if (result.error->kind == CloudErrorKind::unknown && !result.error->response)
+                reportError(result.error->message, {}, {{QStringLiteral("savePath"), path}});
             finish(std::move(outcome));
             return;
         }

@@ -132,7 +132,7 @@ public:
     static QString safeName(const QString& fileName);
     // "Lumaro_….zip" (the sending application's bundles).
     static bool isBundleName(const QString& safeName);
-    // The Part's message for a refused download, or empty when the client's error is passed on.
+    // The message users read for a refused download, or empty when the client's error is passed on.
     static QString refusalMessage(int status);
 
     void _fireAndForgetConfirmDownload(const QString& code, const QString& deviceName,
