@@ -94,8 +94,12 @@ BundleResult unpackBundle(const QString& zipPath, const QString& targetFolder, c
     }
 
     int openError = 0;
-    std::unique_ptr<zip_t, ZipCloser> zip(
-        zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &openError));
+#ifdef Q_OS_WIN
+    const QByteArray nativePath = zipPath.toUtf8(); // libzip takes UTF-8 names on Windows
+#else
+    const QByteArray nativePath = QFile::encodeName(zipPath);
+#endif
+    std::unique_ptr<zip_t, ZipCloser> zip(zip_open(nativePath.constData(), ZIP_RDONLY, &openError));
     if (!zip) {
         zip_error_t e;
         zip_error_init_with_code(&e, openError);
