@@ -200,8 +200,7 @@ void CloudReceiveJob::start() {
             const auto multi = answer.find("isMultiFile");
             if (multi != answer.end() && multi->is_boolean() && multi->get<bool>()) {
                 const auto files = answer.find("files");
-                self->_downloadMany(files != answer.end() && files->is_array() ? *files : CloudJson::array(),
-                                    self->m_token);
+                self->_downloadMany(files != answer.end() && files->is_array() ? *files : CloudJson::array());
                 return;
             }
             self->_downloadOne(answer);
@@ -255,7 +254,7 @@ void CloudReceiveJob::_downloadOne(const CloudJson& answer) {
     });
 }
 
-void CloudReceiveJob::_downloadMany(const CloudJson& files, const QString&) {
+void CloudReceiveJob::_downloadMany(const CloudJson& files) {
     if (files.empty()) {
         CloudReceiveResult r;
         r.message = QStringLiteral(

@@ -80,7 +80,7 @@ Q_SIGNALS:
 
 private:
     void _downloadOne(const CloudJson& answer);
-    void _downloadMany(const CloudJson& files, const QString& downloadToken);
+    void _downloadMany(const CloudJson& files);
     void _nextFile(int index);
     void _finish(CloudReceiveResult result);
 

@@ -2,6 +2,7 @@
 // hostile ones included.
 #include "cloud/api_service.h"
 #include "cloud/bundle_extractor.h"
+#include "cloud/cloud_receive.h"
 #include "cloud/download_service.h"
 #include "fake_cloud.h"
 #include "notify/notification_service.h"
@@ -147,6 +148,53 @@ private Q_SLOTS:
         QFETCH(QString, given);
         QFETCH(QString, stored);
         QCOMPARE(DownloadService::safeName(given), stored);
+    }
+
+    // What the receive screen and the CLI say when asking for a link or downloading fails.
+    void failureMessages_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        const int bad = int(CloudErrorKind::badResponse);
+        QTest::newRow("offline") << int(CloudErrorKind::connectionError) << 0 << QByteArray()
+                                 << "No internet connection. Please check your network and try again.";
+        QTest::newRow("timed out") << int(CloudErrorKind::receiveTimeout) << 0 << QByteArray()
+                                   << "No internet connection. Please check your network and try again.";
+        QTest::newRow("401 said") << bad << 401 << QByteArray(R"({"message":"Log in first"})")
+                                  << "Log in first";
+        QTest::newRow("401") << bad << 401 << QByteArray("{}")
+                             << "Session expired. Please try downloading again.";
+        QTest::newRow("404") << bad << 404 << QByteArray(R"({"message":"x"})")
+                             << "Transfer not found. Please check the code and try again.";
+        QTest::newRow("410 burned") << bad << 410 << QByteArray(R"({"error":"BURNED"})")
+                                    << "This file has already been downloaded and deleted";
+        QTest::newRow("410 said") << bad << 410 << QByteArray(R"({"error":"other","message":"Gone away"})")
+                                  << "Gone away";
+        QTest::newRow("410") << bad << 410 << QByteArray("{}") << "This transfer is no longer available";
+        QTest::newRow("403") << bad << 403 << QByteArray("{}") << "Incorrect password. Please try again.";
+        QTest::newRow("storage lost the file")
+            << bad << 404 << QByteArray("<Error><Code>NoSuchKey</Code></Error>")
+            << "File not found on server. The upload may have failed — ask the sender to re-upload.";
+        QTest::newRow("500 said") << bad << 500 << QByteArray(R"({"message":"Maintenance"})")
+                                  << "Maintenance";
+        QTest::newRow("500") << bad << 500 << QByteArray() << "Download failed. Please try again.";
+    }
+    void failureMessages() {
+        QFETCH(int, kind);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        CloudError e = CloudError::constructed({}, status, "x");
+        e.kind = CloudErrorKind(kind);
+        if (status == 0)
+            e.response.reset();
+        else {
+            e.response->body = body;
+            e.response->data =
+                CloudJson::accept(body.toStdString()) ? CloudJson::parse(body.toStdString()) : CloudJson();
+        }
+        QCOMPARE(cloud_receive::downloadFailureMessage(e), message);
     }
 
     void progressThrottle_data() {
