@@ -105,7 +105,6 @@ void GoogleOAuthSignIn::signIn(Callback done) {
                     QStringLiteral("Google sign-in is not configured (LUMARO_OAUTH_CLIENT_ID is empty)")));
             },
             Qt::QueuedConnection);
-        m_flow = nullptr;
         return;
     }
 
