@@ -1,6 +1,6 @@
 #include "app_state.h"
 
-#include "auth_notifier.h"
+#include "cloud/google_oauth_sign_in.h"
 #include "discovery/win_discovery_service.h"
 #include "identity/device_name_utils.h"
 #include "receive/win_local_server_service.h"
@@ -8,7 +8,9 @@
 #include "send/win_file_transfer_service.h"
 #include "send/win_transfer_request_service.h"
 #include "storage/preference_store.h"
+#include "storage/secure_store.h"
 
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -48,8 +50,44 @@ AppRouter* AppState::router() {
     return m_router;
 }
 
+ApiService* AppState::apiService() {
+    if (!m_api) m_api = new ApiService(SecureStore::instance(), ApiService::defaultClientOptions(), this);
+    return m_api;
+}
+
 AuthNotifier* AppState::auth() {
-    return lazy(m_auth);
+    if (!m_auth) {
+        GoogleOAuthOptions options;
+        options.openBrowser = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+        auto* google = new GoogleOAuthSignIn(SecureStore::instance(), options, this);
+        AuthSources sources;
+        sources.hideHistory = [this] { return securityPrefs()->state().hideHistory; };
+        sources.history = [this] { return history(); };
+        m_auth = new AuthNotifier(*apiService(), google, sources, this);
+    }
+    return m_auth;
+}
+
+SessionExpiryBanner* AppState::sessionBanner() {
+    if (!m_sessionBanner) m_sessionBanner = new SessionExpiryBanner(auth(), {}, this);
+    return m_sessionBanner;
+}
+
+HistoryNotifier* AppState::history() {
+    if (!m_history)
+        m_history =
+            new HistoryNotifier(SecureStore::instance(), m_store, HistoryNotifier::kSaveDelayMs, this);
+    return m_history;
+}
+
+DownloadService* AppState::downloadService() {
+    if (!m_downloadService) {
+        DownloadServiceOptions options;
+        // A confirmed download changes the account's counts.
+        options.refreshProfile = [this] { auth()->refreshProfile(); };
+        m_downloadService = new DownloadService(apiService(), options, this);
+    }
+    return m_downloadService;
 }
 GeneralPrefsNotifier* AppState::generalPrefs() {
     return lazy(m_generalPrefs, m_store, GeneralPrefsNotifier::StartupRegistrar{});

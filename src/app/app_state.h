@@ -4,8 +4,12 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
-#include "auth_notifier.h"
+#include "cloud/api_service.h"
+#include "cloud/auth_notifier.h"
+#include "cloud/download_service.h"
+#include "cloud/session_expiry_banner.h"
 #include "discovery/win_discovery_notifier.h"
+#include "history/history_notifier.h"
 #include "history/win_history_notifier.h"
 #include "identity/device_name_utils.h"
 #include "notify/notifications_notifier.h"
@@ -30,6 +34,8 @@ class AppState : public QObject {
     QML_SINGLETON
     Q_PROPERTY(lumaro::AppRouter* router READ router CONSTANT)
     Q_PROPERTY(lumaro::AuthNotifier* auth READ auth CONSTANT)
+    Q_PROPERTY(lumaro::SessionExpiryBanner* sessionBanner READ sessionBanner CONSTANT)
+    Q_PROPERTY(lumaro::DownloadNotifier* download READ download CONSTANT)
     Q_PROPERTY(lumaro::GeneralPrefsNotifier* generalPrefs READ generalPrefs CONSTANT)
     Q_PROPERTY(lumaro::TransferPrefsNotifier* transferPrefs READ transferPrefs CONSTANT)
     Q_PROPERTY(lumaro::SecurityPrefsNotifier* securityPrefs READ securityPrefs CONSTANT)
@@ -64,7 +70,14 @@ public:
 
     PreferenceStore& store() const { return m_store; }
     AppRouter* router();
+    // The cloud client shared by the account, the downloads and the download watcher.
+    ApiService* apiService();
     AuthNotifier* auth();
+    SessionExpiryBanner* sessionBanner();
+    // The cloud-transfer history (secure store "transfer_history").
+    HistoryNotifier* history();
+    DownloadNotifier* download() { return lazy(m_download); }
+    DownloadService* downloadService();
     GeneralPrefsNotifier* generalPrefs();
     TransferPrefsNotifier* transferPrefs();
     SecurityPrefsNotifier* securityPrefs();
@@ -111,7 +124,12 @@ private:
 
     PreferenceStore& m_store;
     AppRouter* m_router = nullptr;
+    ApiService* m_api = nullptr;
     AuthNotifier* m_auth = nullptr;
+    SessionExpiryBanner* m_sessionBanner = nullptr;
+    HistoryNotifier* m_history = nullptr;
+    DownloadNotifier* m_download = nullptr;
+    DownloadService* m_downloadService = nullptr;
     GeneralPrefsNotifier* m_generalPrefs = nullptr;
     TransferPrefsNotifier* m_transferPrefs = nullptr;
     SecurityPrefsNotifier* m_securityPrefs = nullptr;

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "app_state.h"
+#include "cloud/download_watcher_service.h"
 #include "i18n/translator_manager.h"
 #include "identity/tls_cert_service.h"
 #include "notify/notification_service.h"
@@ -78,7 +79,17 @@ void Startup::run() {
 }
 
 void Startup::afterIdentity() {
+    connectCloud(*m_state, DownloadWatcherService::instance());
     showWindow();
+}
+
+void Startup::connectCloud(AppState& state, DownloadWatcherService& watcher) {
+    watcher.setHttpClient(state.apiService()->client());
+    state.auth();
+    QPointer<AppState> container(&state);
+    state.apiService()->setUnauthorizedCallback([container] {
+        if (container) container->auth()->signOut();
+    });
 }
 
 void Startup::showWindow() {

@@ -9,6 +9,7 @@ class QQuickWindow;
 namespace lumaro {
 
 class AppState;
+class DownloadWatcherService;
 
 // The start-up sequence: each step runs after the previous one finished.
 class Startup : public QObject {
@@ -19,6 +20,10 @@ public:
     void run();
     // Files or folders named on the command line start out selected, as if dropped on the home tab.
     void setInitialSelection(const QStringList& paths) { m_initialPaths = paths; }
+
+    // The cloud steps of start-up: the download watcher gets the shared cloud client, the account
+    // is created (still initialising), and a session found dead signs the user out.
+    static void connectCloud(AppState& state, DownloadWatcherService& watcher);
 
 private:
     void afterIdentity();

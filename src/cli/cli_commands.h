@@ -10,5 +10,6 @@ int runList(const QStringList& args);
 int runSend(const QStringList& args);
 int runReceive(const QStringList& args);
 int runIdentity(const QStringList& args);
+int runCloud(const QStringList& args);
 
 } // namespace lumaro::cli

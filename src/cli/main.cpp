@@ -1,4 +1,5 @@
-// lumaro-cli: a headless front end over the Lumaro core — list nearby devices, send, receive.
+// lumaro-cli: a headless front end over the Lumaro core — list nearby devices, send, receive, and
+// receive cloud transfers by code.
 #include "cli_commands.h"
 #include "cli_console.h"
 
@@ -17,6 +18,7 @@ Commands:
   send       Offer files, folders or a text to a device and send them once accepted.
   receive    Announce this device and receive transfers.
   identity   Show this device's name and certificate fingerprint.
+  cloud      Look up (info) or download a cloud transfer by its code.
 
 Run "lumaro-cli COMMAND --help" for the options of a command.)";
 
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("send")) return runSend(args);
     if (command == QLatin1String("receive")) return runReceive(args);
     if (command == QLatin1String("identity")) return runIdentity(args);
+    if (command == QLatin1String("cloud")) return runCloud(args);
     Console::instance().error(QStringLiteral("unknown command \"%1\"").arg(command));
     Console::instance().line(QString::fromUtf8(kHelp));
     return kExitUsage;

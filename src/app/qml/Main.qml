@@ -38,6 +38,8 @@ ApplicationWindow {
         TapHandler {
             onTapped: pageHost.forceActiveFocus()
         }
+
+        SessionExpiryBanner {}
     }
 
     WinSnackHost {}

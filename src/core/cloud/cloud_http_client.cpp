@@ -1,0 +1,446 @@
+#include "cloud/cloud_http_client.h"
+
+#include "update/product_urls.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <QUrlQuery>
+
+namespace lumaro {
+
+Q_LOGGING_CATEGORY(lcCloudHttp, "lumaro.cloud.http")
+
+void CloudCancelToken::cancel() {
+    if (m_cancelled) return;
+    m_cancelled = true;
+    Q_EMIT cancelled();
+}
+
+QByteArray CloudRequest::header(const QByteArray& name) const {
+    for (const auto& [k, v] : headers)
+        if (k.compare(name, Qt::CaseInsensitive) == 0) return v;
+    return {};
+}
+
+void CloudRequest::setHeader(const QByteArray& name, const QByteArray& value) {
+    removeHeader(name);
+    headers.append({name, value});
+}
+
+void CloudRequest::removeHeader(const QByteArray& name) {
+    headers.removeIf([&](const auto& h) { return h.first.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+const CloudJson* CloudResponse::field(const char* key) const {
+    if (!data.is_object()) return nullptr;
+    const auto it = data.find(key);
+    return it == data.end() ? nullptr : &*it;
+}
+
+bool CloudError::isNetworkFailure() const {
+    return kind == CloudErrorKind::connectionError || kind == CloudErrorKind::connectionTimeout ||
+           kind == CloudErrorKind::receiveTimeout;
+}
+
+CloudError CloudError::constructed(const CloudRequest& request, int status, const QString& message) {
+    CloudError e;
+    e.kind = CloudErrorKind::badResponse;
+    e.message = message;
+    CloudResponse r;
+    r.status = status;
+    r.request = request;
+    e.response = std::move(r);
+    e.request = request;
+    return e;
+}
+
+QString cloudErrorKindName(CloudErrorKind kind) {
+    switch (kind) {
+    case CloudErrorKind::connectionTimeout:
+        return QStringLiteral("connection timeout");
+    case CloudErrorKind::sendTimeout:
+        return QStringLiteral("send timeout");
+    case CloudErrorKind::receiveTimeout:
+        return QStringLiteral("receive timeout");
+    case CloudErrorKind::badCertificate:
+        return QStringLiteral("bad certificate");
+    case CloudErrorKind::badResponse:
+        return QStringLiteral("bad response");
+    case CloudErrorKind::cancel:
+        return QStringLiteral("cancelled");
+    case CloudErrorKind::connectionError:
+        return QStringLiteral("connection error");
+    case CloudErrorKind::unknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+namespace {
+
+// The URL without its query or credentials, for messages and logs.
+QString shownUrl(const QUrl& url) {
+    return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+}
+
+CloudErrorKind kindOf(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::SslHandshakeFailedError:
+        return CloudErrorKind::badCertificate;
+    case QNetworkReply::OperationCanceledError:
+        return CloudErrorKind::cancel;
+    case QNetworkReply::TimeoutError:
+        return CloudErrorKind::connectionTimeout;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::BackgroundRequestNotAllowedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return CloudErrorKind::connectionError;
+    default:
+        return CloudErrorKind::unknown;
+    }
+}
+
+CloudJson parseJson(const QByteArray& body) {
+    if (body.trimmed().isEmpty()) return nullptr;
+    try {
+        return CloudJson::parse(body.constBegin(), body.constEnd());
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+// The state of one exchange: timers, the sink of the body, and a guard so it ends only once.
+struct Exchange {
+    CloudRequest request;
+    CloudCallback done;
+    QNetworkReply* reply = nullptr;
+    QTimer connectTimer;
+    QTimer receiveTimer;
+    std::optional<CloudError> abortReason;
+    QByteArray body;
+    std::unique_ptr<QFile> file;
+    bool connected = false;
+    bool ended = false;
+};
+
+} // namespace
+
+CloudHttpClient::CloudHttpClient(CloudClientOptions options, QObject* parent)
+    : QObject(parent), m_options(std::move(options)), m_network(new QNetworkAccessManager(this)) {
+    m_network->setAutoDeleteReplies(false); // each exchange deletes its reply once it has been read
+}
+
+CloudHttpClient::~CloudHttpClient() = default;
+
+void CloudHttpClient::addInterceptor(std::shared_ptr<CloudInterceptor> interceptor) {
+    m_interceptors.append(std::move(interceptor));
+}
+
+QSslConfiguration CloudHttpClient::sslConfiguration() {
+    static QMutex mutex;
+    static QString loadedFrom;
+    static QList<QSslCertificate> extra;
+    const QString file = product::cloudCaFile();
+    {
+        QMutexLocker lock(&mutex);
+        if (file != loadedFrom) {
+            loadedFrom = file;
+            extra = file.isEmpty() ? QList<QSslCertificate>() : QSslCertificate::fromPath(file, QSsl::Pem);
+            if (!file.isEmpty() && extra.isEmpty())
+                qCWarning(lcCloudHttp) << "LUMARO_CLOUD_CA_FILE holds no PEM certificate:" << file;
+        }
+    }
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    if (!extra.isEmpty()) config.addCaCertificates(extra);
+    return config;
+}
+
+QUrl CloudHttpClient::resolve(const CloudRequest& request) const {
+    QUrl url(request.path);
+    if (url.scheme().isEmpty()) {
+        QString base = m_options.baseUrl.toString();
+        while (base.endsWith(QLatin1Char('/')))
+            base.chop(1);
+        url = QUrl(base + (request.path.startsWith(QLatin1Char('/')) ? request.path
+                                                                     : QLatin1Char('/') + request.path));
+    }
+    if (!request.query.isEmpty()) {
+        QUrlQuery q(url);
+        for (const auto& [k, v] : request.query)
+            q.addQueryItem(k, v);
+        url.setQuery(q);
+    }
+    return url;
+}
+
+void CloudHttpClient::send(CloudRequest request, CloudCallback done) {
+    runRequestInterceptors(0, std::move(request), std::move(done));
+}
+
+void CloudHttpClient::runRequestInterceptors(qsizetype index, CloudRequest request, CloudCallback done) {
+    if (index >= m_interceptors.size()) {
+        dispatch(std::move(request), [this, done](CloudResult result) {
+            if (result.ok()) {
+                done(std::move(result));
+                return;
+            }
+            runErrorInterceptors(0, std::move(*result.error), done);
+        });
+        return;
+    }
+    auto interceptor = m_interceptors.at(index);
+    QPointer<CloudHttpClient> self(this);
+    auto settled = std::make_shared<bool>(false);
+    auto once = [settled] { return !std::exchange(*settled, true); };
+    CloudInterceptor::RequestHandler handler;
+    handler.next = [self, index, done, once](CloudRequest r) {
+        if (!self || !once()) return;
+        self->runRequestInterceptors(index + 1, std::move(r), done);
+    };
+    handler.reject = [self, done, once](CloudError e) {
+        if (!self || !once()) return;
+        QMetaObject::invokeMethod(
+            self,
+            [done, e = std::move(e)] {
+                done(CloudResult{std::nullopt, e});
+            },
+            Qt::QueuedConnection);
+    };
+    handler.resolve = [self, done, once](CloudResponse r) {
+        if (!self || !once()) return;
+        QMetaObject::invokeMethod(
+            self,
+            [done, r = std::move(r)] {
+                done(CloudResult{r, std::nullopt});
+            },
+            Qt::QueuedConnection);
+    };
+    interceptor->onRequest(std::move(request), std::move(handler));
+}
+
+void CloudHttpClient::runErrorInterceptors(qsizetype index, CloudError error, CloudCallback done) {
+    if (index >= m_interceptors.size()) {
+        done(CloudResult{std::nullopt, std::move(error)});
+        return;
+    }
+    auto interceptor = m_interceptors.at(index);
+    QPointer<CloudHttpClient> self(this);
+    auto settled = std::make_shared<bool>(false);
+    auto once = [settled] { return !std::exchange(*settled, true); };
+    CloudInterceptor::ErrorHandler handler;
+    handler.next = [self, index, done, once](CloudError e) {
+        if (!self || !once()) return;
+        self->runErrorInterceptors(index + 1, std::move(e), done);
+    };
+    handler.resolve = [self, done, once](CloudResponse r) {
+        if (!self || !once()) return;
+        done(CloudResult{std::move(r), std::nullopt});
+    };
+    interceptor->onError(std::move(error), std::move(handler));
+}
+
+void CloudHttpClient::dispatch(CloudRequest request, CloudCallback done) {
+    const QUrl url = resolve(request);
+    auto ex = std::make_shared<Exchange>();
+    ex->request = std::move(request);
+    ex->done = std::move(done);
+    ++m_inFlight;
+
+    auto finish = [this, ex](CloudResult result) {
+        if (ex->ended) return;
+        ex->ended = true;
+        ex->connectTimer.stop();
+        ex->receiveTimer.stop();
+        if (ex->file) ex->file->close();
+        --m_inFlight;
+        if (ex->reply) ex->reply->deleteLater();
+        auto callback = std::move(ex->done);
+        callback(std::move(result));
+    };
+    auto fail = [ex, url](CloudErrorKind kind, const QString& message) {
+        CloudError e;
+        e.kind = kind;
+        e.message = message;
+        e.request = ex->request;
+        return CloudResult{std::nullopt, std::move(e)};
+    };
+
+    if (ex->request.cancelToken && ex->request.cancelToken->isCancelled()) {
+        QMetaObject::invokeMethod(
+            this,
+            [finish, r = fail(CloudErrorKind::cancel, QStringLiteral("The request was cancelled"))] {
+                finish(r);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        QMetaObject::invokeMethod(
+            this,
+            [finish, r = fail(CloudErrorKind::unknown,
+                              QStringLiteral("Not a web address: %1").arg(shownUrl(url)))] { finish(r); },
+            Qt::QueuedConnection);
+        return;
+    }
+
+    if (!ex->request.savePath.isEmpty()) {
+        ex->file = std::make_unique<QFile>(ex->request.savePath);
+        if (!ex->file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            const QString why = ex->file->errorString();
+            QMetaObject::invokeMethod(
+                this,
+                [finish, r = fail(CloudErrorKind::unknown,
+                                  QStringLiteral("Cannot write \"%1\": %2").arg(ex->request.savePath, why))] {
+                    finish(r);
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
+
+    QNetworkRequest nr(url);
+    CloudHeaders headers = m_options.headers;
+    for (const auto& h : ex->request.headers) {
+        headers.removeIf([&](const auto& d) { return d.first.compare(h.first, Qt::CaseInsensitive) == 0; });
+        headers.append(h);
+    }
+    for (const auto& [k, v] : headers)
+        nr.setRawHeader(k, v);
+    nr.setSslConfiguration(sslConfiguration());
+    // A bearer token never follows a redirect to another host.
+    nr.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                    ex->request.header("Authorization").isEmpty()
+                        ? QNetworkRequest::NoLessSafeRedirectPolicy
+                        : QNetworkRequest::SameOriginRedirectPolicy);
+    nr.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+
+    const QByteArray payload =
+        ex->request.body ? QByteArray::fromStdString(ex->request.body->dump()) : QByteArray();
+    QNetworkReply* reply = m_network->sendCustomRequest(nr, ex->request.method, payload);
+    ex->reply = reply;
+
+    const int connectMs = m_options.connectTimeoutMs;
+    const int receiveMs = m_options.receiveTimeoutMs;
+    ex->connectTimer.setSingleShot(true);
+    ex->receiveTimer.setSingleShot(true);
+    auto abortWith = [ex, fail](CloudErrorKind kind, const QString& message) {
+        if (ex->abortReason || ex->ended) return;
+        ex->abortReason = *fail(kind, message).error;
+        if (ex->reply) ex->reply->abort();
+    };
+    QObject::connect(&ex->connectTimer, &QTimer::timeout, reply, [abortWith, url, connectMs] {
+        abortWith(CloudErrorKind::connectionTimeout,
+                  QStringLiteral("No connection to %1 within %2 s").arg(url.host()).arg(connectMs / 1000.0));
+    });
+    QObject::connect(&ex->receiveTimer, &QTimer::timeout, reply, [abortWith, url, receiveMs] {
+        abortWith(CloudErrorKind::receiveTimeout,
+                  QStringLiteral("No answer from %1 for %2 s").arg(url.host()).arg(receiveMs / 1000.0));
+    });
+    if (connectMs > 0) ex->connectTimer.start(connectMs);
+    auto connectedNow = [ex, receiveMs] {
+        ex->connectTimer.stop();
+        ex->connected = true;
+        if (receiveMs > 0) ex->receiveTimer.start(receiveMs);
+    };
+    QObject::connect(reply, &QNetworkReply::encrypted, reply, connectedNow);
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, connectedNow);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, connectedNow);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [ex, connectedNow](qint64 sent, qint64) {
+        if (sent > 0) connectedNow();
+    });
+
+    if (auto token = ex->request.cancelToken) {
+        QObject::connect(token.get(), &CloudCancelToken::cancelled, reply, [abortWith] {
+            abortWith(CloudErrorKind::cancel, QStringLiteral("The request was cancelled"));
+        });
+    }
+
+    const qint64 maxBody = m_options.maxBodyBytes;
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [ex, reply, abortWith, maxBody, connectedNow] {
+        connectedNow();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool accepted =
+            ex->request.validateStatus ? ex->request.validateStatus(status) : (status >= 200 && status < 300);
+        // Only an accepted answer goes into the file; a refusal's body stays in memory for the caller.
+        if (ex->file && accepted) {
+            const QByteArray chunk = reply->readAll();
+            if (ex->file->write(chunk) != chunk.size())
+                abortWith(CloudErrorKind::unknown, QStringLiteral("Cannot write \"%1\": %2")
+                                                       .arg(ex->request.savePath, ex->file->errorString()));
+            return;
+        }
+        ex->body += reply->readAll();
+        if (ex->body.size() > maxBody)
+            abortWith(CloudErrorKind::unknown,
+                      QStringLiteral("The answer is larger than %1 bytes").arg(maxBody));
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [ex](qint64 received, qint64 total) {
+        const int status = ex->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (ex->request.onReceiveProgress && status >= 200 && status < 300)
+            ex->request.onReceiveProgress(received, total);
+    });
+
+    QObject::connect(reply, &QNetworkReply::finished, this, [ex, reply, finish, fail, url] {
+        if (ex->ended) return;
+        if (ex->abortReason) {
+            finish(CloudResult{std::nullopt, *ex->abortReason});
+            return;
+        }
+        const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const int status = statusAttr.isValid() ? statusAttr.toInt() : 0;
+        if (status <= 0) {
+            // Qt's texts may quote the whole address; a signed link's query must not reach a log.
+            QString why = reply->errorString();
+            why.replace(url.toString(), shownUrl(url));
+            why.replace(QString::fromLatin1(url.toEncoded()), shownUrl(url));
+            finish(fail(kindOf(reply->error()), why));
+            return;
+        }
+        const bool accepted =
+            ex->request.validateStatus ? ex->request.validateStatus(status) : (status >= 200 && status < 300);
+        const QByteArray rest = reply->readAll();
+        if (ex->file && accepted) {
+            if (ex->file->write(rest) != rest.size() || !ex->file->flush()) {
+                finish(
+                    fail(CloudErrorKind::unknown, QStringLiteral("Cannot write \"%1\": %2")
+                                                      .arg(ex->request.savePath, ex->file->errorString())));
+                return;
+            }
+        } else {
+            ex->body += rest;
+        }
+        CloudResponse response;
+        response.status = status;
+        response.body = ex->body;
+        response.data = parseJson(ex->body);
+        response.headers = reply->rawHeaderPairs();
+        response.request = ex->request;
+        if (accepted) {
+            finish(CloudResult{std::move(response), std::nullopt});
+            return;
+        }
+        CloudError e;
+        e.kind = CloudErrorKind::badResponse;
+        e.message = QStringLiteral("Request failed with status code %1 (%2)").arg(status).arg(shownUrl(url));
+        e.request = ex->request;
+        e.response = std::move(response);
+        finish(CloudResult{std::nullopt, std::move(e)});
+    });
+}
+
+} // namespace lumaro
