@@ -28,15 +28,40 @@ ApplicationWindow {
 
         AccentBackground { anchors.fill: parent }
 
+        // A new page slides in from the right; tabs of the shell are one page and do not.
         Loader {
             id: pageLoader
-            anchors.fill: parent
+            objectName: "pageLoader"
+            width: parent.width
+            height: parent.height
             source: window.route.framed ? "pages/DesktopContentWrapper.qml" : window.route.page
+            property bool firstPage: true
+            onLoaded: {
+                if (firstPage || AppState.reduceMotionOn) {
+                    firstPage = false
+                    return
+                }
+                slideIn.restart()
+            }
+            transform: Translate { id: pageShift }
+            ParallelAnimation {
+                id: slideIn
+                NumberAnimation { target: pageShift; property: "x"; from: pageHost.width * 0.3; to: 0; duration: 350; easing.type: Easing.OutCubic }
+                NumberAnimation { target: pageLoader; property: "opacity"; from: 0; to: 1; duration: 250; easing.type: Easing.OutCubic }
+            }
         }
 
         // A click on any empty area ends text entry.
         TapHandler {
             onTapped: pageHost.forceActiveFocus()
+        }
+    }
+
+    // Coming back to the application ends text entry too.
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive) pageHost.forceActiveFocus()
         }
     }
 

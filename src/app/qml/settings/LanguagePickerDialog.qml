@@ -38,6 +38,7 @@ SettingsDialogFrame {
                 color: DesktopColors.accent
             }
             Text {
+                horizontalAlignment: Text.AlignLeft
                 anchors.left: headerIcon.right
                 anchors.leftMargin: 10
                 anchors.right: closeButton.left

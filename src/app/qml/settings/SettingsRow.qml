@@ -71,6 +71,7 @@ Item {
 
     Text {
         id: labelText
+        horizontalAlignment: Text.AlignLeft
         anchors.left: tile.right
         anchors.leftMargin: 14
         anchors.verticalCenter: parent.verticalCenter
