@@ -1,7 +1,9 @@
 #include "app_state.h"
 #include "i18n/translator_manager.h"
+#include "protocol/local_device.h"
 #include "receive/win_receive_notifier.h"
 #include "router/app_router.h"
+#include "send/win_upload_notifier.h"
 #include "shell/win_snack.h"
 #include "storage/preference_store.h"
 #include "ui/fonts.h"
@@ -10,10 +12,12 @@
 #include "qml_warning_guard.h"
 #include "test_support.h"
 
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -96,9 +100,10 @@ class TestTransferViews : public QObject {
 
     // The one visible item named `primaryButton` of a card lies whole inside it; the card lies
     // inside the window. Saves a picture when LUMARO_VIEW_SHOTS names a folder.
-    void expectPrimaryInside(QQuickWindow* window, QObject* scope, QQuickItem* card, const QString& shot) {
+    void expectPrimaryInside(QQuickWindow* window, QObject* scope, QQuickItem* card, const QString& shot,
+                             const QString& primaryName = QStringLiteral("primaryButton")) {
         QVERIFY(scope && card);
-        const auto buttons = visibleNamed(scope, "primaryButton");
+        const auto buttons = visibleNamed(scope, primaryName);
         QCOMPARE(buttons.size(), 1);
         const QRectF c = sceneRect(card).adjusted(-0.5, -0.5, 0.5, 0.5);
         const QRectF b = sceneRect(buttons.first());
@@ -262,6 +267,113 @@ private Q_SLOTS:
         QVERIFY(QRectF(0, 0, window->width(), window->height()).contains(sceneRect(snack)));
         const QString dir = qEnvironmentVariable("LUMARO_VIEW_SHOTS");
         if (!dir.isEmpty()) window->grabWindow().save(dir + "/" + locale + "-error.png");
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+    void uploadInEveryPhase_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"en", "de", "ar"})
+            QTest::newRow(locale) << locale;
+    }
+    void uploadInEveryPhase() {
+        QFETCH(QString, locale);
+        test::QmlWarningGuard guard;
+        auto shown = show(locale);
+        QVERIFY(shown->window);
+        QQuickWindow* window = shown->window;
+        m_rootObject = shown->engine.rootObjects().first();
+
+        QTemporaryDir dir;
+        QStringList names, paths;
+        QList<qint64> sizes;
+        for (int i = 0; i < 4; ++i) {
+            names << QStringLiteral("Holiday video part %1 (edited, 4K).mp4").arg(i + 1);
+            QFile f(dir.filePath(names.last()));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096 * (i + 1), 'v'));
+            paths << f.fileName();
+            sizes << f.size();
+        }
+        // Nobody listens there: the upload fails on its first connection, a turn of the loop later.
+        LocalDevice peer;
+        peer.name = QStringLiteral("QUANTUM-CLOAK");
+        peer.address = QStringLiteral("127.0.0.1");
+        peer.port = 1;
+        peer.colorIndex = 2;
+        peer.fingerprint = QString("AB:").repeated(31) + "AB";
+        auto* upload = m_state->winUpload();
+        upload->startUpload(peer, names, paths, sizes,
+                            QStringLiteral("9d1c7f4e-0000-4000-8000-000000000001"));
+        QObject* overlay = m_rootObject->findChild<QObject*>("uploadOverlay");
+        QVERIFY(overlay);
+        const QVariant peerView = QVariantMap{{"name", peer.name}, {"colorIndex", 2}};
+        QVERIFY(QMetaObject::invokeMethod(overlay, "openFor", Q_ARG(QVariant, peerView)));
+        // Uploading, and its stop question, before the failure arrives.
+        expectPrimaryInside(window, overlayCard(window, "uploadOverlay"),
+                            overlayCard(window, "uploadOverlay"), locale + "-uploading");
+        QVERIFY(QMetaObject::invokeMethod(popup("uploadStopQuestion"), "open"));
+        expectPrimaryInside(window, popup("uploadStopQuestion"), popupCard(window, "uploadStopQuestion"),
+                            locale + "-upload-stop-confirm");
+        QVERIFY(QMetaObject::invokeMethod(popup("uploadStopQuestion"), "close"));
+
+        // Error: the overlay closes; the send flow would show the message.
+        QTRY_COMPARE(int(upload->state().phase), int(WinUploadPhase::done));
+        QVERIFY(!upload->state().success);
+        QTRY_VERIFY(!overlayCard(window, "uploadOverlay")->isVisible());
+        upload->reset();
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
+    void otherDialogsFitTheirCards_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"en", "de", "ar"})
+            QTest::newRow(locale) << locale;
+    }
+    void otherDialogsFitTheirCards() {
+        QFETCH(QString, locale);
+        test::QmlWarningGuard guard;
+        auto shown = show(locale);
+        QVERIFY(shown->window);
+        QQuickWindow* window = shown->window;
+        m_rootObject = shown->engine.rootObjects().first();
+
+        // The close question, in both of its forms.
+        for (bool toTray : {false, true}) {
+            QVERIFY(QMetaObject::invokeMethod(popup("closeDialog"), "ask", Q_ARG(QVariant, toTray)));
+            QTRY_VERIFY(popupCard(window, "closeDialog")->isVisible());
+            expectPrimaryInside(window, popup("closeDialog"), popupCard(window, "closeDialog"),
+                                locale + (toTray ? "-close-to-tray" : "-close"));
+            QVERIFY(QMetaObject::invokeMethod(popup("closeDialog"), "close"));
+            QTRY_VERIFY(!popupCard(window, "closeDialog")->isVisible());
+        }
+
+        // The sender's waiting dialog.
+        LocalDevice peer;
+        peer.name = QStringLiteral("QUANTUM-CLOAK");
+        peer.colorIndex = 1;
+        const QVariant peerView = QVariantMap{{"name", peer.name}, {"colorIndex", 1}};
+        const QVariant selection = QVariant::fromValue(m_state->winSelection()->state().selectionOrEmpty());
+        QVERIFY(QMetaObject::invokeMethod(popup("requestDialog"), "openFor", Q_ARG(QVariant, peerView),
+                                          Q_ARG(QVariant, selection)));
+        QTRY_VERIFY(popupCard(window, "requestDialog")->isVisible());
+        expectPrimaryInside(window, popup("requestDialog"), popupCard(window, "requestDialog"),
+                            locale + "-request");
+        QVERIFY(QMetaObject::invokeMethod(popup("requestDialog"), "close"));
+
+        // The settings tab's confirmation and rename dialogs.
+        m_state->router()->go("/settings");
+        QTRY_VERIFY(popup("clearHistoryDialog"));
+        QVERIFY(QMetaObject::invokeMethod(popup("clearHistoryDialog"), "open"));
+        QTRY_VERIFY(popupCard(window, "clearHistoryDialog")->isVisible());
+        expectPrimaryInside(window, popup("clearHistoryDialog"), popupCard(window, "clearHistoryDialog"),
+                            locale + "-clear-history", "clearConfirmButton");
+        QVERIFY(QMetaObject::invokeMethod(popup("clearHistoryDialog"), "close"));
+        QVERIFY(QMetaObject::invokeMethod(popup("renameDialog"), "ask",
+                                          Q_ARG(QVariant, QStringLiteral("FIRE-KELPIE"))));
+        QTRY_VERIFY(popupCard(window, "renameDialog")->isVisible());
+        expectPrimaryInside(window, popup("renameDialog"), popupCard(window, "renameDialog"),
+                            locale + "-rename", "renameSaveButton");
+        QVERIFY(QMetaObject::invokeMethod(popup("renameDialog"), "close"));
+        m_state->router()->go("/home");
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 };

@@ -187,6 +187,36 @@ private Q_SLOTS:
         QTRY_COMPARE(shell->property("index").toInt(), 0);
     }
 
+    // The stored density reaches the controls that follow it ("Go Home" on the error page).
+    void densityReachesTheButtons_data() {
+        QTest::addColumn<QString>("density");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("compact") << "Compact" << -8.0;
+        QTest::newRow("comfortable") << "Comfortable" << -4.0;
+        QTest::newRow("spacious") << "Spacious" << 8.0;
+    }
+    void densityReachesTheButtons() {
+        QFETCH(QString, density);
+        QFETCH(double, offset);
+        PreferenceStore store(m_home.file("density-" + density + ".json"));
+        store.setString("density", density);
+        AppState state(store);
+        AppState::setGlobal(&state);
+        QCOMPARE(state.theme().densityOffset, offset);
+        state.router()->go("/no/such/page");
+        {
+            test::QmlWarningGuard guard;
+            QQmlApplicationEngine engine;
+            auto* window = test::showMainWindow(engine);
+            QVERIFY(window);
+            QQuickItem* button = nullptr;
+            QTRY_VERIFY((button = engine.rootObjects().first()->findChild<QQuickItem*>("primaryButton")));
+            QCOMPARE(button->height(), 46 + offset);
+            QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+        }
+        AppState::setGlobal(m_state);
+    }
+
     void qmlSharesTheSingletonsWithCpp() {
         // QML must talk to the very objects start-up configured (window, quit path, snack layer).
         QQmlApplicationEngine engine;

@@ -26,7 +26,8 @@ ApplicationWindow {
         anchors.fill: parent
         LayoutMirroring.enabled: false
 
-        AccentBackground { anchors.fill: parent }
+        // The shell paints its own fixed page over the whole window: nothing of this shows there.
+        AccentBackground { anchors.fill: parent; visible: window.route.view !== "shell" }
 
         // A new page slides in from the right; tabs of the shell are one page and do not.
         Loader {
@@ -57,11 +58,19 @@ ApplicationWindow {
         }
     }
 
-    // Coming back to the application ends text entry too.
+    // Coming back to the application ends text entry on the page too. Only a text field loses
+    // its focus: an open dialog or a summary keeps the keys meant for it.
     Connections {
         target: Qt.application
         function onStateChanged() {
-            if (Qt.application.state === Qt.ApplicationActive) pageHost.forceActiveFocus()
+            if (Qt.application.state !== Qt.ApplicationActive) return
+            const focused = window.activeFocusItem
+            if (!focused || focused.cursorPosition === undefined) return
+            for (let item = focused; item; item = item.parent)
+                if (item === pageHost) {
+                    pageHost.forceActiveFocus()
+                    return
+                }
         }
     }
 

@@ -11,8 +11,6 @@ DecorLoop::DecorLoop(QObject* parent) : QObject(parent) {
     m_timer.setInterval(1000 / m_fps);
     connect(&m_timer, &QTimer::timeout, this, &DecorLoop::tick);
     m_timer.start();
-    // By default the loop belongs to the item it is declared in.
-    if (auto* item = qobject_cast<QQuickItem*>(parent)) m_item = item;
 }
 
 void DecorLoop::setItem(QQuickItem* item) {
@@ -55,9 +53,12 @@ void DecorLoop::setRunning(bool on) {
 }
 
 bool DecorLoop::canBeSeen() const {
-    if (!m_item) return true;
-    if (!m_item->isVisible() || m_item->opacity() <= 0) return false;
-    QQuickWindow* window = m_item->window();
+    // Without an item of its own, the loop belongs to the item it is declared in (QML sets that
+    // parent only after construction).
+    const QQuickItem* item = m_item ? m_item.data() : qobject_cast<const QQuickItem*>(parent());
+    if (!item) return true;
+    if (!item->isVisible() || item->opacity() <= 0) return false;
+    QQuickWindow* window = item->window();
     return window && window->isExposed() && window->visibility() != QWindow::Minimized &&
            window->visibility() != QWindow::Hidden;
 }

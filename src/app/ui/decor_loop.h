@@ -18,6 +18,7 @@ namespace lumaro {
 class DecorLoop : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The item whose visibility gates the loop; by default the item the loop is declared in.
     Q_PROPERTY(QQuickItem* item READ item WRITE setItem NOTIFY itemChanged)
     Q_PROPERTY(int period READ period WRITE setPeriod NOTIFY periodChanged)
     Q_PROPERTY(int fps READ fps WRITE setFps NOTIFY fpsChanged)

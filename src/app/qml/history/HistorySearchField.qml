@@ -7,7 +7,7 @@ Rectangle {
     property string text
     signal edited(string text)
 
-    implicitHeight: 44
+    implicitHeight: 48 + AppState.theme.densityOffset // 44 at the default density
     radius: 12
     color: DesktopColors.card
     border.width: input.activeFocus ? 1.5 : 1

@@ -16,7 +16,7 @@ Rectangle {
     border.width: 1
     border.color: DesktopColors.border
 
-    DecorLoop { id: loop; period: 2200; fps: 20; running: panel.decorActive }
+    DecorLoop { id: loop; period: 2200; fps: 15; running: panel.decorActive }
 
     Column {
         id: column
