@@ -162,10 +162,16 @@ into_app() {
     done
     if ! wait "$sp"; then
         echo "send into the app failed: $(tail -n 1 "$out")" >&2
+        if command -v import >/dev/null; then
+            x import -window root "$base_dir/gui_cost-failed-$$.png" 2>/dev/null &&
+                echo "  the screen then: $base_dir/gui_cost-failed-$$.png" >&2
+        fi
         press Escape # whatever was left open
         return 0
     fi
-    # Closes the summary once it has faded in; later presses find nothing to close.
+    # The summary appears once the app has stored the file; Return closes it once it has faded
+    # in, and later presses find nothing to close.
+    for _ in $(seq 1 100); do [ -f "$work/save-app/big.bin" ] && break; sleep 0.1; done
     sleep 1
     press Return
     sleep 1
