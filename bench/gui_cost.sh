@@ -154,11 +154,13 @@ into_app() {
     sync
     send_to 53318 "$app_fp" "$out" &
     local sp=$!
-    # The offer dialog takes Return once it is armed; pressing again is harmless.
-    for _ in $(seq 1 40); do
+    # The offer dialog takes Return once it is armed. Once the upload has begun (its file shows
+    # up in the save folder) no more keys are sent: a late one would close the summary early.
+    for _ in $(seq 1 60); do
         sleep 0.5
+        [ -n "$(ls -A "$work/save-app")" ] && break
+        kill -0 "$sp" 2>/dev/null || break
         press Return
-        grep -q '%' "$out" 2>/dev/null && break
     done
     if ! wait "$sp"; then
         echo "send into the app failed: $(tail -n 1 "$out")" >&2
@@ -169,14 +171,11 @@ into_app() {
         press Escape # whatever was left open
         return 0
     fi
-    # The summary appears once the app has stored the file; Return closes it once it has faded
-    # in, and later presses find nothing to close.
+    # The summary appears once the app has stored the file; Return closes it once it has faded in.
     for _ in $(seq 1 100); do [ -f "$work/save-app/big.bin" ] && break; sleep 0.1; done
     sleep 1
     press Return
     sleep 1
-    press Escape
-    sleep 0.5
     speed_of "$out"
 }
 rx_fp=$(as "$ns_r" rx "$cli" identity --fingerprint)
