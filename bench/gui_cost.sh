@@ -171,11 +171,17 @@ into_app() {
         press Escape # whatever was left open
         return 0
     fi
-    # The summary appears once the app has stored the file; Return closes it once it has faded in.
+    # The summary appears once the app has stored the file; Return closes it, after which the app
+    # writes the history record. An offer that arrived while it was still open would not be shown.
     for _ in $(seq 1 100); do [ -f "$work/save-app/big.bin" ] && break; sleep 0.1; done
-    sleep 1
-    press Return
-    sleep 1
+    local prefs="$work/app/config/Lumaro/Lumaro/preferences.json" sum
+    sum=$(md5sum <"$prefs")
+    for _ in $(seq 1 8); do
+        sleep 1
+        press Return
+        sleep 0.5
+        [ "$(md5sum <"$prefs")" != "$sum" ] && break
+    done
     speed_of "$out"
 }
 rx_fp=$(as "$ns_r" rx "$cli" identity --fingerprint)
