@@ -18,8 +18,10 @@ Item {
     Item {
         id: holder
         anchors.fill: parent
-        // With a radius the content is cut to the rounded shape, not to its bounding box.
-        layer.enabled: root.radius > 0
+        // With a radius the content is cut to the rounded shape, not to its bounding box (the
+        // software renderer draws no shader effects: it cuts to the box there).
+        clip: root.radius > 0 && GraphicsInfo.api === GraphicsInfo.Software
+        layer.enabled: root.radius > 0 && GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: OpacityMask {
             maskSource: Rectangle { width: holder.width; height: holder.height; radius: root.radius }
         }

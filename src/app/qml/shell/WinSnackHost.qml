@@ -49,7 +49,8 @@ Item {
         border.width: 1
         border.color: "#E61E2D45"
         objectName: "snackCard"
-        layer.enabled: visible
+        // The software renderer draws no shader effects (the card would vanish): no shadow there.
+        layer.enabled: visible && GraphicsInfo.api !== GraphicsInfo.Software
         layer.effect: DropShadow {
             color: "#47000000"
             radius: 14
