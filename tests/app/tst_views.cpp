@@ -35,7 +35,9 @@ QMap<QString, int> textAlignments(QQuickItem* item, const QString& path = {}) {
     for (int i = 0; i < children.size(); ++i) {
         QQuickItem* child = children[i];
         if (!child->isVisible()) continue;
-        const QString here = path + "/" + child->metaObject()->className() + QString::number(i);
+        // QML type names carry a counter per engine ("…_QMLTYPE_12"): the name without it.
+        const QString type = QString::fromLatin1(child->metaObject()->className()).section("_QML", 0, 0);
+        const QString here = path + "/" + type + QString::number(i);
         if (child->inherits("QQuickText") && child->width() > child->implicitWidth() + 1)
             out.insert(here, child->property("horizontalAlignment").toInt());
         out.insert(textAlignments(child, here));
