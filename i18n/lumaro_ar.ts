@@ -445,6 +445,14 @@ with Lumaro open</source>
         <source>Receiving files</source>
         <translation>جارٍ استلام الملفات</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>الاستلام متوقف: المنفذ %1 قيد الاستخدام.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>لا يمكن للأجهزة الأخرى الإرسال إلى هذا الجهاز حتى يتحرر المنفذ. إعادة المحاولة كل 5 ثوانٍ.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>ملاحظات الإصدار</translation>

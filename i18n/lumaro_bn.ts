@@ -445,6 +445,14 @@ with Lumaro open</source>
         <source>Receiving files</source>
         <translation>ফাইলগুলো গ্রহণ করা হচ্ছে</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>গ্রহণ বন্ধ: পোর্ট %1 ব্যবহৃত হচ্ছে।</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>পোর্টটি মুক্ত না হওয়া পর্যন্ত অন্য ডিভাইস এই ডিভাইসে পাঠাতে পারবে না। প্রতি ৫ সেকেন্ডে আবার চেষ্টা করা হচ্ছে।</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>রিলিজ নোট</translation>

@@ -445,6 +445,14 @@ a mají otevřenou aplikaci Lumaro</translation>
         <source>Receiving files</source>
         <translation>Přijímání souborů</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Příjem je vypnutý: port %1 je obsazený.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Ostatní zařízení sem nemohou nic poslat, dokud se port neuvolní. Nový pokus každých 5 sekund.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Poznámky k verzi</translation>

@@ -447,6 +447,14 @@ og har Lumaro åben</translation>
         <source>Receiving files</source>
         <translation>Modtager filer</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Modtagelse er slået fra: port %1 er i brug.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Andre enheder kan ikke sende hertil, før porten er ledig. Prøver igen hvert 5. sekund.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Versionsnoter</translation>

@@ -447,6 +447,14 @@ und Lumaro geöffnet ist</translation>
         <source>Receiving files</source>
         <translation>Dateien werden empfangen</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Empfang ist aus: Port %1 wird bereits verwendet.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Andere Geräte können erst an dieses Gerät senden, wenn der Port frei ist. Neuer Versuch alle 5 Sekunden.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Versionshinweise</translation>

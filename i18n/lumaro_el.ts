@@ -445,6 +445,14 @@ with Lumaro open</source>
         <source>Receiving files</source>
         <translation>Λήψη αρχείων</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Η λήψη είναι ανενεργή: η θύρα %1 χρησιμοποιείται.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Άλλες συσκευές δεν μπορούν να στείλουν σε αυτή μέχρι να ελευθερωθεί η θύρα. Νέα προσπάθεια κάθε 5 δευτερόλεπτα.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Σημειώσεις έκδοσης</translation>

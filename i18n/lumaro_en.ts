@@ -445,6 +445,14 @@ with Lumaro open</translation>
         <source>Receiving files</source>
         <translation>Receiving files</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Receiving is off: port %1 is in use.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Release Notes</translation>

@@ -446,6 +446,14 @@ y tengan Lumaro abierto</translation>
         <source>Receiving files</source>
         <translation>Recibiendo archivos</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>La recepción está desactivada: el puerto %1 está en uso.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Otros dispositivos no pueden enviar a este hasta que el puerto quede libre. Reintentando cada 5 segundos.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Notas de la versión</translation>

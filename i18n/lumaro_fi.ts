@@ -445,6 +445,14 @@ ja Lumaro on niissä auki</translation>
         <source>Receiving files</source>
         <translation>Vastaanotetaan tiedostoja</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Vastaanotto ei ole käytössä: portti %1 on varattu.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Muut laitteet eivät voi lähettää tähän laitteeseen ennen kuin portti vapautuu. Yritetään uudelleen 5 sekunnin välein.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Julkaisutiedot</translation>

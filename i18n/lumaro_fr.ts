@@ -446,6 +446,14 @@ et que Lumaro y est ouvert</translation>
         <source>Receiving files</source>
         <translation>Réception des fichiers</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Réception désactivée : le port %1 est déjà utilisé.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Les autres appareils ne peuvent rien envoyer ici tant que le port n'est pas libre. Nouvel essai toutes les 5 secondes.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Notes de version</translation>

@@ -445,6 +445,14 @@ with Lumaro open</source>
         <source>Receiving files</source>
         <translation>फ़ाइलें मिल रही हैं</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>प्राप्त करना बंद है: पोर्ट %1 उपयोग में है।</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>पोर्ट खाली होने तक अन्य डिवाइस इस डिवाइस पर नहीं भेज सकते। हर 5 सेकंड में फिर से कोशिश की जा रही है।</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>रिलीज़ नोट</translation>

@@ -445,6 +445,14 @@ with Lumaro open</source>
         <source>Receiving files</source>
         <translation>Fájlok fogadása</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>A fogadás ki van kapcsolva: a(z) %1 port foglalt.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Más eszközök nem küldhetnek ide, amíg a port fel nem szabadul. Újrapróbálkozás 5 másodpercenként.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Kiadási megjegyzések</translation>

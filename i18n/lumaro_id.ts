@@ -448,6 +448,14 @@ dan Lumaro sudah terbuka</translation>
         <source>Receiving files</source>
         <translation>Menerima beberapa berkas</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Penerimaan nonaktif: port %1 sedang digunakan.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Perangkat lain tidak dapat mengirim ke perangkat ini sampai port kosong. Mencoba lagi setiap 5 detik.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Catatan Rilis</translation>

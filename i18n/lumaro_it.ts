@@ -448,6 +448,14 @@ e abbiano Lumaro aperto</translation>
         <source>Receiving files</source>
         <translation>Ricezione dei file</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Ricezione disattivata: la porta %1 è in uso.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Gli altri dispositivi non possono inviare a questo finché la porta non è libera. Nuovo tentativo ogni 5 secondi.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Note di rilascio</translation>

@@ -445,6 +445,14 @@ Lumaro が開いていることを確認してください</translation>
         <source>Receiving files</source>
         <translation>ファイルを受信中</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>受信はオフです：ポート %1 は使用中です。</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>ポートが空くまで、他のデバイスからこのデバイスへ送信できません。5 秒ごとに再試行します。</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>リリースノート</translation>

@@ -445,6 +445,14 @@ Lumaro가 실행 중인지 확인하세요</translation>
         <source>Receiving files</source>
         <translation>파일 받는 중</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>수신이 꺼져 있습니다: 포트 %1이(가) 사용 중입니다.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>포트가 비워질 때까지 다른 기기에서 이 기기로 보낼 수 없습니다. 5초마다 다시 시도합니다.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>릴리스 노트</translation>

@@ -447,6 +447,14 @@ dengan Lumaro dibuka</translation>
         <source>Receiving files</source>
         <translation>Menerima beberapa fail</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Penerimaan dimatikan: port %1 sedang digunakan.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Peranti lain tidak boleh menghantar ke peranti ini sehingga port itu bebas. Mencuba semula setiap 5 saat.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Nota Keluaran</translation>

@@ -447,6 +447,14 @@ en dat Lumaro geopend is</translation>
         <source>Receiving files</source>
         <translation>Bestanden ontvangen</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Ontvangen staat uit: poort %1 is in gebruik.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Andere apparaten kunnen niets naar dit apparaat sturen tot de poort vrij is. Elke 5 seconden wordt het opnieuw geprobeerd.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Releaseopmerkingen</translation>

@@ -446,6 +446,14 @@ og har Lumaro åpen</translation>
         <source>Receiving files</source>
         <translation>Mottar filer</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Mottak er av: port %1 er i bruk.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Andre enheter kan ikke sende hit før porten er ledig. Prøver igjen hvert 5. sekund.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Versjonsmerknader</translation>

@@ -446,6 +446,14 @@ i mają otwartą aplikację Lumaro</translation>
         <source>Receiving files</source>
         <translation>Odbieranie plików</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Odbieranie jest wyłączone: port %1 jest zajęty.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Inne urządzenia nie mogą nic tu wysłać, dopóki port nie zostanie zwolniony. Ponowna próba co 5 sekund.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Informacje o wersji</translation>

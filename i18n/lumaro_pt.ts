@@ -447,6 +447,14 @@ com o Lumaro aberto</translation>
         <source>Receiving files</source>
         <translation>Recebendo arquivos</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>O recebimento está desligado: a porta %1 está em uso.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Outros dispositivos não podem enviar para este até a porta ficar livre. Tentando novamente a cada 5 segundos.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Notas da versão</translation>

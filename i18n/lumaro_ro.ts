@@ -446,6 +446,14 @@ with Lumaro open</source>
         <source>Receiving files</source>
         <translation>Se primesc fișierele</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Primirea este oprită: portul %1 este folosit.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Alte dispozitive nu pot trimite către acesta până când portul se eliberează. Se reîncearcă la fiecare 5 secunde.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Note de lansare</translation>

@@ -445,6 +445,14 @@ with Lumaro open</source>
         <source>Receiving files</source>
         <translation>Получение файлов</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Приём выключен: порт %1 занят.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Другие устройства не смогут отправлять сюда, пока порт не освободится. Повторная попытка каждые 5 секунд.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Примечания к выпуску</translation>

@@ -446,6 +446,14 @@ och har Lumaro öppet</translation>
         <source>Receiving files</source>
         <translation>Tar emot filer</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Mottagning är avstängd: port %1 används redan.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Andra enheter kan inte skicka hit förrän porten är ledig. Försöker igen var 5:e sekund.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Versionsinformation</translation>

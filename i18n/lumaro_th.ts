@@ -445,6 +445,14 @@ with Lumaro open</source>
         <source>Receiving files</source>
         <translation>กำลังรับไฟล์หลายรายการ</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>ปิดการรับอยู่: พอร์ต %1 ถูกใช้งานอยู่</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>อุปกรณ์อื่นจะส่งมายังอุปกรณ์นี้ไม่ได้จนกว่าพอร์ตจะว่าง กำลังลองใหม่ทุก 5 วินาที</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>บันทึกประจำรุ่น</translation>

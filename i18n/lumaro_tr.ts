@@ -445,6 +445,14 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
         <source>Receiving files</source>
         <translation>Dosyalar alınıyor</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Alma kapalı: %1 numaralı bağlantı noktası kullanımda.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Bağlantı noktası boşalana kadar diğer cihazlar bu cihaza gönderemez. Her 5 saniyede bir yeniden deneniyor.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Sürüm notları</translation>

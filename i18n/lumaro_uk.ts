@@ -445,6 +445,14 @@ with Lumaro open</source>
         <source>Receiving files</source>
         <translation>Отримання файлів</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Отримання вимкнено: порт %1 зайнятий.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Інші пристрої не зможуть надсилати сюди, доки порт не звільниться. Повторна спроба кожні 5 секунд.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Примітки до випуску</translation>

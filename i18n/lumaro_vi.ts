@@ -445,6 +445,14 @@ và đang mở Lumaro</translation>
         <source>Receiving files</source>
         <translation>Đang nhận các tệp</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>Đã tắt nhận: cổng %1 đang được sử dụng.</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>Các thiết bị khác không thể gửi đến thiết bị này cho đến khi cổng được giải phóng. Đang thử lại sau mỗi 5 giây.</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>Ghi chú phát hành</translation>

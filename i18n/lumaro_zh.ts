@@ -445,6 +445,14 @@ with Lumaro open</source>
         <source>Receiving files</source>
         <translation>正在接收文件</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>接收已关闭：端口 %1 已被占用。</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>在端口空出之前，其他设备无法向此设备发送。每 5 秒重试一次。</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>发行说明</translation>

@@ -445,6 +445,14 @@ with Lumaro open</source>
         <source>Receiving files</source>
         <translation>正在接收檔案</translation>
     </message>
+    <message id="receivingOffPortInUse">
+        <source>Receiving is off: port %1 is in use.</source>
+        <translation>接收已關閉：連接埠 %1 已被占用。</translation>
+    </message>
+    <message id="receivingOffRetrying">
+        <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
+        <translation>在連接埠空出之前，其他裝置無法傳送到此裝置。每 5 秒重試一次。</translation>
+    </message>
     <message id="releaseNotes">
         <source>Release Notes</source>
         <translation>版本資訊</translation>

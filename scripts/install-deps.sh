@@ -21,6 +21,8 @@ PACKAGES=(
   fonts-noto-core fonts-noto-cjk fontconfig
   # test tools: independent TLS peers, namespaces, a display for screenshots
   curl openssl python3 iproute2 util-linux xvfb xauth imagemagick bc procps xdotool
+  # checks of the installed launcher entries and AppStream metadata
+  desktop-file-utils appstream
 )
 
 missing=()

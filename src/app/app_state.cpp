@@ -124,10 +124,15 @@ ThemeData AppState::theme() {
     bool dark = themeMode()->state() != ThemeModeNotifier::Light;
     if (themeMode()->state() == ThemeModeNotifier::System && qobject_cast<QGuiApplication*>(qApp))
         dark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-    return dark ? appTheme(accent) : appThemeLight(accent);
+    const VisualDensity d = density()->visualDensity();
+    return withDensity(dark ? appTheme(accent) : appThemeLight(accent), d.horizontal, d.vertical);
 }
 DensityNotifier* AppState::density() {
-    return lazy(m_density, m_store);
+    if (!m_density) {
+        lazy(m_density, m_store);
+        connect(m_density, &DensityNotifier::stateChanged, this, &AppState::themeChanged);
+    }
+    return m_density;
 }
 ReduceMotionNotifier* AppState::reduceMotion() {
     if (!m_reduceMotion) {

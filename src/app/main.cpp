@@ -1,8 +1,11 @@
+#include "app_state.h"
+#include "platform/single_instance.h"
 #include "router/app_router.h"
 #include "startup.h"
 
 #include <QApplication>
 #include <QQuickStyle>
+#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(LumaroPlugin)
@@ -31,6 +34,23 @@ int main(int argc, char* argv[]) {
         }
         if (!args[i].startsWith(QLatin1String("-"))) paths << args[i];
     }
+
+    // A copy already running takes the paths and comes to the front; this one leaves.
+    lumaro::SingleInstance single(lumaro::SingleInstance::defaultKey());
+    if (single.handOff(paths)) return 0;
+    single.listen();
+    QObject::connect(&single, &lumaro::SingleInstance::activated, &app, [](const QStringList& handed) {
+        if (lumaro::AppState* state = lumaro::AppState::global())
+            lumaro::SingleInstance::selectPaths(*state, handed);
+        for (QWindow* w : QGuiApplication::topLevelWindows()) {
+            if (!qobject_cast<QQuickWindow*>(w)) continue;
+            if (w->windowStates() & Qt::WindowMinimized)
+                w->setWindowStates(w->windowStates() & ~Qt::WindowMinimized);
+            w->show();
+            w->raise();
+            w->requestActivate();
+        }
+    });
 
     lumaro::Startup startup;
     startup.setInitialSelection(paths);

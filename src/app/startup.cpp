@@ -11,6 +11,7 @@
 #include "platform/tray_toast_presenter.h"
 #include "receive/win_local_server_service.h"
 #include "send/transfer_visuals.h"
+#include "shell/receive_availability.h"
 #include "shell/shell_services.h"
 #include "shell/win_tray_service.h"
 #include "shell/window_close_controller.h"
@@ -93,11 +94,11 @@ void Startup::connectCloud(AppState& state, DownloadWatcherService& watcher) {
 }
 
 void Startup::showWindow() {
-    // While the desktop shell exists this device receives.
+    // While the desktop shell exists this device receives, or says why it cannot.
     connect(ShellServices::instance(), &ShellServices::created, this,
-            [] { WinLocalServerService::instance().start(); });
+            [] { ReceiveAvailability::instance()->shellCreated(); });
     connect(ShellServices::instance(), &ShellServices::disposed, this,
-            [] { WinLocalServerService::instance().stop(); });
+            [] { ReceiveAvailability::instance()->shellDisposed(); });
 
     m_engine = new QQmlApplicationEngine(this);
     m_engine->addImportPath(QStringLiteral("qrc:/"));

@@ -1,4 +1,5 @@
 #include "app_state.h"
+#include "history/win_history_writers.h"
 #include "i18n/translator_manager.h"
 #include "router/app_router.h"
 #include "shell/shell_services.h"
@@ -13,6 +14,7 @@
 #include "test_support.h"
 
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -22,6 +24,28 @@
 Q_IMPORT_QML_PLUGIN(LumaroPlugin)
 
 using namespace lumaro;
+
+namespace {
+
+// Horizontal alignment of every visible text in a box wider than its text, by its place in the
+// item tree.
+QMap<QString, int> textAlignments(QQuickItem* item, const QString& path = {}) {
+    QMap<QString, int> out;
+    const auto children = item->childItems();
+    for (int i = 0; i < children.size(); ++i) {
+        QQuickItem* child = children[i];
+        if (!child->isVisible()) continue;
+        // QML type names carry a counter per engine ("…_QMLTYPE_12"): the name without it.
+        const QString type = QString::fromLatin1(child->metaObject()->className()).section("_QML", 0, 0);
+        const QString here = path + "/" + type + QString::number(i);
+        if (child->inherits("QQuickText") && child->width() > child->implicitWidth() + 1)
+            out.insert(here, child->property("horizontalAlignment").toInt());
+        out.insert(textAlignments(child, here));
+    }
+    return out;
+}
+
+} // namespace
 
 // Loads the root view offscreen and walks it through every route; any QML warning fails.
 class TestViews : public QObject {
@@ -101,6 +125,98 @@ private Q_SLOTS:
         selection->clear();
         QTest::qWait(100);
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
+    // Mirroring is off, so a right-to-left text must sit where its left-to-right translation sits:
+    // no text may drift to the right edge of its box on its own.
+    void tabsKeepTheirAlignmentInArabic_data() {
+        QTest::addColumn<QString>("location");
+        QTest::newRow("home") << "/home";
+        QTest::newRow("history") << "/dashboard";
+        QTest::newRow("settings") << "/settings";
+    }
+    void tabsKeepTheirAlignmentInArabic() {
+        QFETCH(QString, location);
+        ReceivedTransferRecord record;
+        record.files = {{QString::fromUtf8("تقرير الربع الأول.pdf"), 2048000, "application/pdf"}};
+        record.senderName = QString::fromUtf8("حاسوب-المكتب");
+        writeReceivedHistory(*m_state->winHistory(), *m_state->winHideHistory(), record);
+        m_state->deviceName()->rename(QString::fromUtf8("مكتب-هادئ"));
+
+        QMap<QString, int> byLocale[2];
+        const char* locales[2] = {"en", "ar"};
+        for (int i = 0; i < 2; ++i) {
+            test::QmlWarningGuard guard;
+            m_state->language()->setLanguage(locales[i]);
+            TranslatorManager::instance().setLocale(QLocale(locales[i]));
+            m_state->router()->go(location);
+            QQmlApplicationEngine engine;
+            auto* window = test::showMainWindow(engine);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTest::qWait(700);
+            byLocale[i] = textAlignments(window->contentItem());
+            QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+        }
+        m_state->language()->setLanguage("en");
+        TranslatorManager::instance().setLocale(QLocale(QLocale::English));
+        QVERIFY(!byLocale[1].isEmpty());
+        QStringList drifted;
+        for (auto it = byLocale[1].cbegin(); it != byLocale[1].cend(); ++it) {
+            const int en = byLocale[0].value(it.key(), -1);
+            if (en == Qt::AlignLeft && it.value() == Qt::AlignRight) drifted << it.key();
+        }
+        QVERIFY2(drifted.isEmpty(), qPrintable(drifted.join('\n')));
+    }
+
+    // Picking a tab is kept until something navigates again, which then decides the tab.
+    void tabChoiceFollowsLaterNavigation() {
+        m_state->router()->go("/home");
+        QQmlApplicationEngine engine;
+        auto* window = test::showMainWindow(engine);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QObject* shell = nullptr;
+        QTRY_VERIFY((shell = engine.rootObjects().first()->findChild<QObject*>("shell")));
+        // What a click on "History" in the glass bar does.
+        QObject* nav = shell->findChild<QObject*>("glassNav");
+        QVERIFY(nav);
+        QVERIFY(QMetaObject::invokeMethod(nav, "selected", Q_ARG(int, 1)));
+        QCOMPARE(shell->property("index").toInt(), 1);
+        m_state->router()->go("/settings");
+        QTRY_COMPARE(shell->property("index").toInt(), 2);
+        m_state->router()->go("/home");
+        QTRY_COMPARE(shell->property("index").toInt(), 0);
+    }
+
+    // The stored density reaches the controls that follow it ("Go Home" on the error page).
+    void densityReachesTheButtons_data() {
+        QTest::addColumn<QString>("density");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("compact") << "Compact" << -8.0;
+        QTest::newRow("comfortable") << "Comfortable" << -4.0;
+        QTest::newRow("spacious") << "Spacious" << 8.0;
+    }
+    void densityReachesTheButtons() {
+        QFETCH(QString, density);
+        QFETCH(double, offset);
+        PreferenceStore store(m_home.file("density-" + density + ".json"));
+        store.setString("density", density);
+        AppState state(store);
+        AppState::setGlobal(&state);
+        QCOMPARE(state.theme().densityOffset, offset);
+        state.router()->go("/no/such/page");
+        {
+            test::QmlWarningGuard guard;
+            QQmlApplicationEngine engine;
+            auto* window = test::showMainWindow(engine);
+            QVERIFY(window);
+            QQuickItem* button = nullptr;
+            QTRY_VERIFY((button = engine.rootObjects().first()->findChild<QQuickItem*>("primaryButton")));
+            QCOMPARE(button->height(), 46 + offset);
+            QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+        }
+        AppState::setGlobal(m_state);
     }
 
     void qmlSharesTheSingletonsWithCpp() {

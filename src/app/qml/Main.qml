@@ -26,12 +26,30 @@ ApplicationWindow {
         anchors.fill: parent
         LayoutMirroring.enabled: false
 
-        AccentBackground { anchors.fill: parent }
+        // The shell paints its own fixed page over the whole window: nothing of this shows there.
+        AccentBackground { anchors.fill: parent; visible: window.route.view !== "shell" }
 
+        // A new page slides in from the right; tabs of the shell are one page and do not.
         Loader {
             id: pageLoader
-            anchors.fill: parent
+            objectName: "pageLoader"
+            width: parent.width
+            height: parent.height
             source: window.route.framed ? "pages/DesktopContentWrapper.qml" : window.route.page
+            property bool firstPage: true
+            onLoaded: {
+                if (firstPage || AppState.reduceMotionOn) {
+                    firstPage = false
+                    return
+                }
+                slideIn.restart()
+            }
+            transform: Translate { id: pageShift }
+            ParallelAnimation {
+                id: slideIn
+                NumberAnimation { target: pageShift; property: "x"; from: pageHost.width * 0.3; to: 0; duration: 350; easing.type: Easing.OutCubic }
+                NumberAnimation { target: pageLoader; property: "opacity"; from: 0; to: 1; duration: 250; easing.type: Easing.OutCubic }
+            }
         }
 
         // A click on any empty area ends text entry.
@@ -40,6 +58,22 @@ ApplicationWindow {
         }
 
         SessionExpiryBanner {}
+    }
+
+    // Coming back to the application ends text entry on the page too. Only a text field loses
+    // its focus: an open dialog or a summary keeps the keys meant for it.
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state !== Qt.ApplicationActive) return
+            const focused = window.activeFocusItem
+            if (!focused || focused.cursorPosition === undefined) return
+            for (let item = focused; item; item = item.parent)
+                if (item === pageHost) {
+                    pageHost.forceActiveFocus()
+                    return
+                }
+        }
     }
 
     WinSnackHost {}

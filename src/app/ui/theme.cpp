@@ -70,4 +70,10 @@ ThemeData appThemeLight(const QColor& accent) {
     return t;
 }
 
+ThemeData withDensity(ThemeData theme, double horizontal, double vertical) {
+    theme.densityOffsetX = 4 * horizontal;
+    theme.densityOffset = 4 * vertical;
+    return theme;
+}
+
 } // namespace lumaro

@@ -41,16 +41,23 @@ struct ThemeData {
     Q_PROPERTY(QColor backIcon MEMBER backIcon)
     Q_PROPERTY(QColor destructive MEMBER destructive)
     Q_PROPERTY(QColor snackBackground MEMBER snackBackground)
+    // Visual density in pixels (4 per density step): added to the height and width of buttons,
+    // fields and rows that follow the density setting.
+    Q_PROPERTY(double densityOffset MEMBER densityOffset)
+    Q_PROPERTY(double densityOffsetX MEMBER densityOffsetX)
 public:
     bool isDark = true;
     QColor primary, secondary, onPrimary, onSecondary, error, onError, surface, onSurface, background,
         onBackground, pageBackground, divider, card, appBarTitle, bodyText, displayText, splash, highlight;
     double blob1Alpha = 0, blob2Alpha = 0, blob3Alpha = 0, grainOpacity = 0;
     QColor strongText, secondaryText, dialogBackground, backIcon, destructive, snackBackground;
+    double densityOffset = 0, densityOffsetX = 0;
     bool operator==(const ThemeData&) const = default;
 };
 
 ThemeData appTheme(const QColor& accent);
 ThemeData appThemeLight(const QColor& accent);
+// The theme with a visual density applied (each step is 4 px, as the toolkit's controls count it).
+ThemeData withDensity(ThemeData theme, double horizontal, double vertical);
 
 } // namespace lumaro

@@ -1,4 +1,5 @@
 import QtQuick
+import Qt5Compat.GraphicalEffects
 import Lumaro
 
 // Press feedback for any content: scales to 0.95 and fades to 0.75 while pressed.
@@ -17,7 +18,13 @@ Item {
     Item {
         id: holder
         anchors.fill: parent
-        clip: root.radius > 0
+        // With a radius the content is cut to the rounded shape, not to its bounding box (the
+        // software renderer draws no shader effects: it cuts to the box there).
+        clip: root.radius > 0 && GraphicsInfo.api === GraphicsInfo.Software
+        layer.enabled: root.radius > 0 && GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: OpacityMask {
+            maskSource: Rectangle { width: holder.width; height: holder.height; radius: root.radius }
+        }
         scale: root.pressedLook ? 0.95 : 1
         opacity: root.pressedLook ? 0.75 : 1
         Behavior on scale { NumberAnimation { duration: root.reduceMotion ? 0 : (root.pressedLook ? 80 : 120); easing.type: Easing.OutCubic } }

@@ -45,6 +45,7 @@ Item {
             anchors.rightMargin: 8
             spacing: 8
             Text {
+                horizontalAlignment: Text.AlignLeft
                 width: parent.width - (actionButton.visible ? actionButton.width + 8 : 0)
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.message

@@ -89,6 +89,7 @@ Rectangle {
         spacing: 5
 
         Text {
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             text: card.nameMarkup
             textFormat: Text.StyledText
@@ -118,6 +119,7 @@ Rectangle {
             }
             Item { width: 8; height: 1 }
             Text {
+                horizontalAlignment: Text.AlignLeft
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(0, parent.width - directionPill.width - typePill.width - 13)
                 text: card.deviceLine

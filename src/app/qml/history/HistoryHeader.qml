@@ -18,6 +18,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
         Text {
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             elide: Text.ElideRight
             text: qsTrId("history")
@@ -28,6 +29,7 @@ Item {
             color: DesktopColors.textStrong
         }
         Text {
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             elide: Text.ElideRight
             text: qsTrId("localTransfersOnly")

@@ -7,7 +7,7 @@ Rectangle {
     property string text
     signal edited(string text)
 
-    implicitHeight: 44
+    implicitHeight: 48 + AppState.theme.densityOffset // 44 at the default density
     radius: 12
     color: DesktopColors.card
     border.width: input.activeFocus ? 1.5 : 1
@@ -28,6 +28,7 @@ Rectangle {
 
     TextInput {
         id: input
+        horizontalAlignment: Text.AlignLeft
         anchors.left: searchIcon.right
         anchors.leftMargin: 10
         anchors.right: clear.visible ? clear.left : parent.right
@@ -49,6 +50,7 @@ Rectangle {
         }
 
         Text {
+            horizontalAlignment: Text.AlignLeft
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
             visible: input.text.length === 0

@@ -39,6 +39,7 @@ Item {
     }
 
     Text {
+        horizontalAlignment: Text.AlignLeft
         anchors.left: cancel.right
         anchors.leftMargin: 14
         anchors.right: remove.visible ? remove.left : parent.right

@@ -31,6 +31,7 @@ Rectangle {
             color: parent.tint
         }
         Text {
+            horizontalAlignment: Text.AlignLeft
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, parent.width - 16)
             elide: Text.ElideRight

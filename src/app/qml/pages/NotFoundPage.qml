@@ -31,10 +31,13 @@ Item {
             font.pixelSize: 14
             color: theme.bodyText
         }
-        Button {
+        Item { width: 1; height: 4 }
+        LmDialogButton {
+            objectName: "primaryButton"
             anchors.horizontalCenter: parent.horizontalCenter
+            kind: "primary"
+            iconName: "home"
             text: "Go Home"
-            highlighted: true
             onClicked: AppState.router.go("/home")
         }
     }

@@ -6,16 +6,22 @@ import Lumaro
 // phase leaves "pending request".
 Popup {
     id: dialog
+    objectName: "incomingDialog"
     readonly property var st: AppState.winReceive.state
     readonly property var summary: TransferVisuals.offerSummary(st.files)
     readonly property color tint: DesktopColors.deviceColor(st.senderColor)
     property bool closing: false
     property real entrance: 0
+    // Return accepts and Escape declines, but only once the dialog has been up for a moment, so
+    // that a key meant for something else as it appears decides nothing.
+    property bool keysArmed: false
 
     function openNow() {
         closing = false
+        keysArmed = false
         open()
         enter.restart()
+        arm.restart()
         if (st.phase === 1) countdown.start()
         else Qt.callLater(closeOnce)
     }
@@ -38,6 +44,7 @@ Popup {
 
     Overlay.modal: Rectangle { color: DesktopColors.backdrop }
     background: Rectangle {
+        objectName: "card"
         radius: 22
         color: DesktopColors.card
         border.width: 1
@@ -51,6 +58,9 @@ Popup {
             color: dialog.tint
         }
     }
+
+    Timer { id: arm; interval: 800; onTriggered: dialog.keysArmed = true }
+    focus: true
 
     Countdown {
         id: countdown
@@ -66,6 +76,10 @@ Popup {
         padding: 24
         spacing: 16
         visible: dialog.st.phase === 1 && dialog.st.hasRequest
+        focus: true
+        Keys.onReturnPressed: if (dialog.keysArmed) AppState.winReceive.accept()
+        Keys.onEnterPressed: if (dialog.keysArmed) AppState.winReceive.accept()
+        Keys.onEscapePressed: if (dialog.keysArmed) AppState.winReceive.decline()
         readonly property real innerWidth: dialog.width - 48
 
         // Sender → this device
@@ -75,6 +89,7 @@ Popup {
             DeviceBadge {
                 id: sender
                 anchors.left: parent.left
+                maxWidth: (parent.width - 76) / 2
                 name: dialog.st.senderName
                 colorIndex: dialog.st.senderColor
                 caption: qsTrId("senderLabel")
@@ -101,6 +116,7 @@ Popup {
             }
             DeviceBadge {
                 anchors.right: parent.right
+                maxWidth: (parent.width - 76) / 2
                 name: AppState.deviceName.name
                 colorIndex: AppState.deviceColorIndex
                 caption: qsTrId("receiverLabel")
@@ -128,6 +144,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 3
                 Text {
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     elide: Text.ElideRight
                     text: dialog.summary.headerArg ? qsTrId(dialog.summary.headerKey).arg(dialog.summary.headerArg)
@@ -138,6 +155,7 @@ Popup {
                     color: dialog.tint
                 }
                 Text {
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: qsTrId("acceptOnOtherDevice")
@@ -195,6 +213,7 @@ Popup {
                     Column {
                         spacing: 2
                         Text {
+                            horizontalAlignment: Text.AlignLeft
                             width: content.width - 40
                             elide: Text.ElideMiddle
                             text: dialog.summary.titleKey ? (dialog.summary.titleArg ? qsTrId(dialog.summary.titleKey).arg(dialog.summary.titleArg)
@@ -213,23 +232,29 @@ Popup {
                         }
                     }
                 }
+                // Whole rows only; a fade and the scroll bar show that more follow.
                 ListView {
+                    id: fileList
+                    objectName: "offerFileList"
+                    readonly property int rowHeight: 24
                     visible: parent.parent.files.length > 1
                     width: parent.width
-                    height: Math.min(74, contentHeight)
+                    height: Math.min(3, count) * rowHeight
                     clip: true
+                    interactive: count > 3
                     model: visible ? parent.parent.files : []
                     boundsBehavior: Flickable.StopAtBounds
-                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                    ScrollBar.vertical: ScrollBar { policy: fileList.count > 3 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
                     delegate: Item {
                         required property var modelData
                         width: ListView.view.width
-                        height: 22
+                        height: ListView.view.rowHeight
                         Text {
                             anchors.left: parent.left
                             anchors.right: size.left
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
+                            horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideMiddle
                             text: modelData.name
                             font.family: DesktopColors.fontText
@@ -239,12 +264,24 @@ Popup {
                         Text {
                             id: size
                             anchors.right: parent.right
-                            anchors.rightMargin: 8
+                            anchors.rightMargin: 12
                             anchors.verticalCenter: parent.verticalCenter
                             text: AppState.winReceive.sizeText(modelData.size)
                             font.family: DesktopColors.fontText
                             font.pixelSize: 12
                             color: DesktopColors.textMuted
+                        }
+                    }
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.rightMargin: 10
+                        height: 16
+                        visible: fileList.count > 3 && !fileList.atYEnd
+                        gradient: Gradient {
+                            GradientStop { position: 0; color: DesktopColors.withAlpha(DesktopColors.pageBackground, 0) }
+                            GradientStop { position: 1; color: DesktopColors.pageBackground }
                         }
                     }
                 }
@@ -253,52 +290,23 @@ Popup {
 
         Row {
             spacing: 12
-            Button {
+            LmDialogButton {
                 id: declineButton
-                width: (dialog.width - 48 - 12) / 2
-                height: 46
+                width: (parent.parent.innerWidth - 12) / 2
+                kind: "secondary"
+                tint: hovered ? DesktopColors.destructive : DesktopColors.textSecondary
                 text: qsTrId("decline")
                 onClicked: AppState.winReceive.decline()
-                contentItem: Text {
-                    text: declineButton.text
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.family: DesktopColors.fontText
-                    font.pixelSize: 14
-                    font.weight: Font.DemiBold
-                    color: declineButton.hovered ? DesktopColors.destructive : DesktopColors.textSecondary
-                }
-                background: Rectangle {
-                    radius: 12
-                    color: declineButton.hovered ? "#14FF716C" : "transparent"
-                    border.width: 1
-                    border.color: declineButton.hovered ? "#66FF716C" : DesktopColors.border
-                }
             }
-            Button {
+            LmDialogButton {
                 id: acceptButton
-                width: (dialog.width - 48 - 12) / 2
-                height: 46
+                objectName: "primaryButton"
+                width: (parent.parent.innerWidth - 12) / 2
+                kind: "primary"
+                tint: DesktopColors.online
                 text: qsTrId("accept")
+                iconName: "arrow_forward"
                 onClicked: AppState.winReceive.accept()
-                contentItem: Row {
-                    spacing: 8
-                    Item { width: (acceptButton.width - acceptLabel.implicitWidth - 26) / 2 - acceptButton.leftPadding; height: 1 }
-                    Text {
-                        id: acceptLabel
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: acceptButton.text
-                        font.family: DesktopColors.fontText
-                        font.pixelSize: 14
-                        font.weight: Font.Bold
-                        color: "white"
-                    }
-                    Icon { anchors.verticalCenter: parent.verticalCenter; name: "arrow_forward"; size: 18; color: "white" }
-                }
-                background: Rectangle {
-                    radius: 12
-                    color: acceptButton.hovered ? Qt.lighter(DesktopColors.online, 1.12) : DesktopColors.online
-                }
             }
         }
     }

@@ -8,9 +8,11 @@ Item {
     id: overlay
     readonly property var st: AppState.winReceive.state
     readonly property var snap: model.snapshot
-    property real pulse: 0
+    readonly property real pulse: pulseLoop.phase
     property real elapsedAtEnd: 0
     signal closed()
+    // Open and not minimised: the card and its backdrop fill the window.
+    readonly property bool coversWindow: model.isOpen && !model.minimised
 
     function openNow() {
         elapsedAtEnd = 0
@@ -30,12 +32,7 @@ Item {
             model.update(overlay.st.phase, overlay.st.success, overlay.st)
         }
     }
-    SequentialAnimation on pulse {
-        running: model.isOpen && !model.complete
-        loops: Animation.Infinite
-        NumberAnimation { from: 0; to: 1; duration: 900 }
-        NumberAnimation { from: 1; to: 0; duration: 900 }
-    }
+    DecorLoop { id: pulseLoop; item: frame; period: 900; pingPong: true; fps: 12; running: model.isOpen && !model.complete && !model.minimised }
 
     OverlayFrame {
         id: frame
@@ -45,7 +42,7 @@ Item {
 
         card: Rectangle {
             width: frame.cardWidth
-            height: model.complete ? Math.min(560, done.implicitHeight + 48) : full.implicitHeight + 48
+            height: (model.complete ? doneView.implicitHeight : full.implicitHeight) + 48
             radius: 24
             color: DesktopColors.card
             border.width: 1
@@ -86,7 +83,8 @@ Item {
                         indeterminate: full.s.progress <= 0
                         color: DesktopColors.online
                         trackColor: "#1F10B981"
-                        NumberAnimation on spin { from: 0; to: 1; duration: 1200; loops: Animation.Infinite; running: ring.indeterminate && ring.visible }
+                        spin: ringSpin.phase
+                        DecorLoop { id: ringSpin; period: 1200; fps: 30; running: ring.indeterminate }
                     }
                     Text {
                         anchors.centerIn: parent
@@ -143,6 +141,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
                         Text {
+                            horizontalAlignment: Text.AlignLeft
                             width: parent.width
                             elide: Text.ElideMiddle
                             text: full.s.fileName !== "" ? full.s.fileName : qsTrId("receivingEllipsis")
@@ -167,120 +166,119 @@ Item {
                     FigureTile { width: parent.tileWidth; value: AppState.winReceive.timeLeftText(full.s.totalBytes, full.s.bytesReceived, full.s.speed); label: qsTrId("etaLabel") }
                     FigureTile { width: parent.tileWidth; value: TransferVisuals.filesFigure(full.s.fileIndex, full.s.totalFiles); label: qsTrId("files") }
                 }
-                Button {
+                LmDialogButton {
                     id: cancel
+                    objectName: "primaryButton"
                     width: parent.width
-                    height: 42
+                    kind: "destructive"
                     text: qsTrId("cancel")
                     onClicked: stopQuestion.open()
-                    contentItem: Text {
-                        text: cancel.text
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.family: DesktopColors.fontText
-                        font.pixelSize: 14
-                        font.weight: Font.DemiBold
-                        color: DesktopColors.destructive
-                    }
-                    background: Rectangle {
-                        radius: 12
-                        color: cancel.hovered ? "#1FFF716C" : "#0FFF716C"
-                        border.width: 1
-                        border.color: "#4DFF716C"
-                    }
                 }
             }
 
-            Flickable {
-                anchors.fill: parent
+            // Completion view: the summary scrolls, "Done" stays below it, always whole.
+            Column {
+                id: doneView
+                objectName: "completeView"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
                 anchors.margins: 24
+                spacing: 14
                 visible: opacity > 0
                 opacity: model.complete ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 500 } }
-                contentHeight: done.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                Column {
-                    id: done
+                // Return or Escape closes the summary like "Done".
+                Keys.onReturnPressed: model.close()
+                Keys.onEnterPressed: model.close()
+                Keys.onEscapePressed: model.close()
+                Connections {
+                    target: model
+                    function onChanged() { if (model.complete && model.isOpen) doneView.forceActiveFocus() }
+                }
+                ScrollFade {
+                    id: doneScroll
                     width: parent.width
-                    spacing: 14
-                    readonly property var s: overlay.snap || overlay.st
-                    readonly property var entries: s.hasRequest ? s.files : []
-                    Rectangle {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 60; height: 60; radius: 30
-                        color: "#2610B981"
-                        Icon { anchors.centerIn: parent; name: "check"; size: 32; color: DesktopColors.online }
-                    }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: qsTrId("transferCompleteTitle")
-                        font.family: DesktopColors.fontDisplay
-                        font.pixelSize: 20
-                        font.weight: Font.Bold
-                        color: DesktopColors.textStrong
-                    }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: qsTrId("filesReceivedFrom").arg(done.s.totalFiles).arg(done.s.hasRequest ? done.s.senderName : "Unknown")
-                        font.family: DesktopColors.fontText
-                        font.pixelSize: 13
-                        color: DesktopColors.textSecondary
-                    }
-                    Grid {
-                        width: parent.width
-                        columns: 4
-                        spacing: 8
-                        readonly property real tileWidth: (width - 3 * spacing) / 4
-                        FigureTile { width: parent.tileWidth; value: done.s.totalFiles; label: qsTrId("files") }
-                        FigureTile { width: parent.tileWidth; value: AppState.winReceive.sizeText(done.s.totalBytes); label: qsTrId("sizeLabel") }
-                        FigureTile { width: parent.tileWidth; value: done.s.speed.toFixed(1) + " MB/s"; label: qsTrId("avgSpeed") }
-                        FigureTile { width: parent.tileWidth; value: AppState.winReceive.durationText(overlay.elapsedAtEnd); label: qsTrId("duration") }
-                    }
-                    Text {
-                        visible: done.entries.length > 0
-                        text: qsTrId("filesReceivedSectionLabel")
-                        font.family: DesktopColors.fontText
-                        font.pixelSize: 11
-                        font.weight: Font.Bold
-                        font.letterSpacing: 1.4 * DesktopColors.tracking
-                        color: DesktopColors.textMuted
-                    }
-                    Repeater {
-                        model: done.entries
-                        delegate: Column {
-                            required property var modelData
-                            required property int index
-                            width: done.width
-                            Rectangle { visible: index > 0; width: parent.width; height: 1; color: DesktopColors.border; opacity: 0.6 }
-                            FileRow {
-                                width: parent.width
-                                readonly property var visual: TransferVisuals.receivedEntryVisual(modelData.type)
-                                icon: visual.icon
-                                tint: visual.color
-                                name: modelData.name
-                                size: AppState.winReceive.sizeText(modelData.size)
-                                badge: qsTrId("savedBadge")
+                    height: Math.min(done.implicitHeight, frame.maxCardHeight - 48 - doneView.spacing - doneButton.height)
+                    contentHeight: done.implicitHeight
+                    Column {
+                        id: done
+                        width: doneScroll.width
+                        spacing: 14
+                        readonly property var s: overlay.snap || overlay.st
+                        readonly property var entries: s.hasRequest ? s.files : []
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 60; height: 60; radius: 30
+                            color: "#2610B981"
+                            Icon { anchors.centerIn: parent; name: "check"; size: 32; color: DesktopColors.online }
+                        }
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTrId("transferCompleteTitle")
+                            font.family: DesktopColors.fontDisplay
+                            font.pixelSize: 20
+                            font.weight: Font.Bold
+                            color: DesktopColors.textStrong
+                        }
+                        Text {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: qsTrId("filesReceivedFrom").arg(done.s.totalFiles).arg(done.s.hasRequest ? done.s.senderName : "Unknown")
+                            font.family: DesktopColors.fontText
+                            font.pixelSize: 13
+                            color: DesktopColors.textSecondary
+                        }
+                        Grid {
+                            width: parent.width
+                            columns: 4
+                            spacing: 8
+                            readonly property real tileWidth: (width - 3 * spacing) / 4
+                            FigureTile { width: parent.tileWidth; value: done.s.totalFiles; label: qsTrId("files") }
+                            FigureTile { width: parent.tileWidth; value: AppState.winReceive.sizeText(done.s.totalBytes); label: qsTrId("sizeLabel") }
+                            FigureTile { width: parent.tileWidth; value: done.s.speed.toFixed(1) + " MB/s"; label: qsTrId("avgSpeed") }
+                            FigureTile { width: parent.tileWidth; value: AppState.winReceive.durationText(overlay.elapsedAtEnd); label: qsTrId("duration") }
+                        }
+                        Text {
+                            visible: done.entries.length > 0
+                            width: parent.width
+                            horizontalAlignment: Text.AlignLeft
+                            text: qsTrId("filesReceivedSectionLabel")
+                            font.family: DesktopColors.fontText
+                            font.pixelSize: 11
+                            font.weight: Font.Bold
+                            font.letterSpacing: 1.4 * DesktopColors.tracking
+                            color: DesktopColors.textMuted
+                        }
+                        Repeater {
+                            model: done.entries
+                            delegate: Column {
+                                required property var modelData
+                                required property int index
+                                width: done.width
+                                Rectangle { visible: index > 0; width: parent.width; height: 1; color: DesktopColors.border; opacity: 0.6 }
+                                FileRow {
+                                    width: parent.width
+                                    readonly property var visual: TransferVisuals.receivedEntryVisual(modelData.type)
+                                    icon: visual.icon
+                                    tint: visual.color
+                                    name: modelData.name
+                                    size: AppState.winReceive.sizeText(modelData.size)
+                                    badge: qsTrId("savedBadge")
+                                }
                             }
                         }
                     }
-                    Button {
-                        id: doneButton
-                        width: parent.width
-                        height: 44
-                        text: qsTrId("done")
-                        onClicked: model.close()
-                        contentItem: Text {
-                            text: doneButton.text
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.family: DesktopColors.fontText
-                            font.pixelSize: 14
-                            font.weight: Font.Bold
-                            color: DesktopColors.pageBackground
-                        }
-                        background: Rectangle { radius: 12; color: doneButton.hovered ? Qt.lighter(DesktopColors.online, 1.1) : DesktopColors.online }
-                    }
+                }
+                LmDialogButton {
+                    id: doneButton
+                    objectName: "primaryButton"
+                    width: parent.width
+                    kind: "primary"
+                    tint: DesktopColors.online
+                    text: qsTrId("done")
+                    onClicked: model.close()
                 }
             }
         }
@@ -294,7 +292,8 @@ Item {
             indeterminate: !model.complete && value <= 0
             color: DesktopColors.online
             trackColor: "#2610B981"
-            NumberAnimation on spin { from: 0; to: 1; duration: 1000; loops: Animation.Infinite; running: mini.indeterminate && mini.visible }
+            spin: miniSpin.phase
+            DecorLoop { id: miniSpin; period: 1000; fps: 30; running: mini.indeterminate }
             Rectangle { anchors.fill: parent; anchors.margins: 4; radius: width / 2; color: DesktopColors.card; z: -1 }
             Text {
                 anchors.centerIn: parent
@@ -309,17 +308,21 @@ Item {
 
     Popup {
         id: stopQuestion
+        objectName: "stopQuestion"
         parent: Overlay.overlay
         anchors.centerIn: parent
         width: 320
         modal: true
         padding: 20
         Overlay.modal: Rectangle { color: "#66000000" }
-        background: Rectangle { radius: 16; color: DesktopColors.card; border.width: 1; border.color: DesktopColors.border }
+        background: Rectangle { objectName: "card"; radius: 16; color: DesktopColors.card; border.width: 1; border.color: DesktopColors.border }
         contentItem: Column {
             spacing: 12
             Icon { name: "warning_amber"; size: 28; color: DesktopColors.warning }
             Text {
+                width: stopQuestion.availableWidth
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
                 text: qsTrId("cancelTransferTitle")
                 font.family: DesktopColors.fontMono
                 font.pixelSize: 16
@@ -327,29 +330,30 @@ Item {
                 color: DesktopColors.textStrong
             }
             Text {
-                width: parent.width
+                width: stopQuestion.availableWidth
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 text: qsTrId("stopTransferBothDevices")
                 font.family: DesktopColors.fontUi
                 font.pixelSize: 13
                 color: DesktopColors.textSecondary
             }
+            Item { width: 1; height: 4 }
             Row {
-                anchors.right: parent.right
+                width: stopQuestion.availableWidth
                 spacing: 8
-                Button { text: qsTrId("keepGoing"); flat: true; onClicked: stopQuestion.close() }
-                Button {
-                    id: stopButton
+                LmDialogButton {
+                    width: (parent.width - parent.spacing) / 2
+                    kind: "secondary"
+                    text: qsTrId("keepGoing")
+                    onClicked: stopQuestion.close()
+                }
+                LmDialogButton {
+                    objectName: "primaryButton"
+                    width: (parent.width - parent.spacing) / 2
+                    kind: "destructive"
                     text: qsTrId("stopIt")
-                    flat: true
                     onClicked: { stopQuestion.close(); AppState.winReceive.stopTransfer() }
-                    contentItem: Text {
-                        text: stopButton.text
-                        font.family: DesktopColors.fontText
-                        font.pixelSize: 14
-                        font.weight: Font.Bold
-                        color: DesktopColors.destructive
-                    }
                 }
             }
         }

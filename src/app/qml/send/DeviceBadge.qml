@@ -10,9 +10,11 @@ Column {
     property int colorIndex: 0
     property string caption
     property real size: 56
+    // As wide as the name needs, up to what the dialog can give each side.
+    property real maxWidth: 110
     readonly property color tint: DesktopColors.deviceColor(colorIndex)
     spacing: 6
-    width: Math.max(size, 110)
+    width: Math.max(size, 72, Math.min(maxWidth, Math.max(nameText.implicitWidth, captionText.implicitWidth)))
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -30,6 +32,7 @@ Column {
         }
     }
     Text {
+        id: nameText
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
@@ -40,8 +43,10 @@ Column {
         color: DesktopColors.textStrong
     }
     Text {
+        id: captionText
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
         text: badge.caption
         font.family: DesktopColors.fontText
         font.pixelSize: 11

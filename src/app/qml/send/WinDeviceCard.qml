@@ -44,6 +44,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
         Text {
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             text: card.device.name
             elide: Text.ElideRight

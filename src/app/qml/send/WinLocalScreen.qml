@@ -27,6 +27,9 @@ Item {
         }
     }
 
+    // What the shell's glass bar blurs scrolls here.
+    readonly property Flickable flickable: flick
+    property bool decorActive: true
     Flickable {
         id: flick
         anchors.fill: parent
@@ -75,6 +78,7 @@ Item {
                             spacing: 8
                             Icon { name: "desktop_windows"; size: 15; color: DesktopColors.textSecondary; anchors.verticalCenter: parent.verticalCenter }
                             Text {
+                                horizontalAlignment: Text.AlignLeft
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Math.min(implicitWidth, 160)
                                 elide: Text.ElideRight
@@ -180,7 +184,7 @@ Item {
             Item { width: 1; height: 30 }
             SectionLabel { text: qsTrId("yourNetwork") }
             Item { width: 1; height: 12 }
-            WinNetworkPanel { width: parent.width }
+            WinNetworkPanel { width: parent.width; decorActive: screen.decorActive }
 
             Item { width: 1; height: 16 }
             Row {

@@ -6,7 +6,9 @@ Rectangle {
     id: panel
     readonly property var devices: AppState.winDiscovery.devices
     readonly property var chosen: AppState.winSelectedDevice.device
-    property real phase: 0
+    // Off while something covers the whole window (a transfer overlay).
+    property bool decorActive: true
+    readonly property real phase: loop.phase
 
     implicitHeight: column.implicitHeight + 32
     radius: 18
@@ -14,11 +16,7 @@ Rectangle {
     border.width: 1
     border.color: DesktopColors.border
 
-    NumberAnimation on phase {
-        from: 0; to: 1; duration: 2200
-        loops: Animation.Infinite
-        running: panel.visible
-    }
+    DecorLoop { id: loop; period: 2200; fps: 15; running: panel.decorActive }
 
     Column {
         id: column

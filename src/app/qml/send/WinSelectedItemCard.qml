@@ -148,6 +148,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             Text {
+                horizontalAlignment: Text.AlignLeft
                 width: parent.width
                 text: header.title
                 font.family: DesktopColors.fontText
@@ -159,6 +160,7 @@ Rectangle {
                 color: DesktopColors.textStrong
             }
             Text {
+                horizontalAlignment: Text.AlignLeft
                 visible: header.subtitle !== ""
                 width: parent.width
                 text: header.subtitle
@@ -211,6 +213,7 @@ Rectangle {
             color: card.tint
         }
         Text {
+            horizontalAlignment: Text.AlignLeft
             anchors.left: rowIcon.right
             anchors.leftMargin: 10
             anchors.right: sizeText.left
@@ -224,6 +227,7 @@ Rectangle {
         }
         Text {
             id: sizeText
+            horizontalAlignment: Text.AlignLeft
             anchors.right: removeIcon.left
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter

@@ -5,11 +5,12 @@ import Lumaro
 // The sender's waiting dialog while the peer decides. Closes once when the offer is decided.
 Popup {
     id: dialog
+    objectName: "requestDialog"
     property var peer: ({ name: "", colorIndex: 0 })
     property var selection
     property var summary: ({})
     property bool closing: false
-    property real pulse: 0
+    readonly property real pulse: pulseLoop.phase
     readonly property var offer: AppState.winRequest.state
 
     function openFor(p, sel) {
@@ -37,6 +38,7 @@ Popup {
 
     Overlay.modal: Rectangle { color: DesktopColors.backdrop }
     background: Rectangle {
+        objectName: "card"
         radius: 22
         color: DesktopColors.card
         border.width: 1
@@ -44,12 +46,7 @@ Popup {
     }
 
     Countdown { id: countdown; from: 120 }
-    SequentialAnimation on pulse {
-        running: dialog.visible
-        loops: Animation.Infinite
-        NumberAnimation { from: 0; to: 1; duration: 1600; easing.type: Easing.InOutSine }
-        NumberAnimation { from: 1; to: 0; duration: 1600; easing.type: Easing.InOutSine }
-    }
+    DecorLoop { id: pulseLoop; item: dialog.contentItem; period: 1600; pingPong: true; easing: Easing.InOutSine; fps: 20; running: dialog.visible }
     Connections {
         target: AppState.winRequest
         function onStateChanged() { if (dialog.visible && dialog.offer.phase === 2) dialog.closeOnce() }
@@ -131,6 +128,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 Text {
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     elide: Text.ElideRight
                     text: qsTrId("waitingFor").arg(dialog.peer.name)
@@ -140,6 +138,7 @@ Popup {
                     color: DesktopColors.textStrong
                 }
                 Text {
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: qsTrId("acceptOnOtherDevice")
@@ -189,6 +188,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text {
+                    horizontalAlignment: Text.AlignLeft
                     width: 320
                     elide: Text.ElideMiddle
                     text: dialog.summary.titleKey ? (dialog.summary.titleArg ? qsTrId(dialog.summary.titleKey).arg(dialog.summary.titleArg)
@@ -211,6 +211,7 @@ Popup {
 
         Button {
             id: cancelButton
+            objectName: "primaryButton"
             width: parent.width
             height: 44
             text: qsTrId("cancelRequest")

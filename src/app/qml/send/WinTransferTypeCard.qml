@@ -35,6 +35,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3
             Text {
+                horizontalAlignment: Text.AlignLeft
                 width: parent.width
                 text: card.title
                 elide: Text.ElideRight
@@ -44,6 +45,7 @@ Rectangle {
                 color: DesktopColors.textStrong
             }
             Text {
+                horizontalAlignment: Text.AlignLeft
                 width: parent.width
                 text: card.subtitle
                 elide: Text.ElideRight

@@ -7,10 +7,12 @@ import Lumaro
 Item {
     id: overlay
     property var peer: ({ name: "", colorIndex: 0 })
-    property real flow: 0
+    readonly property real flow: flowLoop.phase
     readonly property var st: AppState.winUpload.state
     readonly property var shown: model.complete ? model.snapshot : st
     signal closed()
+    // Open and not minimised: the card and its backdrop fill the window.
+    readonly property bool coversWindow: model.isOpen && !model.minimised
 
     function openFor(p) {
         peer = p
@@ -27,7 +29,7 @@ Item {
         target: AppState.winUpload
         function onStateChanged() { model.update(overlay.st.phase, overlay.st.success, overlay.st) }
     }
-    NumberAnimation on flow { from: 0; to: 1; duration: 1400; loops: Animation.Infinite; running: model.isOpen && !model.complete }
+    DecorLoop { id: flowLoop; item: frame; period: 1400; fps: 20; running: model.isOpen && !model.complete && !model.minimised }
 
     OverlayFrame {
         id: frame
@@ -37,7 +39,7 @@ Item {
 
         card: Rectangle {
             width: frame.cardWidth
-            height: model.complete ? Math.min(560, done.implicitHeight + 48) : progress.implicitHeight + 48
+            height: (model.complete ? doneView.implicitHeight : progress.implicitHeight) + 48
             radius: 24
             color: DesktopColors.card
             border.width: 1
@@ -139,6 +141,7 @@ Item {
                     width: parent.width
                     height: 20
                     Text {
+                        horizontalAlignment: Text.AlignLeft
                         anchors.left: parent.left
                         anchors.right: figures.left
                         anchors.rightMargin: 10
@@ -170,115 +173,112 @@ Item {
                         }
                     }
                 }
-                Button {
+                LmDialogButton {
                     id: cancel
+                    objectName: "primaryButton"
                     width: parent.width
-                    height: 42
+                    kind: "destructive"
                     text: qsTrId("cancelTransfer")
                     onClicked: question.open()
-                    contentItem: Text {
-                        text: cancel.text
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font.family: DesktopColors.fontText
-                        font.pixelSize: 14
-                        font.weight: Font.DemiBold
-                        color: DesktopColors.destructive
-                    }
-                    background: Rectangle {
-                        radius: 12
-                        color: cancel.hovered ? "#1FFF716C" : "#0FFF716C"
-                        border.width: 1
-                        border.color: "#4DFF716C"
-                    }
                 }
             }
 
-            // Completion view
-            Flickable {
-                anchors.fill: parent
+            // Completion view: the summary scrolls, "Done" stays below it, always whole.
+            Column {
+                id: doneView
+                objectName: "completeView"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
                 anchors.margins: 24
+                spacing: 14
                 visible: opacity > 0
                 opacity: model.complete ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 350 } }
-                contentHeight: done.implicitHeight
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                Column {
-                    id: done
+                Keys.onReturnPressed: model.close()
+                Keys.onEnterPressed: model.close()
+                Keys.onEscapePressed: model.close()
+                Connections {
+                    target: model
+                    function onChanged() { if (model.complete && model.isOpen) doneView.forceActiveFocus() }
+                }
+                ScrollFade {
+                    id: doneScroll
                     width: parent.width
-                    spacing: 14
-                    readonly property var fin: overlay.st
-                    Rectangle {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 60; height: 60; radius: 30
-                        color: "#2610B981"
-                        Icon { anchors.centerIn: parent; name: "check"; size: 32; color: DesktopColors.online }
-                    }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: qsTrId("transferCompleteTitle")
-                        font.family: DesktopColors.fontDisplay
-                        font.pixelSize: 20
-                        font.weight: Font.Bold
-                        color: DesktopColors.textStrong
-                    }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: qsTrId("filesSentTo").arg(overlay.shown ? overlay.shown.fileCount : 0).arg(overlay.peer.name)
-                        font.family: DesktopColors.fontText
-                        font.pixelSize: 13
-                        color: DesktopColors.textSecondary
-                    }
-                    Grid {
-                        width: parent.width
-                        columns: 4
-                        spacing: 8
-                        readonly property real tileWidth: (width - 3 * spacing) / 4
-                        FigureTile { width: parent.tileWidth; value: overlay.shown ? overlay.shown.fileCount : 0; label: qsTrId("files") }
-                        FigureTile { width: parent.tileWidth; value: overlay.shown ? AppState.winReceive.sizeText(overlay.shown.totalBytes) : ""; label: qsTrId("sizeLabel") }
-                        FigureTile { width: parent.tileWidth; value: overlay.shown ? overlay.shown.speedMBps.toFixed(1) + " MB/s" : ""; label: qsTrId("avgSpeed") }
-                        FigureTile { width: parent.tileWidth; value: model.complete ? AppState.winReceive.durationText(overlay.completedAfter) : ""; label: qsTrId("duration") }
-                    }
-                    Text {
-                        visible: done.fin.fileNames.length > 0
-                        text: qsTrId("filesSentSectionLabel")
-                        font.family: DesktopColors.fontText
-                        font.pixelSize: 11
-                        font.weight: Font.Bold
-                        font.letterSpacing: 1.4 * DesktopColors.tracking
-                        color: DesktopColors.textMuted
-                    }
-                    Repeater {
-                        model: done.fin.fileNames
-                        delegate: FileRow {
-                            required property string modelData
-                            required property int index
-                            width: done.width
-                            readonly property var visual: TransferVisuals.sentFileVisual(modelData)
-                            icon: visual.icon
-                            tint: visual.color
-                            name: modelData
-                            size: AppState.winReceive.sizeText(index < done.fin.fileSizes.length ? done.fin.fileSizes[index] : 0)
+                    height: Math.min(done.implicitHeight, frame.maxCardHeight - 48 - doneView.spacing - doneButton.height)
+                    contentHeight: done.implicitHeight
+                    Column {
+                        id: done
+                        width: doneScroll.width
+                        spacing: 14
+                        readonly property var fin: overlay.st
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 60; height: 60; radius: 30
+                            color: "#2610B981"
+                            Icon { anchors.centerIn: parent; name: "check"; size: 32; color: DesktopColors.online }
                         }
-                    }
-                    Button {
-                        id: doneButton
-                        width: parent.width
-                        height: 44
-                        text: qsTrId("done")
-                        onClicked: model.close()
-                        contentItem: Text {
-                            text: doneButton.text
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            font.family: DesktopColors.fontText
-                            font.pixelSize: 14
+                        Text {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: qsTrId("transferCompleteTitle")
+                            font.family: DesktopColors.fontDisplay
+                            font.pixelSize: 20
                             font.weight: Font.Bold
-                            color: DesktopColors.pageBackground
+                            color: DesktopColors.textStrong
                         }
-                        background: Rectangle { radius: 12; color: doneButton.hovered ? Qt.lighter(DesktopColors.online, 1.1) : DesktopColors.online }
+                        Text {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: qsTrId("filesSentTo").arg(overlay.shown ? overlay.shown.fileCount : 0).arg(overlay.peer.name)
+                            font.family: DesktopColors.fontText
+                            font.pixelSize: 13
+                            color: DesktopColors.textSecondary
+                        }
+                        Grid {
+                            width: parent.width
+                            columns: 4
+                            spacing: 8
+                            readonly property real tileWidth: (width - 3 * spacing) / 4
+                            FigureTile { width: parent.tileWidth; value: overlay.shown ? overlay.shown.fileCount : 0; label: qsTrId("files") }
+                            FigureTile { width: parent.tileWidth; value: overlay.shown ? AppState.winReceive.sizeText(overlay.shown.totalBytes) : ""; label: qsTrId("sizeLabel") }
+                            FigureTile { width: parent.tileWidth; value: overlay.shown ? overlay.shown.speedMBps.toFixed(1) + " MB/s" : ""; label: qsTrId("avgSpeed") }
+                            FigureTile { width: parent.tileWidth; value: model.complete ? AppState.winReceive.durationText(overlay.completedAfter) : ""; label: qsTrId("duration") }
+                        }
+                        Text {
+                            visible: done.fin.fileNames.length > 0
+                            width: parent.width
+                            horizontalAlignment: Text.AlignLeft
+                            text: qsTrId("filesSentSectionLabel")
+                            font.family: DesktopColors.fontText
+                            font.pixelSize: 11
+                            font.weight: Font.Bold
+                            font.letterSpacing: 1.4 * DesktopColors.tracking
+                            color: DesktopColors.textMuted
+                        }
+                        Repeater {
+                            model: done.fin.fileNames
+                            delegate: FileRow {
+                                required property string modelData
+                                required property int index
+                                width: done.width
+                                readonly property var visual: TransferVisuals.sentFileVisual(modelData)
+                                icon: visual.icon
+                                tint: visual.color
+                                name: modelData
+                                size: AppState.winReceive.sizeText(index < done.fin.fileSizes.length ? done.fin.fileSizes[index] : 0)
+                            }
+                        }
                     }
+                }
+                LmDialogButton {
+                    id: doneButton
+                    objectName: "primaryButton"
+                    width: parent.width
+                    kind: "primary"
+                    tint: DesktopColors.online
+                    text: qsTrId("done")
+                    onClicked: model.close()
                 }
             }
         }
@@ -290,7 +290,8 @@ Item {
             progress: model.complete ? 1 : overlay.st.progress
             indeterminate: !model.complete && overlay.st.progress <= 0
             color: TransferVisuals.progressColor(model.complete ? 1 : overlay.st.progress)
-            NumberAnimation on spin { from: 0; to: 1; duration: 1000; loops: Animation.Infinite; running: mini.indeterminate && mini.visible }
+            spin: miniSpin.phase
+            DecorLoop { id: miniSpin; period: 1000; fps: 30; running: mini.indeterminate }
             Rectangle { anchors.fill: parent; anchors.margins: 4; radius: width / 2; color: DesktopColors.card; z: -1 }
             Text {
                 anchors.centerIn: parent
@@ -312,16 +313,20 @@ Item {
 
     Popup {
         id: question
+        objectName: "uploadStopQuestion"
         parent: Overlay.overlay
         anchors.centerIn: parent
         width: 340
         modal: true
         padding: 20
         Overlay.modal: Rectangle { color: DesktopColors.backdrop }
-        background: Rectangle { radius: 16; color: DesktopColors.card; border.width: 1; border.color: DesktopColors.border }
+        background: Rectangle { objectName: "card"; radius: 16; color: DesktopColors.card; border.width: 1; border.color: DesktopColors.border }
         contentItem: Column {
             spacing: 12
             Text {
+                width: question.availableWidth
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
                 text: qsTrId("cancelTransferTitle")
                 font.family: DesktopColors.fontMono
                 font.pixelSize: 16
@@ -329,20 +334,29 @@ Item {
                 color: DesktopColors.textStrong
             }
             Text {
-                width: parent.width
+                width: question.availableWidth
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
                 text: "The transfer will stop and the receiving device will be notified."
                 font.family: DesktopColors.fontUi
                 font.pixelSize: 13
                 color: DesktopColors.textSecondary
             }
+            Item { width: 1; height: 4 }
             Row {
-                anchors.right: parent.right
+                width: question.availableWidth
                 spacing: 8
-                Button { text: "Keep Sending"; flat: true; onClicked: question.close() }
-                Button {
+                LmDialogButton {
+                    width: (parent.width - parent.spacing) / 2
+                    kind: "secondary"
+                    text: "Keep Sending"
+                    onClicked: question.close()
+                }
+                LmDialogButton {
+                    objectName: "primaryButton"
+                    width: (parent.width - parent.spacing) / 2
+                    kind: "destructive"
                     text: qsTrId("cancel")
-                    flat: true
                     onClicked: {
                         question.close()
                         if (model.isOpen) AppState.winUpload.cancelUpload()

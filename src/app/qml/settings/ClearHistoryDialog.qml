@@ -18,6 +18,7 @@ SettingsDialogFrame {
             color: DesktopColors.textStrong
         }
         Text {
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             wrapMode: Text.Wrap
             text: qsTrId("clearHistoryDesc")
@@ -25,17 +26,21 @@ SettingsDialogFrame {
             font.pixelSize: 13
             color: DesktopColors.textSecondary
         }
+        Item { width: 1; height: 2 }
         Row {
-            anchors.right: parent.right
+            width: parent.width
             spacing: 8
-            SettingsDialogButton {
+            LmDialogButton {
+                width: (parent.width - parent.spacing) / 2
+                kind: "secondary"
                 text: qsTrId("cancel")
                 onClicked: dialog.close()
             }
-            SettingsDialogButton {
+            LmDialogButton {
                 objectName: "clearConfirmButton"
+                width: (parent.width - parent.spacing) / 2
+                kind: "destructive"
                 text: qsTrId("clear")
-                textColor: DesktopColors.destructive
                 onClicked: {
                     dialog.close()
                     dialog.confirmed()

@@ -38,6 +38,7 @@ SettingsDialogFrame {
                 color: DesktopColors.accent
             }
             Text {
+                horizontalAlignment: Text.AlignLeft
                 anchors.left: headerIcon.right
                 anchors.leftMargin: 10
                 anchors.right: closeButton.left
@@ -91,7 +92,8 @@ SettingsDialogFrame {
             spacing: 2
             visible: languages.count > 0
             boundsBehavior: Flickable.StopAtBounds
-            model: languages
+            // No delegates while closed: the names of thirty languages need fonts of every script.
+            model: dialog.visible ? languages : null
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
             delegate: LangTile {
                 width: list.width - 8

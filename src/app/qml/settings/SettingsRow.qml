@@ -19,7 +19,7 @@ Item {
     readonly property color tone: destructive ? DesktopColors.destructive : DesktopColors.accent
 
     width: parent ? parent.width : 0
-    implicitHeight: 56
+    implicitHeight: 60 + AppState.theme.densityOffset // 56 at the default density
 
     // Hover fill: rounded only where the row meets the panel's rounded edge.
     Item {
@@ -71,6 +71,7 @@ Item {
 
     Text {
         id: labelText
+        horizontalAlignment: Text.AlignLeft
         anchors.left: tile.right
         anchors.leftMargin: 14
         anchors.verticalCenter: parent.verticalCenter

@@ -5,6 +5,7 @@ import Lumaro
 // Asks before the window closes: minimise to the tray, or quit.
 Popup {
     id: dialog
+    objectName: "closeDialog"
     readonly property var theme: AppState.theme
     property string result: ""
 
@@ -20,6 +21,7 @@ Popup {
     width: 380
     modal: true
     dim: true
+    Overlay.modal: Rectangle { color: DesktopColors.backdrop }
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     padding: 24
     onClosed: WindowCloseController.onDialogResult(result)
@@ -27,6 +29,7 @@ Popup {
     CloseConfirmModel { id: model }
 
     background: Rectangle {
+        objectName: "card"
         radius: 16
         color: dialog.theme.dialogBackground
         border.width: 1
@@ -43,6 +46,7 @@ Popup {
             color: dialog.theme.strongText
         }
         Text {
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             wrapMode: Text.Wrap
             text: model.body
@@ -64,6 +68,7 @@ Popup {
             onToggled: (on) => model.dontAsk = on
         }
         Text {
+            horizontalAlignment: Text.AlignLeft
             visible: model.dontAsk
             width: parent.width
             wrapMode: Text.Wrap
@@ -73,17 +78,23 @@ Popup {
             font.italic: true
             color: Qt.rgba(dialog.theme.secondaryText.r, dialog.theme.secondaryText.g, dialog.theme.secondaryText.b, 0.5)
         }
+        Item { width: 1; height: 2 }
         Row {
-            anchors.right: parent.right
+            width: parent.width
             spacing: 8
-            DialogButton {
+            LmDialogButton {
+                width: (parent.width - parent.spacing) / 2
+                kind: "secondary"
+                tint: dialog.theme.secondaryText
                 text: "Cancel"
-                textColor: dialog.theme.secondaryText
                 onClicked: { dialog.result = "cancel"; dialog.close() }
             }
-            DialogButton {
+            LmDialogButton {
+                objectName: "primaryButton"
+                width: (parent.width - parent.spacing) / 2
+                kind: model.confirmDestructive ? "destructive" : "secondary"
+                tint: model.confirmDestructive ? DesktopColors.destructive : dialog.theme.primary
                 text: model.confirmLabel
-                textColor: model.confirmDestructive ? DesktopColors.destructive : dialog.theme.primary
                 onClicked: { dialog.result = model.confirm(); dialog.close() }
             }
         }
@@ -119,6 +130,7 @@ Popup {
         }
         Text {
             id: label
+            horizontalAlignment: Text.AlignLeft
             anchors.left: sw.right
             anchors.leftMargin: 0
             anchors.right: parent.right
@@ -128,27 +140,12 @@ Popup {
             font.pixelSize: 12
             color: dialog.theme.strongText
         }
+        // The whole row toggles, not only its label; the switch itself stays on top.
         MouseArea {
-            anchors.fill: label
+            anchors.fill: parent
+            z: -1
             cursorShape: Qt.PointingHandCursor
             onClicked: row.toggled(!row.checked)
-        }
-    }
-
-    component DialogButton: AbstractButton {
-        id: b
-        property color textColor
-        padding: 10
-        contentItem: Text {
-            text: b.text
-            font.family: DesktopColors.fontUi
-            font.pixelSize: 13
-            font.weight: Font.DemiBold
-            color: b.textColor
-        }
-        background: Rectangle {
-            radius: 8
-            color: b.hovered ? Qt.rgba(b.textColor.r, b.textColor.g, b.textColor.b, 0.1) : "transparent"
         }
     }
 }

@@ -7,12 +7,20 @@ Item {
     id: nav
     property Item backdrop
     property int currentIndex: 0
+    // Nothing under the bar changes that anyone could see (a transfer overlay covers it).
+    property bool backdropFrozen: false
     signal selected(int index)
 
     width: row.implicitWidth
     height: row.implicitHeight
     onWidthChanged: WinNavMetrics.width = width
     Component.onCompleted: WinNavMetrics.width = width
+
+    // The blur is not live: a live source would draw the whole backdrop again on every frame of
+    // every animation behind it. It is taken again on scrolling and tab changes (refreshBackdrop)
+    // and once a second for anything else that changed under the bar.
+    function refreshBackdrop() { behind.scheduleUpdate() }
+    Timer { interval: 1000; repeat: true; running: nav.visible && !nav.backdropFrozen; onTriggered: behind.scheduleUpdate() }
 
     // Backdrop blur of whatever lies under the bar, clipped to its pill.
     Item {
@@ -25,7 +33,8 @@ Item {
             id: behind
             anchors.fill: parent
             sourceItem: nav.backdrop
-            sourceRect: Qt.rect(nav.x, nav.y, nav.width, nav.height)
+            sourceRect: nav.backdrop ? Qt.rect(nav.x - nav.backdrop.x, nav.y - nav.backdrop.y, nav.width, nav.height) : Qt.rect(0, 0, 0, 0)
+            live: false
             visible: false
         }
         FastBlur {

@@ -15,6 +15,8 @@ Item {
     readonly property real contentWidth: Math.max(0, Math.min(880, width - 56))
     readonly property real contentX: (width - contentWidth) / 2
 
+    // What the shell's glass bar blurs scrolls here.
+    readonly property Flickable flickable: page
     Flickable {
         id: page
         anchors.fill: parent

@@ -19,6 +19,8 @@ Item {
 
     Rectangle { anchors.fill: parent; color: DesktopColors.pageBackground }
 
+    // What the shell's glass bar blurs scrolls here.
+    readonly property Flickable flickable: flick
     Flickable {
         id: flick
         objectName: "settingsFlick"
@@ -52,6 +54,7 @@ Item {
                         color: DesktopColors.textStrong
                     }
                     Text {
+                        horizontalAlignment: Text.AlignLeft
                         width: parent.width
                         wrapMode: Text.Wrap
                         text: qsTrId("managePreferences")

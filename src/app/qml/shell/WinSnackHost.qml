@@ -1,10 +1,15 @@
 import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Lumaro
 
-// Top-level layer for the desktop snack: centred, its bottom 108 px above the window's bottom.
+// Top-level layer for the desktop snack: centred, its bottom 108 px above the window's bottom,
+// above every dialog and its dim.
 Item {
     id: host
+    parent: Overlay.overlay
     anchors.fill: parent
+    z: 1000
 
     Connections {
         target: WinSnack
@@ -43,6 +48,16 @@ Item {
         color: DesktopColors.cardRaised
         border.width: 1
         border.color: "#E61E2D45"
+        objectName: "snackCard"
+        // The software renderer draws no shader effects (the card would vanish): no shadow there.
+        layer.enabled: visible && GraphicsInfo.api !== GraphicsInfo.Software
+        layer.effect: DropShadow {
+            color: "#47000000"
+            radius: 14
+            samples: 29
+            verticalOffset: 4
+            transparentBorder: true
+        }
 
         Row {
             id: row

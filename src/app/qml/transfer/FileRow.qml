@@ -19,6 +19,7 @@ Item {
         Icon { anchors.centerIn: parent; name: row.icon; size: 16; color: row.tint }
     }
     Text {
+        horizontalAlignment: Text.AlignLeft
         anchors.left: iconBox.right
         anchors.leftMargin: 10
         anchors.right: sizeLabel.left

@@ -9,6 +9,8 @@ Item {
     property alias card: cardHost.data
     property alias badge: badgeHost.data
     property real cardWidth: 420
+    // A card never grows past 560 nor past the window, whatever it lists.
+    readonly property real maxCardHeight: Math.min(560, height - 40)
     property real entrance: 0
     property real minimize: model.minimised ? 1 : 0
     visible: model.isOpen || closingFade.running
@@ -36,6 +38,7 @@ Item {
     }
     Item {
         id: cardHost
+        objectName: "cardHost"
         visible: frame.minimize < 0.9
         width: frame.cardWidth
         height: childrenRect.height

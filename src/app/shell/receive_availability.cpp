@@ -1,0 +1,82 @@
+#include "shell/receive_availability.h"
+
+#include "discovery/win_discovery_service.h"
+#include "protocol/constants.h"
+#include "receive/win_local_server_service.h"
+
+#include <QLoggingCategory>
+#include <QQmlEngine>
+
+namespace lumaro {
+
+Q_LOGGING_CATEGORY(lcAvailability, "lumaro.receive")
+
+ReceiveAvailability::ReceiveAvailability(Deps deps, int retryMs, QObject* parent)
+    : QObject(parent), m_d(std::move(deps)) {
+    m_retry.setInterval(retryMs);
+    connect(&m_retry, &QTimer::timeout, this, &ReceiveAvailability::attempt);
+    if (m_d.port) m_port = m_d.port();
+}
+
+ReceiveAvailability* ReceiveAvailability::instance() {
+    static auto* self = [] {
+        auto& server = WinLocalServerService::instance();
+        return new ReceiveAvailability(
+            {[&server] { return server.start(); }, [&server] { server.stop(); },
+             [&server] { return server.lastError(); },
+             [&server] { return server.isRunning() ? server.port() : protocol::kHttpsPort; },
+             [](bool on) { WinDiscoveryService::instance().setAnnouncing(on); }});
+    }();
+    return self;
+}
+
+ReceiveAvailability* ReceiveAvailability::create(QQmlEngine*, QJSEngine*) {
+    ReceiveAvailability* self = instance();
+    QQmlEngine::setObjectOwnership(self, QQmlEngine::CppOwnership);
+    return self;
+}
+
+void ReceiveAvailability::shellCreated() {
+    attempt();
+}
+
+void ReceiveAvailability::shellDisposed() {
+    m_retry.stop();
+    if (m_d.stop) m_d.stop();
+    if (m_blocked) {
+        m_blocked = false;
+        m_reason.clear();
+        if (m_d.setAnnouncing) m_d.setAnnouncing(true);
+        Q_EMIT changed();
+    }
+}
+
+void ReceiveAvailability::attempt() {
+    const bool ok = m_d.start && m_d.start();
+    const int port = m_d.port ? m_d.port() : 0;
+    if (ok) {
+        m_retry.stop();
+        const bool was = m_blocked;
+        m_blocked = false;
+        m_reason.clear();
+        m_port = port;
+        if (was) {
+            qCInfo(lcAvailability) << "receiving again on port" << port;
+            if (m_d.setAnnouncing) m_d.setAnnouncing(true);
+        }
+        Q_EMIT changed();
+        return;
+    }
+    const QString reason = m_d.lastError ? m_d.lastError() : QString();
+    if (!m_blocked) {
+        qCWarning(lcAvailability) << "cannot receive on port" << port << ":" << reason;
+        if (m_d.setAnnouncing) m_d.setAnnouncing(false);
+    }
+    m_blocked = true;
+    m_port = port;
+    m_reason = reason;
+    if (!m_retry.isActive()) m_retry.start();
+    Q_EMIT changed();
+}
+
+} // namespace lumaro

@@ -1,0 +1,183 @@
+#include "app_state.h"
+#include "identity/tls_cert_service.h"
+#include "platform/single_instance.h"
+#include "receive/win_local_server_service.h"
+#include "shell/receive_availability.h"
+#include "storage/preference_store.h"
+#include "storage/secure_store.h"
+
+#include "../core/net/net_test_helpers.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace lumaro;
+
+// How the application lives beside others on the desktop: one running copy that takes the paths
+// of later starts, and a receive server that says plainly when its port is taken and recovers.
+class TestDesktopCitizen : public QObject {
+    Q_OBJECT
+    test::IsolatedHome m_home;
+
+    // The key a `lumaro` started with this test's environment computes (not in test mode, under
+    // the application's own names).
+    static QString keyOfTheApp() {
+        const QString org = QCoreApplication::organizationName(), app = QCoreApplication::applicationName();
+        QCoreApplication::setOrganizationName("Lumaro");
+        QCoreApplication::setApplicationName("Lumaro");
+        QStandardPaths::setTestModeEnabled(false);
+        const QString key = SingleInstance::defaultKey();
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(org);
+        QCoreApplication::setApplicationName(app);
+        return key;
+    }
+
+private Q_SLOTS:
+    void aSecondStartHandsItsPathsToTheRunningCopy() {
+        const QString appBinary = QCoreApplication::applicationDirPath() + "/../src/app/lumaro";
+        if (!QFileInfo(appBinary).isExecutable()) QSKIP("the lumaro application is not built");
+        QDir(m_home.path()).mkpath("docs/photos");
+        QFile f(m_home.file("docs/report.pdf"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("pdf");
+        f.close();
+
+        SingleInstance running(keyOfTheApp());
+        QVERIFY(running.listen());
+        QSignalSpy handed(&running, &SingleInstance::activated);
+
+        QProcess second;
+        second.setWorkingDirectory(m_home.file("docs"));
+        second.start(appBinary, {"report.pdf", "photos"});
+        QVERIFY(second.waitForStarted());
+        // The running copy answers from this event loop while the second start waits for it.
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 15000);
+        if (second.state() != QProcess::NotRunning) second.kill();
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(handed.size(), 1);
+        QCOMPARE(handed.first().first().toStringList(),
+                 QStringList({m_home.file("docs/report.pdf"), m_home.file("docs/photos")}));
+    }
+
+    void onlyOneCopyListensAndNobodyMeansNoHandOff() {
+        const QString key = QStringLiteral("lumaro-test-%1").arg(QCoreApplication::applicationPid());
+        SingleInstance alone(key);
+        QVERIFY(!alone.handOff({"/tmp/x"}, 500));
+        QVERIFY(alone.listen());
+        SingleInstance other(key);
+        QVERIFY(!other.listen());
+    }
+
+    void handedPathsAreSelectedOnTheHomeTab_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("type");
+        QTest::newRow("two files") << QStringList{"a.txt", "b.jpg"} << int(WinSelectionType::files);
+        QTest::newRow("a folder") << QStringList{"Holiday"} << int(WinSelectionType::folder);
+    }
+    void handedPathsAreSelectedOnTheHomeTab() {
+        QFETCH(QStringList, names);
+        QFETCH(int, type);
+        PreferenceStore store(m_home.file("prefs-select.json"));
+        AppState state(store);
+        state.router()->go("/settings");
+        QTemporaryDir dir;
+        QStringList paths;
+        for (const QString& n : names) {
+            const QString p = dir.filePath(n);
+            if (n.contains('.')) {
+                QFile f(p);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("x");
+            } else {
+                QVERIFY(QDir().mkpath(p));
+            }
+            paths << p;
+        }
+        SingleInstance::selectPaths(state, paths);
+        const auto& selected = state.winSelection()->state().selection;
+        QVERIFY(selected.has_value());
+        QCOMPARE(int(selected->type), type);
+        QCOMPARE(state.router()->location(), QString("/home"));
+    }
+
+    void portInUseIsReportedAndRecovers() {
+        FileSecureStore secure(m_home.file("secure.json"));
+        secure.write("tls_cert_pem", test::testIdentity().certificatePem);
+        secure.write("tls_private_key_pem", test::testIdentity().privateKeyPem);
+        secure.write("tls_cert_fingerprint", test::testIdentity().fingerprint);
+        TlsCertService identity(secure);
+        identity.init();
+        PreferenceStore prefs(m_home.file("prefs-port.json"));
+
+        // Another program holds the port.
+        QTcpServer blocker;
+        QVERIFY(blocker.listen(QHostAddress::LocalHost, 0));
+        const quint16 port = blocker.serverPort();
+        WinLocalServerService::Options options;
+        options.port = port;
+        options.address = QHostAddress::LocalHost;
+        WinLocalServerService server(identity, prefs, options);
+        QList<bool> announcing;
+        ReceiveAvailability availability(
+            {[&] { return server.start(); }, [&] { server.stop(); }, [&] { return server.lastError(); },
+             [&] { return server.isRunning() ? server.port() : port; }, [&](bool on) { announcing << on; }},
+            100);
+
+        availability.shellCreated();
+        QVERIFY(availability.blocked());
+        QCOMPARE(availability.port(), int(port));
+        QVERIFY2(availability.reason().contains("in use", Qt::CaseInsensitive),
+                 qPrintable(availability.reason()));
+        QCOMPARE(announcing, QList<bool>{false});
+        QVERIFY(!server.isRunning());
+
+        // Retries change nothing while the port stays taken.
+        QTest::qWait(350);
+        QVERIFY(availability.blocked());
+        QCOMPARE(announcing, QList<bool>{false});
+
+        blocker.close();
+        QTRY_VERIFY(!availability.blocked());
+        QVERIFY(server.isRunning());
+        QCOMPARE(server.port(), port);
+        QVERIFY(availability.reason().isEmpty());
+        QCOMPARE(announcing, (QList<bool>{false, true}));
+
+        availability.shellDisposed();
+        QVERIFY(!server.isRunning());
+    }
+
+    void aFreePortNeedsNoNotice() {
+        FileSecureStore secure(m_home.file("secure2.json"));
+        secure.write("tls_cert_pem", test::testIdentity().certificatePem);
+        secure.write("tls_private_key_pem", test::testIdentity().privateKeyPem);
+        secure.write("tls_cert_fingerprint", test::testIdentity().fingerprint);
+        TlsCertService identity(secure);
+        identity.init();
+        PreferenceStore prefs(m_home.file("prefs-free.json"));
+        WinLocalServerService::Options options;
+        options.port = 0;
+        options.address = QHostAddress::LocalHost;
+        WinLocalServerService server(identity, prefs, options);
+        QList<bool> announcing;
+        ReceiveAvailability availability({[&] { return server.start(); }, [&] { server.stop(); },
+                                          [&] { return server.lastError(); }, [&] { return server.port(); },
+                                          [&](bool on) { announcing << on; }},
+                                         100);
+        availability.shellCreated();
+        QVERIFY(!availability.blocked());
+        QVERIFY(server.isRunning());
+        QVERIFY(announcing.isEmpty());
+        availability.shellDisposed();
+        QVERIFY(!server.isRunning());
+    }
+};
+
+QTEST_MAIN(TestDesktopCitizen)
+#include "tst_desktop_citizen.moc"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# `cmake --install` into a temporary prefix lays out both programs, valid launcher entries (the
+# main one and "Send with Lumaro" with its file types), valid AppStream metadata naming the
+# launcher, and the icon in every hicolor size.
+# Usage: test_install.sh <build-dir>
+set -euo pipefail
+build=${1:?usage: test_install.sh <build-dir>}
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1 || { cat "$prefix.log"; rm -f "$prefix.log"; fail "cmake --install"; }
+rm -f "$prefix.log"
+
+for bin in lumaro lumaro-cli; do
+    [ -x "$prefix/bin/$bin" ] || fail "bin/$bin missing or not executable"
+done
+"$prefix/bin/lumaro-cli" --help >/dev/null 2>&1 || fail "installed lumaro-cli does not run"
+
+apps="$prefix/share/applications"
+main="$apps/app.lumaro.Lumaro.desktop"
+send="$apps/app.lumaro.Lumaro.Send.desktop"
+[ -f "$main" ] && [ -f "$send" ] || fail "launcher entries missing: $(ls "$apps" 2>&1)"
+desktop-file-validate "$main" "$send" || fail "desktop-file-validate"
+grep -q '^Exec=lumaro %F$' "$main" || fail "main entry does not pass files"
+grep -q '^Name=Send with Lumaro$' "$send" || fail "no \"Send with Lumaro\" entry"
+grep -q '^MimeType=.*application/octet-stream;' "$send" || fail "\"Send with Lumaro\" lists no file types"
+
+meta="$prefix/share/metainfo/app.lumaro.Lumaro.metainfo.xml"
+[ -f "$meta" ] || fail "AppStream metadata missing"
+appstreamcli validate --no-net "$meta" || fail "appstreamcli validate"
+grep -q '<launchable type="desktop-id">app.lumaro.Lumaro.desktop</launchable>' "$meta" || fail "metadata names no launcher"
+
+for size in 16 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/app.lumaro.Lumaro.png"
+    [ -f "$icon" ] || fail "icon ${size}x${size} missing"
+    # The PNG header's width must be the folder's size.
+    width=$(od -An -tu1 -j16 -N4 "$icon" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 }')
+    [ "$width" -eq "$size" ] || fail "icon in ${size}x${size} is ${width} px wide"
+done
+grep -q '^Icon=app.lumaro.Lumaro$' "$main" || fail "launcher names another icon"
+echo "PASS: install tree complete and valid"
