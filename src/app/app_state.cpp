@@ -169,7 +169,11 @@ WinUploadNotifier* AppState::winUpload() {
 }
 
 WinReceiveNotifier* AppState::winReceive() {
-    if (!m_winReceive) m_winReceive = new WinReceiveNotifier(WinLocalServerService::instance(), this);
+    if (!m_winReceive) {
+        m_winReceive = new WinReceiveNotifier(WinLocalServerService::instance(), this);
+        // Every completed receive is recorded, whatever window shows it or not.
+        m_winReceive->setRecorder({winHistory(), winHideHistory()});
+    }
     return m_winReceive;
 }
 

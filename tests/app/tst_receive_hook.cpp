@@ -32,8 +32,8 @@ class TestReceiveHook : public QObject {
         QStringList sounds;
         QQuickWindow window;
         QQuickItem view{window.contentItem()};
-        WinReceiveHook hook{{peer.receiver.get(), &history, &hide,
-                             [this](bool incoming) { sounds << (incoming ? "incoming" : "complete"); }}};
+        WinReceiveHook hook{
+            {peer.receiver.get(), [this](bool incoming) { sounds << (incoming ? "incoming" : "complete"); }}};
         TransferOverlayModel overlay;
         int dialogs = 0, overlays = 0;
         bool dialogOpen = false;
@@ -44,6 +44,7 @@ class TestReceiveHook : public QObject {
         WinFileTransferService uploads;
 
         Rig() {
+            peer.receiver->setRecorder({&history, &hide});
             hook.setView(&view);
             overlay.setProperty("activePhase", 2);
             overlay.setProperty("donePhase", 3);
@@ -93,6 +94,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(sent, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(rig.overlay.complete(), 5000);
         QCOMPARE(rig.overlays, 1);
+        // Recorded when the transfer completed, while the summary is still open.
+        QCOMPARE(rig.history.items().size(), 1);
+        QCOMPARE(rig.sounds, QStringList({"incoming"}));
         rig.overlay.close(); // "Done"
         QTRY_VERIFY(!rig.hook.busy());
         QCOMPARE(rig.snack(), QString("Text received successfully."));
@@ -123,16 +127,18 @@ private Q_SLOTS:
 
     void countdownDeclinesAndTheSenderLearnsIt() {
         Rig rig;
-        Countdown countdown; // the dialog's countdown, shortened
-        countdown.setFrom(3);
-        countdown.setIntervalMs(30);
-        connect(&countdown, &Countdown::expired, rig.peer.receiver.get(), &WinReceiveNotifier::decline);
-        rig.onDialog = [&] { countdown.start(); };
+        // The transfer's own deadline, shortened; the dialog only shows it.
+        rig.peer.receiver->setSessionOptions({3, 30, 1, 2000});
         std::optional<WinTransferRequestResult> outcome;
+        QList<int> shown;
+        connect(rig.peer.receiver.get(), &WinReceiveNotifier::stateChanged, this, [&] {
+            if (rig.peer.receiver->state().phase == WinReceivePhase::pendingRequest)
+                shown << rig.peer.receiver->state().secondsLeft;
+        });
         rig.offer(WinSelectedItem::ofText("ignored"), outcome);
         QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 10000);
         QCOMPARE(outcome->outcome, WinTransferOutcome::declined);
-        QCOMPARE(countdown.secondsLeft(), 0);
+        QCOMPARE(shown, (QList<int>{3, 2, 1, 0})); // "0s" at the moment it declines
         QTRY_VERIFY(!rig.hook.busy());
         QCOMPARE(rig.snack(), QString("Transfer declined."));
         QCOMPARE(rig.overlays, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "receive/win_local_server_service.h"
+#include "transfer/incoming_transfer.h"
 
 #include <functional>
 #include <QObject>
@@ -11,12 +12,10 @@
 namespace lumaro {
 
 class WinReceiveNotifier;
-class WinHistoryNotifier;
-class WinHideHistoryNotifier;
 
-// Turns an incoming offer into the offer dialog, the receive overlay when accepted, and then the
-// result snack, the sounds and the history record. One offer at a time: while busy, a new offer
-// opens nothing.
+// Presents the transfer session of an incoming offer: its cues as sounds, the offer dialog, the
+// receive overlay when accepted, then the result snack. The session itself decides, times out and
+// records; one offer at a time: while busy, a new offer opens nothing.
 class WinReceiveHook : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,8 +24,6 @@ class WinReceiveHook : public QObject {
 public:
     struct Deps {
         WinReceiveNotifier* receive = nullptr;
-        WinHistoryNotifier* history = nullptr;
-        WinHideHistoryNotifier* hideHistory = nullptr;
         std::function<void(bool incoming)> playSound; // incoming cue or completion cue
     };
     explicit WinReceiveHook(QObject* parent = nullptr);
@@ -47,6 +44,7 @@ Q_SIGNALS:
 
 private:
     void onStateChanged();
+    void onCue(TransferCue cue);
     void finish();
     void setBusy(bool b);
 
@@ -55,8 +53,7 @@ private:
     bool m_busy = false;
     int m_lastPhase = -1;
     enum class Step { Idle, Dialog, Overlay } m_step = Step::Idle;
-    WinIncomingTransferRequestPtr m_kept; // the offer read when the overlay opened
-    bool m_keptIsFolder = false;
+    bool m_completeCue = false; // asked for by the session, played once the summary is closed
 };
 
 } // namespace lumaro

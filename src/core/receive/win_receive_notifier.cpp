@@ -1,7 +1,5 @@
 #include "receive/win_receive_notifier.h"
 
-#include "net/lan_http_client.h"
-#include "protocol/uri_component.h"
 #include "send/transfer_texts.h"
 
 #include <cmath>
@@ -41,141 +39,93 @@ void WinReceiveNotifier::dispose() {
 }
 
 void WinReceiveNotifier::accept() {
-    if (m_state.phase != WinReceivePhase::pendingRequest || !m_state.request) return;
-    const WinIncomingTransferRequestPtr request = m_state.request;
-    request->accept();
-    if (request->decision != std::optional<bool>(true)) {
-        // Withdrawn by its sender just before the click: there is nothing left to receive.
-        m_stopwatch.invalidate();
-        _end(QString::fromLatin1(kCancelledBySender));
-        return;
-    }
-    m_server.registerAcceptedTransfer(request);
-    m_stopwatch.start();
-    WinReceiveState next;
-    next.phase = WinReceivePhase::receiving;
-    next.request = request;
-    next.totalBytes = request->totalSize();
-    next.totalFiles = int(request->files.size());
-    next.fileName = request->files.isEmpty() ? QString() : request->files.first().name;
-    next.isFolder = m_state.isFolder;
-    _set(next);
+    if (m_session && m_state.phase == WinReceivePhase::pendingRequest) m_session->accept();
 }
 
 void WinReceiveNotifier::decline() {
-    if (!m_state.request) return;
-    m_state.request->decline();
-    m_server.cancelActiveTransfer(m_state.request->transferId);
-    m_stopwatch.invalidate();
-    _end(QString::fromLatin1(kDeclined));
+    if (m_session) m_session->decline();
 }
 
 void WinReceiveNotifier::reset() {
-    m_stopwatch.invalidate();
+    // Views reset from inside the session's own signals: let it return before it goes.
+    if (m_session) {
+        disconnect(m_session.get(), nullptr, this, nullptr);
+        m_session.release()->deleteLater();
+    }
     _set({});
 }
 
 void WinReceiveNotifier::stopTransfer() {
-    const WinIncomingTransferRequestPtr request = m_state.request;
-    decline();
-    if (request && !request->senderAddress.isEmpty()) _sendRemoteCancel(*request);
-}
-
-void WinReceiveNotifier::_sendRemoteCancel(const WinIncomingTransferRequest& request) {
-    auto* client = new LanHttpClient(request.senderAddress, m_remoteCancelPort,
-                                     request.senderFingerprint.value_or(QString()), this);
-    client->setConnectTimeout(m_remoteCancelTimeoutMs);
-    LanHttpRequest cancel;
-    cancel.method = "POST";
-    cancel.target = "/transfer/cancel/" + encodeUriComponent(request.transferId);
-    cancel.sendContentLength = true;
-    cancel.keepAlive = false;
-    cancel.timeoutMs = 2 * m_remoteCancelTimeoutMs; // never lingers
-    client->send(cancel, [client](const LanHttpResponse&) { client->deleteLater(); });
+    if (m_session) m_session->stop();
 }
 
 void WinReceiveNotifier::_onRequest(const WinIncomingTransferRequestPtr& request) {
     if (m_disposed || !request || m_state.phase != WinReceivePhase::idle) return;
-    WinReceiveState next;
-    next.phase = WinReceivePhase::pendingRequest;
-    next.request = request;
-    next.isFolder = request->transferKind == std::optional<QString>(QStringLiteral("folder"));
-    _set(next);
+    m_session = std::make_unique<IncomingTransfer>(m_server, request, m_recorder, m_sessionOptions, false);
+    connect(m_session.get(), &IncomingTransfer::changed, this, &WinReceiveNotifier::_follow);
+    connect(m_session.get(), &IncomingTransfer::cue, this, &WinReceiveNotifier::cueRequested);
+    _follow();
 }
 
-void WinReceiveNotifier::_onProgress(const ReceiveProgress& p) {
-    if (m_disposed || m_state.phase != WinReceivePhase::receiving) return;
-    if (m_state.request && m_state.request->transferId != p.transferId) return;
-    WinReceiveState next;
-    next.phase = WinReceivePhase::receiving;
-    next.request = m_state.request;
-    next.isFolder = m_state.isFolder;
-    next.bytesReceived = p.bytesReceived;
-    next.totalBytes = p.totalBytes;
-    next.fileIndex = p.fileIndex;
-    next.totalFiles = p.totalFiles;
-    next.fileName = p.currentFileName;
-    next.progress = p.totalBytes < 1 ? 0.0 : double(p.bytesReceived) / double(p.totalBytes);
-    const qint64 ms = m_stopwatch.isValid() ? m_stopwatch.elapsed() : 0;
-    next.speed = ms > 0 ? double(p.bytesReceived) / (double(ms) / 1000.0) / 1048576.0 : 0.0;
-    _set(next);
+void WinReceiveNotifier::_onProgress(const ReceiveProgress& progress) {
+    if (!m_disposed && m_session) m_session->onProgress(progress);
 }
 
-void WinReceiveNotifier::_onComplete(const TransferCompleteEvent& e) {
+void WinReceiveNotifier::_onComplete(const TransferCompleteEvent& event) {
     // Only the transfer being received completes here: any other would leave the controller
     // "done" with nothing on screen, deaf to every later offer.
-    if (m_disposed || m_state.phase != WinReceivePhase::receiving || !m_state.request ||
-        m_state.request->transferId != e.transferId)
-        return;
-    const qint64 elapsed = m_stopwatch.isValid() ? m_stopwatch.elapsed() : 0;
-    m_stopwatch.invalidate();
-    WinReceiveState next;
-    next.phase = WinReceivePhase::done;
-    next.success = true;
-    if (e.files.size() == 1 && e.files.first().type == QLatin1String("text/plain"))
-        next.message = QStringLiteral("Text received successfully.");
-    else if (m_state.isFolder)
-        next.message = QStringLiteral("Folder received successfully.");
-    else if (e.files.size() == 1)
-        next.message = QStringLiteral("File received successfully.");
-    else
-        next.message = QStringLiteral("Files received successfully.");
-    if (!e.savedPaths.isEmpty()) next.savedPath = e.savedPaths.first();
-    next.isFolder = m_state.isFolder;
-    next.elapsedMs = elapsed;
-    // Show the finished transfer as complete.
-    next.progress = 1.0;
-    next.totalBytes = totalSizeOf(e.files);
-    next.bytesReceived = next.totalBytes;
-    next.totalFiles = int(e.files.size());
-    _set(next);
+    if (!m_disposed && m_session) m_session->onComplete(event);
 }
 
-void WinReceiveNotifier::_onCancelled(const TransferCancelledEvent& e) {
-    if (m_disposed) return;
-    if (m_state.request && m_state.request->transferId != e.transferId) return;
-    m_stopwatch.invalidate();
-    if (m_state.phase != WinReceivePhase::pendingRequest && m_state.phase != WinReceivePhase::receiving)
-        return;
-    if (e.reason == QLatin1String("file_too_large"))
-        _end(QString::fromLatin1(kTooLarge));
-    else if (e.reason == QLatin1String("stalled"))
-        _end(QString::fromLatin1(kStalled));
-    else
-        _end(QString::fromLatin1(kCancelledBySender));
+void WinReceiveNotifier::_onCancelled(const TransferCancelledEvent& event) {
+    if (!m_disposed && m_session) m_session->onCancelled(event);
 }
 
 void WinReceiveNotifier::_onRemoteCancel(const QString& transferId) {
-    if (m_disposed || m_state.phase != WinReceivePhase::pendingRequest || !m_state.request ||
-        m_state.request->transferId != transferId)
-        return;
-    _end(QString::fromLatin1(kCancelledBySender));
+    if (!m_disposed && m_session) m_session->onRemoteCancel(transferId);
 }
 
-void WinReceiveNotifier::_end(const QString& message) {
+// The state is a view of the session.
+void WinReceiveNotifier::_follow() {
+    const IncomingTransfer& s = *m_session;
     WinReceiveState next;
-    next.phase = WinReceivePhase::done;
-    next.message = message;
+    switch (s.phase()) {
+    case IncomingTransfer::Phase::offered:
+        next.phase = WinReceivePhase::pendingRequest;
+        next.request = s.offer();
+        next.isFolder = s.isFolder();
+        next.secondsLeft = s.secondsLeft();
+        next.answerSeconds = m_sessionOptions.answerSeconds;
+        break;
+    case IncomingTransfer::Phase::receiving:
+        next.phase = WinReceivePhase::receiving;
+        next.request = s.offer();
+        next.isFolder = s.isFolder();
+        next.bytesReceived = s.bytesReceived();
+        next.totalBytes = s.totalBytes();
+        next.fileIndex = s.fileIndex();
+        next.totalFiles = s.totalFiles();
+        next.fileName = s.fileName();
+        next.progress = s.totalBytes() < 1 ? 0.0 : double(s.bytesReceived()) / double(s.totalBytes());
+        next.speed = s.speed();
+        break;
+    case IncomingTransfer::Phase::finished:
+        next.phase = WinReceivePhase::done;
+        next.message = s.message();
+        if (s.success()) {
+            next.success = true;
+            next.isFolder = s.isFolder();
+            next.savedPaths = s.savedPaths();
+            if (!next.savedPaths.isEmpty()) next.savedPath = next.savedPaths.first();
+            next.elapsedMs = s.elapsedMs();
+            next.progress = 1.0; // the finished transfer shows as complete
+            next.totalBytes = s.totalBytes();
+            next.bytesReceived = s.totalBytes();
+            next.totalFiles = s.totalFiles();
+            next.speed = s.speed();
+        }
+        break;
+    }
     _set(next);
 }
 

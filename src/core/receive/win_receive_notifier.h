@@ -1,6 +1,7 @@
 #pragma once
 
 #include "receive/win_local_server_service.h"
+#include "transfer/incoming_transfer.h"
 
 #include <optional>
 #include <QElapsedTimer>
@@ -34,6 +35,9 @@ struct WinReceiveState {
     Q_PROPERTY(QString savedPath READ savedPathText)
     Q_PROPERTY(bool isFolder MEMBER isFolder)
     Q_PROPERTY(qint64 elapsedMs MEMBER elapsedMs)
+    Q_PROPERTY(int secondsLeft MEMBER secondsLeft)
+    Q_PROPERTY(double answerFraction READ answerFraction)
+    Q_PROPERTY(QStringList savedPaths MEMBER savedPaths)
 public:
     enum class Phase { idle, pendingRequest, receiving, done };
     Q_ENUM(Phase)
@@ -51,7 +55,10 @@ public:
     std::optional<QString> message;
     std::optional<QString> savedPath;
     bool isFolder = false;
-    qint64 elapsedMs = 0; // from acceptance to completion
+    qint64 elapsedMs = 0;   // from acceptance to completion
+    int secondsLeft = 0;    // of the answer deadline, while the offer waits
+    int answerSeconds = 0;  // the whole deadline
+    QStringList savedPaths; // every stored file, after a completion
 
     bool hasRequest() const { return request != nullptr; }
     QString transferId() const { return request ? request->transferId : QString(); }
@@ -64,16 +71,18 @@ public:
     QString messageText() const { return message.value_or(QString()); }
     bool hasMessage() const { return message.has_value(); }
     QString savedPathText() const { return savedPath.value_or(QString()); }
+    double answerFraction() const { return answerSeconds > 0 ? double(secondsLeft) / answerSeconds : 0.0; }
 
     bool operator==(const WinReceiveState&) const = default;
 };
 
 using WinReceivePhase = WinReceiveState::Phase;
 
-// The receiving side of a transfer: turns the receive server's events into one receive state and
-// carries out the local user's answer. One offer is handled at a time; others stay undecided in
-// the server until their senders give up. stateChanged is emitted synchronously after each
-// replacement; the server's events already arrive on later turns of the loop.
+// The receiving side as the screens see it: one receive state made from the transfer session of
+// the offer being handled (the session owns the deadline, the answer, the progress, the result
+// and the history record). One offer is handled at a time; others stay undecided in the server
+// until their senders give up. stateChanged is emitted synchronously after each replacement; the
+// server's events already arrive on later turns of the loop.
 class WinReceiveNotifier : public QObject {
     Q_OBJECT
     Q_PROPERTY(lumaro::WinReceiveState state READ state NOTIFY stateChanged)
@@ -83,10 +92,15 @@ public:
 
     const WinReceiveState& state() const { return m_state; }
 
-    // Where _sendRemoteCancel reaches the sender (53318; tests use their own port).
-    void setRemoteCancelPort(quint16 port) { m_remoteCancelPort = port; }
-    quint16 remoteCancelPort() const { return m_remoteCancelPort; }
-    void setRemoteCancelConnectTimeout(int ms) { m_remoteCancelTimeoutMs = ms; }
+    // Where a stop reaches the sender (53318; tests use their own port), and the answer deadline.
+    void setRemoteCancelPort(quint16 port) { m_sessionOptions.remoteCancelPort = port; }
+    quint16 remoteCancelPort() const { return m_sessionOptions.remoteCancelPort; }
+    void setRemoteCancelConnectTimeout(int ms) { m_sessionOptions.remoteCancelConnectTimeoutMs = ms; }
+    void setSessionOptions(const IncomingTransfer::Options& options) { m_sessionOptions = options; }
+    // Where completed receives are recorded (none: nothing is).
+    void setRecorder(TransferRecorder recorder) { m_recorder = recorder; }
+    // The session of the offer being handled, or none.
+    IncomingTransfer* session() const { return m_session.get(); }
 
     Q_INVOKABLE void accept();
     Q_INVOKABLE void decline();
@@ -95,10 +109,6 @@ public:
     Q_INVOKABLE void stopTransfer();
     // Stops listening to the server; every later event is ignored.
     void dispose();
-
-    // Best effort, in the background: a client pinned to the offer's sender fingerprint posts
-    // /transfer/cancel/<id> to the sender's address. Failures change nothing.
-    void _sendRemoteCancel(const WinIncomingTransferRequest& request);
 
     void _onRequest(const WinIncomingTransferRequestPtr& request);
     void _onProgress(const ReceiveProgress& progress);
@@ -118,24 +128,26 @@ public:
     Q_INVOKABLE static QString entryIcon(const QString& mimeType);
     Q_INVOKABLE static quint32 entryColor(const QString& mimeType);
 
-    static constexpr const char* kDeclined = "Transfer declined.";
-    static constexpr const char* kCancelledBySender = "Transfer cancelled by sender.";
-    static constexpr const char* kTooLarge = "File too large. Transfer rejected.";
-    static constexpr const char* kStalled = "Transfer interrupted. The sender stopped responding.";
+    static constexpr const char* kDeclined = IncomingTransfer::kDeclined;
+    static constexpr const char* kCancelledBySender = IncomingTransfer::kCancelledBySender;
+    static constexpr const char* kTooLarge = IncomingTransfer::kTooLarge;
+    static constexpr const char* kStalled = IncomingTransfer::kStalled;
 
 Q_SIGNALS:
     void stateChanged();
+    // The session asks for a sound: the incoming one when an offer is shown, the completion one.
+    void cueRequested(lumaro::TransferCue cue);
 
 private:
+    void _follow();
     void _set(WinReceiveState next);
-    void _end(const QString& message);
 
     WinLocalServerService& m_server;
     WinReceiveState m_state;
-    QElapsedTimer m_stopwatch;
+    std::unique_ptr<IncomingTransfer> m_session;
+    IncomingTransfer::Options m_sessionOptions;
+    TransferRecorder m_recorder;
     bool m_disposed = false;
-    quint16 m_remoteCancelPort = protocol::kHttpsPort;
-    int m_remoteCancelTimeoutMs = 5000;
 };
 
 } // namespace lumaro

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Lumaro
 
-// An offer waits for the user: accept or decline within 120 seconds. Closes once when the
-// phase leaves "pending request".
+// An offer waits for the user: accept or decline before the transfer's own deadline runs out (the
+// dialog only shows it). Closes once when the phase leaves "pending request".
 Popup {
     id: dialog
     objectName: "incomingDialog"
@@ -22,13 +22,11 @@ Popup {
         open()
         enter.restart()
         arm.restart()
-        if (st.phase === 1) countdown.start()
-        else Qt.callLater(closeOnce)
+        if (st.phase !== 1) Qt.callLater(closeOnce)
     }
     function closeOnce() {
         if (closing) return
         closing = true
-        countdown.stop()
         close()
     }
 
@@ -62,11 +60,6 @@ Popup {
     Timer { id: arm; interval: 800; onTriggered: dialog.keysArmed = true }
     focus: true
 
-    Countdown {
-        id: countdown
-        from: 120
-        onExpired: AppState.winReceive.decline()
-    }
     Connections {
         target: AppState.winReceive
         function onStateChanged() { if (dialog.visible && dialog.st.phase !== 1) dialog.closeOnce() }
@@ -132,7 +125,7 @@ Popup {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 width: 48; height: 48
-                fraction: countdown.fraction
+                fraction: dialog.st.answerFraction
                 color: dialog.tint
                 Icon { anchors.centerIn: parent; name: "download"; size: 20; color: dialog.tint }
             }
@@ -170,7 +163,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: countdown.secondsLeft + "s"
+                    text: dialog.st.secondsLeft + "s"
                     font.family: DesktopColors.fontMono
                     font.pixelSize: 18
                     font.weight: Font.Bold
