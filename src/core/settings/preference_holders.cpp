@@ -20,13 +20,13 @@ void read(const PreferenceStore& s, const char* key, int& field) {
     if (auto v = s.getInt(QLatin1String(key))) field = static_cast<int>(*v);
 }
 
-} // namespace
-
 // Runs `load` whenever another process changes the shared file.
 void reloadOnOutsideChange(QObject* holder, PreferenceStore& store, std::function<void()> load) {
     QObject::connect(&store, &PreferenceStore::changedElsewhere, holder,
                      [load = std::move(load)] { load(); });
 }
+
+} // namespace
 
 // --- GeneralPrefsNotifier ---
 

@@ -25,10 +25,16 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, bool owner
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
     if (ownerOnly) file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (file.write(data) != data.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
+    // A full disk first shows as a short write without an error; the next write tells why.
+    qint64 written = 0;
+    while (written < data.size()) {
+        const qint64 n = file.write(data.constData() + written, data.size() - written);
+        if (n <= 0) {
+            const QString why = file.errorString();
+            file.cancelWriting();
+            return fail(why);
+        }
+        written += n;
     }
     // commit() flushes and syncs before the rename: a full disk shows here, not later.
     if (!file.commit()) return fail(file.errorString());

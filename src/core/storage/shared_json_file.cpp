@@ -10,7 +10,10 @@ SharedFileLock::SharedFileLock(const QString& filePath, int waitMs)
     m_lock.setStaleLockTime(kStaleMs);
     m_locked = m_lock.tryLock(waitMs);
     if (!m_locked)
-        qWarning() << "could not lock" << filePath << "within" << waitMs << "ms; writing without the lock";
+        qWarning() << "could not lock" << filePath
+                   << (m_lock.error() == QLockFile::LockFailedError ? "in time (another process holds it)"
+                                                                    : "(the lock file cannot be written)")
+                   << "- going on without the lock";
 }
 
 SharedFileLock::~SharedFileLock() {
