@@ -7,13 +7,18 @@
 #include "storage/preference_store.h"
 #include "storage/shared_json_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using namespace lumaro;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir dir;
+    // In memory where there is a tmpfs: every input ends in an fsync'd write.
+    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                 ? QStringLiteral("/dev/shm/lumaro-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/lumaro-fuzz-XXXXXX"));
     const QString path = dir.filePath(QStringLiteral("preferences.json"));
     QFile::remove(path + QStringLiteral(".corrupt"));
     {
