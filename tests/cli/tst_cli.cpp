@@ -650,7 +650,9 @@ void TestCli::diskFullDuringReceive() {
         "unshare",
         {"--mount", "--propagation", "private", "bash", "-c",
          "mount -t tmpfs -o size=1m lumaro-full \"$1\" || exit 77; "
-         "\"$2\" receive --no-discovery --once --port \"$3\" --save-dir \"$1\" --accept-from \"$4\"; "
+         // timeout(1) passes our SIGINT on, and ends the receiver should this test stop half-way.
+         "timeout -s KILL 120 \"$2\" receive --no-discovery --once --port \"$3\" --save-dir \"$1\" "
+         "--accept-from \"$4\"; "
          "code=$?; for f in \"$1\"/* \"$1\"/.[!.]*; do "
          "[ -e \"$f\" ] && echo \"LEFT $(basename \"$f\") $(stat -c %s \"$f\")\"; done; exit $code",
          "_", save, cliPath(), QString::number(port), m_senderFp});
@@ -669,7 +671,7 @@ void TestCli::diskFullDuringReceive() {
     QVERIFY2(sender.text().contains("Device returned error (500) for \"too-big.bin\"."),
              qPrintable(sender.text() + "\n---\n" + receiver.text()));
     // The receiving side is not told that its upload failed and keeps waiting for the file: stop
-    // it as its user would (the lumaro-cli under the wrapper shell).
+    // it as its user would (through the timeout under the wrapper shell).
     QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(receiver.process().processId()));
     QVERIFY(children.open(QIODevice::ReadOnly));
     const qint64 cli = children.readAll().trimmed().split(' ').value(0).toLongLong();
