@@ -650,8 +650,10 @@ void TestCli::diskFullDuringReceive() {
         "unshare",
         {"--mount", "--propagation", "private", "bash", "-c",
          "mount -t tmpfs -o size=1m lumaro-full \"$1\" || exit 77; "
-         // timeout(1) passes our SIGINT on, and ends the receiver should this test stop half-way.
-         "timeout -s KILL 120 \"$2\" receive --no-discovery --once --port \"$3\" --save-dir \"$1\" "
+         // timeout(1) passes our SIGINT on (once: --foreground), and ends the receiver should this test
+         // stop half-way.
+         "timeout --foreground -s KILL 120 \"$2\" receive --no-discovery --once --port \"$3\" --save-dir "
+         "\"$1\" "
          "--accept-from \"$4\"; "
          "code=$?; for f in \"$1\"/* \"$1\"/.[!.]*; do "
          "[ -e \"$f\" ] && echo \"LEFT $(basename \"$f\") $(stat -c %s \"$f\")\"; done; exit $code",
