@@ -2,7 +2,10 @@ BUILD ?= build
 TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test clean format
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps configure build run test clean format fuzz fuzz-deps
 
 deps:
 	bash scripts/install-deps.sh
@@ -21,8 +24,16 @@ run: build
 test: build
 	bash scripts/run-tests.sh $(BUILD)
 
+# Every fuzz target with libFuzzer, ASan and UBSan (clang), FUZZ_SECONDS seconds each; fails on
+# any crash, leak or sanitizer report. `make test` replays the seed corpora without clang.
+fuzz-deps:
+	bash scripts/install-deps.sh fuzz
+
+fuzz: fuzz-deps
+	JOBS=$(JOBS) bash scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	find src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

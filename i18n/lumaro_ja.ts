@@ -639,7 +639,7 @@ Lumaro が開いていることを確認してください</translation>
     </message>
     <message id="timeLeft">
         <source>left</source>
-        <translation>で完了</translation>
+        <translation>残り</translation>
     </message>
     <message id="tipLabel">
         <source>TIP</source>

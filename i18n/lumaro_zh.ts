@@ -639,7 +639,7 @@ with Lumaro open</source>
     </message>
     <message id="timeLeft">
         <source>left</source>
-        <translation>后完成</translation>
+        <translation>剩余</translation>
     </message>
     <message id="tipLabel">
         <source>TIP</source>

@@ -639,7 +639,7 @@ with Lumaro open</source>
     </message>
     <message id="timeLeft">
         <source>left</source>
-        <translation>後完成</translation>
+        <translation>剩餘</translation>
     </message>
     <message id="tipLabel">
         <source>TIP</source>

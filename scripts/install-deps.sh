@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building, testing and running Lumaro needs.
 # Idempotent and non-interactive: packages already present are left alone.
+# `install-deps.sh fuzz` adds what `make fuzz` needs: clang and its libFuzzer/sanitizer runtimes.
 set -euo pipefail
 
 PACKAGES=(
@@ -24,6 +25,11 @@ PACKAGES=(
   # checks of the installed launcher entries and AppStream metadata
   desktop-file-utils appstream
 )
+
+if [ "${1:-}" = "fuzz" ]; then
+  # clang-14 with -fsanitize=fuzzer,address,undefined (libclang_rt.fuzzer and the ASan/UBSan runtimes)
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

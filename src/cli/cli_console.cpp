@@ -1,10 +1,14 @@
 #include "cli_console.h"
 
+#include "util/visible_text.h"
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <QSocketNotifier>
 #include <sys/socket.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace lumaro::cli {
@@ -31,7 +35,14 @@ Console& Console::instance() {
     return console;
 }
 
-Console::Console() : m_tty(::isatty(STDOUT_FILENO) == 1) {}
+QString peerText(const QString& text) {
+    return text::escapeControls(text);
+}
+
+Console::Console()
+    : m_tty(::isatty(STDOUT_FILENO) == 1),
+      // https://no-color.org: set to anything but the empty text, it asks for plain output.
+      m_escapeCodes(m_tty && qEnvironmentVariableIsEmpty("NO_COLOR")) {}
 
 void Console::line(const QString& text) {
     endProgress();
@@ -44,8 +55,15 @@ void Console::error(const QString& text) {
 }
 
 void Console::progress(const QString& text, bool force) {
+    if (m_escapeCodes) {
+        write(stdout, QStringLiteral("\r\033[K") + text); // erase to the end of the line
+        m_progressShown = true;
+        return;
+    }
     if (m_tty) {
-        write(stdout, QStringLiteral("\r\033[K") + text);
+        // No erase code: blanks cover what a longer previous line left.
+        write(stdout, QLatin1Char('\r') + text.leftJustified(m_progressWidth));
+        m_progressWidth = text.size();
         m_progressShown = true;
         return;
     }
@@ -57,6 +75,7 @@ void Console::progress(const QString& text, bool force) {
 void Console::endProgress() {
     if (!m_progressShown) return;
     m_progressShown = false;
+    m_progressWidth = 0;
     write(stdout, QStringLiteral("\n"));
 }
 
@@ -77,27 +96,70 @@ SignalWatcher::~SignalWatcher() {
     std::signal(SIGTERM, SIG_DFL);
 }
 
-StdinReader::StdinReader(QObject* parent) : QObject(parent) {
+StdinReader::StdinReader(QObject* parent) : QObject(parent), m_tty(::isatty(STDIN_FILENO) == 1) {
     m_notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    m_notifier->setEnabled(false);
     connect(m_notifier, &QSocketNotifier::activated, this, &StdinReader::onReadable);
 }
 
+void StdinReader::requestLine() {
+    if (m_closed) {
+        QMetaObject::invokeMethod(this, &StdinReader::closed, Qt::QueuedConnection);
+        return;
+    }
+    m_wanted = true;
+    if (m_tty) {
+        ::tcflush(STDIN_FILENO, TCIFLUSH);
+        m_buffer.clear();
+    }
+    // A piped answer may already be waiting in the buffer: hand it out from the event loop, as
+    // a read would.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_wanted && !deliverBuffered()) m_notifier->setEnabled(true);
+        },
+        Qt::QueuedConnection);
+}
+
+void StdinReader::cancel() {
+    m_wanted = false;
+    m_notifier->setEnabled(false);
+}
+
+bool StdinReader::deliverBuffered() {
+    const qsizetype nl = m_buffer.indexOf('\n');
+    if (nl < 0) return false;
+    const QString line = QString::fromUtf8(m_buffer.left(nl)).trimmed();
+    m_buffer.remove(0, nl + 1);
+    cancel();
+    Q_EMIT lineRead(line);
+    return true;
+}
+
 void StdinReader::onReadable() {
+    if (!m_wanted) {
+        m_notifier->setEnabled(false);
+        return;
+    }
     char chunk[4096];
     const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
     if (n <= 0) {
-        m_notifier->setEnabled(false);
+        cancel();
         m_closed = true;
+        // A last answer without its line break still counts.
+        if (!m_buffer.trimmed().isEmpty()) {
+            m_buffer.append('\n');
+            deliverBuffered();
+        }
         Q_EMIT closed();
         return;
     }
     m_buffer.append(chunk, qsizetype(n));
-    qsizetype nl;
-    while ((nl = m_buffer.indexOf('\n')) >= 0) {
-        const QString line = QString::fromUtf8(m_buffer.left(nl)).trimmed();
-        m_buffer.remove(0, nl + 1);
-        Q_EMIT lineRead(line);
-    }
+    if (deliverBuffered()) return;
+    // No line break in sight: whatever this is, it is not an answer.
+    if (m_buffer.size() > kMaxLineBytes) m_buffer.clear();
 }
 
 } // namespace lumaro::cli

@@ -20,8 +20,15 @@ enum ExitCode {
     kExitInterrupted = 130,
 };
 
+// Text that came from a peer (device, file and folder names, fingerprints) or from outside this
+// program (paths, stored names), as it may be printed: control and direction characters become
+// visible escapes such as \x1b and \u202e. Every message that shows such text passes it through
+// here.
+QString peerText(const QString& text);
+
 // Terminal output: plain lines on stdout, errors on stderr, and one progress line that is redrawn
-// in place on a terminal and written at most once a second otherwise (logs stay short).
+// in place on a terminal and written at most once a second otherwise (logs stay short). Cursor
+// and colour codes of our own are written only to a terminal, and not when NO_COLOR is set.
 class Console {
 public:
     static Console& instance();
@@ -32,11 +39,14 @@ public:
     // Ends the progress line, if one is shown.
     void endProgress();
     bool isTerminal() const { return m_tty; }
+    bool usesEscapeCodes() const { return m_escapeCodes; }
 
 private:
     Console();
     bool m_tty = false;
+    bool m_escapeCodes = false;
     bool m_progressShown = false;
+    qsizetype m_progressWidth = 0;
     QElapsedTimer m_lastProgress;
 };
 
@@ -56,12 +66,24 @@ private:
     int m_count = 0;
 };
 
-// Lines typed on standard input, read without blocking the event loop.
+// Answers typed on standard input, read without blocking the event loop and only while a
+// question is open: between questions nothing is read, so input that never stops (`yes y |`)
+// costs nothing while idle. On a terminal, what was typed before the question was shown is
+// dropped, so that a stray "y" cannot accept an offer nobody has seen yet; piped answers are
+// kept in order.
 class StdinReader : public QObject {
     Q_OBJECT
 public:
     explicit StdinReader(QObject* parent = nullptr);
+    // Delivers the next line with lineRead() (or closed() at the end of the input), then reads
+    // nothing until asked again.
+    void requestLine();
+    // The question was answered otherwise (time-out, Ctrl-C): stop reading.
+    void cancel();
+    bool isReading() const { return m_wanted; }
     bool isClosed() const { return m_closed; }
+
+    static constexpr qsizetype kMaxLineBytes = 64 * 1024;
 
 Q_SIGNALS:
     void lineRead(const QString& line);
@@ -69,9 +91,13 @@ Q_SIGNALS:
 
 private:
     void onReadable();
+    // Hands out one buffered line, if a whole one is there; true when it did.
+    bool deliverBuffered();
 
     QSocketNotifier* m_notifier = nullptr;
     QByteArray m_buffer;
+    bool m_tty = false;
+    bool m_wanted = false;
     bool m_closed = false;
 };
 

@@ -55,16 +55,22 @@ int runList(const QStringList& args) {
         out.line(QStringLiteral("No devices found."));
         return kExitOk;
     }
+    // Columns as wide as their widest entry (peer texts as printed), two blanks apart.
     qsizetype nameWidth = 4;
-    for (const LocalDevice& d : devices)
-        nameWidth = qMax(nameWidth, d.name.size());
+    qsizetype platformWidth = 8;
+    for (const LocalDevice& d : devices) {
+        nameWidth = qMax(nameWidth, peerText(d.name).size());
+        platformWidth = qMax(platformWidth, peerText(d.platform).size());
+    }
     out.line(padded(QStringLiteral("NAME"), nameWidth + 2) + padded(QStringLiteral("ADDRESS"), 22) +
-             padded(QStringLiteral("PLATFORM"), 10) + QStringLiteral("FINGERPRINT"));
+             padded(QStringLiteral("PLATFORM"), platformWidth + 2) + QStringLiteral("FINGERPRINT"));
     for (const LocalDevice& d : devices) {
         const QString address =
             d.port == protocol::kHttpsPort ? d.address : QStringLiteral("%1:%2").arg(d.address).arg(d.port);
-        const QString fingerprint = d.fingerprintText().isEmpty() ? QStringLiteral("-") : d.fingerprintText();
-        out.line(padded(d.name, nameWidth + 2) + padded(address, 22) + padded(d.platform, 10) + fingerprint);
+        const QString fingerprint =
+            d.fingerprintText().isEmpty() ? QStringLiteral("-") : peerText(d.fingerprintText());
+        out.line(padded(peerText(d.name), nameWidth + 2) + padded(peerText(address), 22) +
+                 padded(peerText(d.platform), platformWidth + 2) + fingerprint);
     }
     return kExitOk;
 }
@@ -86,7 +92,7 @@ int runIdentity(const QStringList& args) {
         return kExitOk;
     }
     Console::instance().line(QStringLiteral("Name:        ") +
-                             runDeviceName(parser.value(QStringLiteral("name"))));
+                             peerText(runDeviceName(parser.value(QStringLiteral("name")))));
     Console::instance().line(QStringLiteral("Fingerprint: ") + fingerprint);
     return kExitOk;
 }

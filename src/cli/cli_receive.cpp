@@ -77,9 +77,10 @@ public:
                                                                 m_options.discoveryConfig);
             m_discovery->start();
         }
-        out.line(QStringLiteral("Receiving as %1 on port %2").arg(m_options.name).arg(m_server.port()));
+        out.line(
+            QStringLiteral("Receiving as %1 on port %2").arg(peerText(m_options.name)).arg(m_server.port()));
         out.line(QStringLiteral("Fingerprint: %1").arg(TlsCertService::instance().fingerprint()));
-        out.line(QStringLiteral("Saving to %1").arg(QDir::toNativeSeparators(folder)));
+        out.line(QStringLiteral("Saving to %1").arg(peerText(QDir::toNativeSeparators(folder))));
         out.line(QStringLiteral("Press Ctrl-C to stop."));
         return -1;
     }
@@ -116,28 +117,29 @@ private:
         const QString fingerprint = request->senderFingerprint.value_or(QString());
         out.line(QString());
         out.line(QStringLiteral("Offer from %1%2")
-                     .arg(request->senderName, request->senderAddress.isEmpty()
-                                                   ? QString()
-                                                   : QStringLiteral(" at ") + request->senderAddress));
+                     .arg(peerText(request->senderName),
+                          request->senderAddress.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" at ") + peerText(request->senderAddress)));
         out.line(QStringLiteral("  fingerprint: %1")
-                     .arg(fingerprint.isEmpty() ? QStringLiteral("(none)") : fingerprint));
+                     .arg(fingerprint.isEmpty() ? QStringLiteral("(none)") : peerText(fingerprint)));
         const auto& files = request->files;
         const QString total = WinReceiveNotifier::sizeText(request->totalSize());
         if (files.size() == 1 && files.first().type == QLatin1String("text/plain")) {
-            out.line(QStringLiteral("  Text message \"%1\", %2").arg(files.first().name, total));
+            out.line(QStringLiteral("  Text message \"%1\", %2").arg(peerText(files.first().name), total));
         } else {
             const QString what =
                 request->transferKind == std::optional<QString>(QStringLiteral("folder"))
-                    ? QStringLiteral("folder \"%1\", ").arg(request->folderName.value_or(QString()))
+                    ? QStringLiteral("folder \"%1\", ").arg(peerText(request->folderName.value_or(QString())))
                     : QString();
             out.line(QStringLiteral("  %1%2 file%3, %4:")
                          .arg(what)
                          .arg(files.size())
                          .arg(files.size() == 1 ? QString() : QStringLiteral("s"), total));
             for (qsizetype i = 0; i < files.size() && i < kMaxListedFiles; ++i)
-                out.line(
-                    QStringLiteral("    %1  %2")
-                        .arg(WinReceiveNotifier::sizeText(files[i].size).rightJustified(10), files[i].name));
+                out.line(QStringLiteral("    %1  %2")
+                             .arg(WinReceiveNotifier::sizeText(files[i].size).rightJustified(10),
+                                  peerText(files[i].name)));
             if (files.size() > kMaxListedFiles)
                 out.line(QStringLiteral("    … and %1 more").arg(files.size() - kMaxListedFiles));
         }
@@ -152,6 +154,7 @@ private:
         m_secondsLeft = m_options.answerSeconds;
         m_countdown.start();
         prompt(true);
+        m_input.requestLine();
     }
 
     void prompt(bool first) {
@@ -183,11 +186,13 @@ private:
         } else {
             Console::instance().line(QStringLiteral("Please answer y or n."));
             prompt(true);
+            m_input.requestLine();
         }
     }
 
     void stopAsking() {
         m_asking = false;
+        m_input.cancel();
         m_countdown.stop();
         Console::instance().endProgress();
     }
@@ -207,7 +212,7 @@ private:
         const QString left = WinReceiveNotifier::timeLeftText(s.totalBytes, s.bytesReceived, s.speed);
         if (left != QStringLiteral("—")) line += QStringLiteral("  ") + left + QStringLiteral(" left");
         if (s.totalFiles > 1) line += QStringLiteral("  [%1/%2]").arg(s.fileIndex + 1).arg(s.totalFiles);
-        if (!s.fileName.isEmpty()) line += QStringLiteral("  ") + s.fileName;
+        if (!s.fileName.isEmpty()) line += QStringLiteral("  ") + peerText(s.fileName);
         Console::instance().progress(line);
     }
 
@@ -228,7 +233,7 @@ private:
                          .arg(result.messageText(), WinReceiveNotifier::sizeText(result.totalBytes),
                               WinReceiveNotifier::durationText(result.elapsedMs)));
             for (const QString& path : std::as_const(m_savedPaths))
-                out.line(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(path)));
+                out.line(QStringLiteral("Saved %1").arg(peerText(QDir::toNativeSeparators(path))));
             if (kept) writeHistory(*kept);
         } else {
             out.line(result.messageText());
@@ -254,7 +259,10 @@ private:
         record.isFolder = request.transferKind == std::optional<QString>(QStringLiteral("folder"));
         record.folderName = request.folderName.value_or(QString());
         record.senderName = request.senderName;
-        writeReceivedHistory(history, hide, record);
+        // The transfer itself succeeded; say so, but do not hide that the record is missing.
+        if (writeReceivedHistory(history, hide, record) && !store.lastError().isEmpty())
+            Console::instance().error(
+                QStringLiteral("could not record the transfer in the history: %1").arg(store.lastError()));
     }
 
     void onInterrupt(int count) {

@@ -52,14 +52,14 @@ std::optional<Selection> buildSelection(const QStringList& paths, const std::opt
             continue;
         }
         if (!info.exists()) {
-            out.error(QStringLiteral("cannot read \"%1\": no such file or folder").arg(path));
+            out.error(QStringLiteral("cannot read \"%1\": no such file or folder").arg(peerText(path)));
             return std::nullopt;
         }
         QFile file(path);
         if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-            out.error(
-                QStringLiteral("cannot read \"%1\": %2")
-                    .arg(path, info.isFile() ? file.errorString() : QStringLiteral("not a regular file")));
+            out.error(QStringLiteral("cannot read \"%1\": %2")
+                          .arg(peerText(path),
+                               info.isFile() ? file.errorString() : QStringLiteral("not a regular file")));
             return std::nullopt;
         }
         files.append(info.absoluteFilePath());
@@ -72,20 +72,20 @@ std::optional<Selection> buildSelection(const QStringList& paths, const std::opt
     if (!folders.isEmpty()) {
         expansion = expandFolders(folders);
         for (const QString& f : std::as_const(expansion.droppedFiles))
-            out.error(QStringLiteral("skipping unreadable file \"%1\"").arg(f));
+            out.error(QStringLiteral("skipping unreadable file \"%1\"").arg(peerText(f)));
     }
     if (files.isEmpty()) {
         for (const QString& folder : std::as_const(folders))
             selection.addFolder(folder);
         if (const auto stop = expansion.stopMessage()) {
-            out.error(*stop);
+            out.error(peerText(*stop));
             return std::nullopt;
         }
         return Selection{*selection.selection(), WinSelectedItem::ofFiles(expansion.files)};
     }
     if (!expansion.isComplete()) {
-        out.error(
-            QStringLiteral("could not list \"%1\" completely").arg(expansion.unreadableFolders.first()));
+        out.error(QStringLiteral("could not list \"%1\" completely")
+                      .arg(peerText(expansion.unreadableFolders.first())));
         return std::nullopt;
     }
     selection.addFilePaths(files);
@@ -137,23 +137,23 @@ private:
                     if (matches.size() > 1) {
                         QStringList where;
                         for (const LocalDevice& d : matches)
-                            where.append(d.address);
+                            where.append(peerText(d.address));
                         Console::instance().error(
                             QStringLiteral("several devices are named \"%1\" (%2); use --to ADDRESS")
-                                .arg(m_to, where.join(QStringLiteral(", "))));
+                                .arg(peerText(m_to), where.join(QStringLiteral(", "))));
                         return finish(kExitNoPeer);
                     }
                     m_discovery->stop();
                     offer(matches.first());
                 });
-        Console::instance().line(QStringLiteral("Looking for %1…").arg(m_to));
+        Console::instance().line(QStringLiteral("Looking for %1…").arg(peerText(m_to)));
         m_discovery->start();
         QTimer::singleShot(qint64(m_waitSeconds * 1000), this, [this] {
             if (m_stage != Stage::finding) return;
             Console::instance().error(
                 QStringLiteral("no device \"%1\" answered within %2 s. Is Lumaro open on it? "
                                "'lumaro-cli list' shows the devices nearby.")
-                    .arg(m_to)
+                    .arg(peerText(m_to))
                     .arg(m_waitSeconds));
             finish(kExitNoPeer);
         });
@@ -184,10 +184,11 @@ private:
         const WinSelectedItem& item = m_selection.toSend;
         Console::instance().line(QStringLiteral("Offering %1 (%2) to %3 at %4:%5")
                                      .arg(WinRequestNotifier::selectionTitle(item),
-                                          WinRequestNotifier::selectionDetail(item), peer.name, peer.address)
+                                          WinRequestNotifier::selectionDetail(item), peerText(peer.name),
+                                          peerText(peer.address))
                                      .arg(peer.port));
-        Console::instance().line(
-            QStringLiteral("Waiting for %1 (accept the request on the other device)…").arg(peer.name));
+        Console::instance().line(QStringLiteral("Waiting for %1 (accept the request on the other device)…")
+                                     .arg(peerText(peer.name)));
         m_requests.send(peer, item);
     }
 
@@ -200,7 +201,7 @@ private:
             Console::instance().error(result.messageText());
             return finish(m_interrupted ? kExitInterrupted : kExitFailed);
         }
-        Console::instance().line(QStringLiteral("%1 accepted.").arg(m_peer.name));
+        Console::instance().line(QStringLiteral("%1 accepted.").arg(peerText(m_peer.name)));
         m_offerMs = m_offerClock.elapsed();
         m_stage = Stage::uploading;
         m_clock.start();
@@ -237,7 +238,7 @@ private:
             if (const QString left = s.remainingText(); !left.isEmpty()) line += QStringLiteral("  ") + left;
             if (s.fileCount > 1)
                 line += QStringLiteral("  [%1/%2]").arg(s.currentFileIndex + 1).arg(s.fileCount);
-            if (!s.currentFileName.isEmpty()) line += QStringLiteral("  ") + s.currentFileName;
+            if (!s.currentFileName.isEmpty()) line += QStringLiteral("  ") + peerText(s.currentFileName);
             m_lastSpeed = s.speedMBps;
             Console::instance().progress(line);
             return;
@@ -256,7 +257,7 @@ private:
                 .arg(folder ? QStringLiteral("Folder sent successfully.") : result.messageText(),
                      transfer_texts::sizeText(result.totalBytes),
                      transfer_texts::durationText(m_clock.elapsed()), transfer_texts::speedText(m_lastSpeed),
-                     m_peer.name));
+                     peerText(m_peer.name)));
         if (m_stats)
             Console::instance().line(QStringLiteral("STATS offer_ms=%1 upload_ms=%2 bytes=%3 files=%4")
                                          .arg(m_offerMs)
@@ -281,7 +282,10 @@ private:
         record.folderName = stored.folderName();
         record.text = stored.textValue();
         record.deviceName = m_peer.name;
-        writeSentHistory(history, hide, record);
+        // The transfer itself succeeded; say so, but do not hide that the record is missing.
+        if (writeSentHistory(history, hide, record) && !store.lastError().isEmpty())
+            Console::instance().error(
+                QStringLiteral("could not record the transfer in the history: %1").arg(store.lastError()));
     }
 
     void onInterrupt(int count) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -11,10 +12,13 @@
 #include <QJsonObject>
 #include <QNetworkInterface>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +84,8 @@ public:
     }
 
     void start(const QStringList& args) { m_process.start(cliPath(), args); }
+    // Another program (a wrapper that prepares the scene and then runs lumaro-cli) in this home.
+    void startProgram(const QString& program, const QStringList& args) { m_process.start(program, args); }
     void write(const QByteArray& input) { m_process.write(input); }
     void closeInput() { m_process.closeWriteChannel(); }
     void interrupt() { ::kill(pid_t(m_process.processId()), SIGINT); }
@@ -115,6 +121,7 @@ public:
     }
     QString text() const { return QString::fromUtf8(out + err); }
     QString home() const { return m_home; }
+    QProcess& process() { return m_process; }
     QJsonObject preferences() const {
         // QStandardPaths' application folder: organisation and application name, both "Lumaro".
         QFile f(m_home + "/config/Lumaro/Lumaro/preferences.json");
@@ -155,6 +162,41 @@ struct LoopbackPair {
     QString fingerprint;
 };
 
+// A path under `home` whose file name is `name` (the application folders depend on Qt's naming).
+QString findUnder(const QString& home, const QString& name) {
+    QDirIterator it(home, {name}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    return it.hasNext() ? it.next() : QString();
+}
+
+// Seconds of CPU the process has used (user + system), from /proc.
+double cpuSecondsOf(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray line = stat.readAll();
+    // The fields after the command name, which is in parentheses and may hold spaces.
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) return -1;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// curl as a peer nobody here wrote: any offer and upload, no pinning.
+QByteArray curl(quint16 port, const QString& path, const std::optional<QByteArray>& postBody = std::nullopt) {
+    QProcess curl;
+    QStringList args{"-sk", "--max-time", "20"};
+    if (postBody)
+        args << "-X"
+             << "POST"
+             << "-H"
+             << "Content-Type: application/json"
+             << "--data-binary"
+             << "@-";
+    curl.start("curl", args << QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path));
+    if (postBody) curl.write(*postBody);
+    curl.closeWriteChannel();
+    curl.waitForFinished(30000);
+    return curl.readAllStandardOutput();
+}
+
 QString fingerprintOf(const QString& home) {
     Cli cli(home);
     if (cli.run({"identity", "--fingerprint"}) != 0) return {};
@@ -177,6 +219,14 @@ private Q_SLOTS:
     void declinedOnTheTerminal();
     void textAcceptedOnTheTerminal();
     void interruptCancelsAndTellsTheReceiver();
+    void identityRepairsItsFingerprint_data();
+    void identityRepairsItsFingerprint();
+    void peerTextIsPrintedEscaped_data();
+    void peerTextIsPrintedEscaped();
+    void idleWithEndlessInputUsesNoCpu();
+    void escapeCodesOnlyOnATerminal_data();
+    void escapeCodesOnlyOnATerminal();
+    void diskFullDuringReceive();
 
 private:
     QTemporaryDir m_dir;
@@ -397,6 +447,241 @@ void TestCli::interruptCancelsAndTellsTheReceiver() {
     QVERIFY2(receiver.text().contains("Transfer cancelled by sender."), qPrintable(receiver.text()));
     QCOMPARE(QDir(save).entryList(QDir::Files | QDir::Hidden), QStringList());
     QFile::remove(big);
+}
+
+// The three identity entries used to be written one after another: a certificate and key without
+// their fingerprint (or with a wrong one) must mend themselves, not announce an empty line.
+void TestCli::identityRepairsItsFingerprint_data() {
+    QTest::addColumn<QString>("stored"); // "-": absent
+    QTest::newRow("absent") << "-";
+    QTest::newRow("empty") << "";
+    QTest::newRow("another certificate's") << QString("AB:").repeated(31) + "AB";
+}
+
+void TestCli::identityRepairsItsFingerprint() {
+    QFETCH(QString, stored);
+    const QString home = m_dir.filePath(QStringLiteral("repair-%1").arg(QTest::currentDataTag()));
+    const QString original = fingerprintOf(home);
+    QCOMPARE(original.size(), 95);
+    const QString storePath = findUnder(home, "secure-store.json");
+    QVERIFY(!storePath.isEmpty());
+    {
+        QFile f(storePath);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+        f.close();
+        if (stored == "-")
+            o.remove("tls_cert_fingerprint");
+        else
+            o.insert("tls_cert_fingerprint", stored);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QJsonDocument(o).toJson());
+    }
+    QCOMPARE(fingerprintOf(home), original);
+    QFile f(storePath);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(f.readAll()).object().value("tls_cert_fingerprint").toString(),
+             original);
+}
+
+// Device names, file names, the folder name and fingerprints come from the peer: printed, every
+// control and direction character shows as an escape, in the offer, the prompt, the progress and
+// the summary. curl plays the peer.
+void TestCli::peerTextIsPrintedEscaped_data() {
+    QTest::addColumn<bool>("textMessage");
+    QTest::newRow("folder of files") << false;
+    QTest::newRow("text message") << true;
+}
+
+void TestCli::peerTextIsPrintedEscaped() {
+    QFETCH(bool, textMessage);
+    // ESC, BEL, a CSI, an OSC (window title), C1 CSI (U+009B) and RIGHT-TO-LEFT OVERRIDE.
+    const QString nasty = QString::fromUtf8("\x1b[2J\x07\x1b]0;owned\x07\xc2\x9b"
+                                            "31m\xe2\x80\xae");
+    QJsonArray files;
+    if (textMessage) {
+        files.append(QJsonObject{{"name", "note" + nasty + ".txt"}, {"size", 5}, {"type", "text/plain"}});
+    } else {
+        files.append(QJsonObject{{"name", "a" + nasty + "b.txt"}, {"size", 5}, {"type", "text/plain"}});
+        files.append(QJsonObject{{"name", "c" + nasty + "d.jpg"}, {"size", 5}, {"type", "image/jpeg"}});
+    }
+    QJsonObject offer{{"senderName", "EVIL" + nasty + "NAME"},
+                      {"senderColor", 1},
+                      {"senderFingerprint", "AB" + nasty + "CD"},
+                      {"files", files}};
+    if (!textMessage) {
+        offer.insert("transferKind", "folder");
+        offer.insert("folderName", "F" + nasty + "G");
+    }
+    const QString save = m_dir.filePath(QStringLiteral("save-escaped-%1").arg(textMessage));
+    const quint16 port = freePort();
+    Cli receiver(m_receiverHome);
+    receiver.start(
+        {"receive", "--no-discovery", "--once", "--port", QString::number(port), "--save-dir", save});
+    QVERIFY2(receiver.waitFor("Press Ctrl-C"), qPrintable(receiver.text()));
+    const QJsonObject answer =
+        QJsonDocument::fromJson(curl(port, "/transfer/request", QJsonDocument(offer).toJson())).object();
+    const QString id = answer.value("transferId").toString();
+    QVERIFY2(!id.isEmpty(), qPrintable(receiver.text()));
+    QVERIFY2(receiver.waitFor("Accept? [y/n]"), qPrintable(receiver.text()));
+    receiver.write("y\n");
+    // The decision is told once (a later ask is 404), so ask until it is told.
+    QByteArray decision;
+    for (int i = 0; i < 100 && !decision.contains("accepted"); ++i) {
+        decision = curl(port, "/transfer/result/" + id);
+        if (!decision.contains("accepted")) QTest::qWait(100);
+    }
+    QVERIFY2(decision.contains("accepted"), qPrintable(decision + "\n" + receiver.text()));
+    for (const QJsonValue& f : std::as_const(files)) {
+        const QString name = f.toObject().value("name").toString();
+        const QByteArray path = "/transfer/send/" + id.toUtf8() + "/" + QUrl::toPercentEncoding(name);
+        const QByteArray answer = curl(port, QString::fromLatin1(path), QByteArray("12345"));
+        QVERIFY2(answer.contains("\"received\":true"), answer.constData());
+    }
+    QCOMPARE(receiver.finish(), 0);
+
+    const QByteArray out = receiver.out + receiver.err;
+    for (const char* raw : {"\x1b", "\x07", "\xc2\x9b", "\xe2\x80\xae"})
+        QVERIFY2(!out.contains(raw), qPrintable(QString::fromUtf8(out.toPercentEncoding(" \n/:.[]()\"\\"))));
+    const QString text = receiver.text();
+    const QString shown = "\\x1b[2J\\x07\\x1b]0;owned\\x07\\u009b31m\\u202e";
+    // The offer reader drops C0 controls from the sender name; the rest shows escaped.
+    QVERIFY2(text.contains("Offer from EVIL[2J]0;owned\\u009b31m\\u202eNAME"), qPrintable(text));
+    QVERIFY2(text.contains("fingerprint: AB" + shown + "CD"), qPrintable(text));
+    if (textMessage) {
+        QVERIFY2(text.contains("Text message \"note" + shown + ".txt\""), qPrintable(text));
+    } else {
+        QVERIFY2(text.contains("folder \"F" + shown + "G\""), qPrintable(text));
+        QVERIFY2(text.contains("a" + shown + "b.txt"), qPrintable(text));
+        QVERIFY2(text.contains("c" + shown + "d.jpg"), qPrintable(text));
+    }
+    QVERIFY2(text.contains("received successfully"), qPrintable(text));
+    QVERIFY(text.contains("Saved "));
+}
+
+// `yes y | lumaro-cli receive`: nothing is read while no offer is open, so an endless input costs
+// no CPU; when an offer comes, the piped answer accepts it.
+void TestCli::idleWithEndlessInputUsesNoCpu() {
+    const QString save = m_dir.filePath("save-yes");
+    const quint16 port = freePort();
+    QProcess yes;
+    Cli receiver(m_receiverHome);
+    yes.setStandardOutputProcess(&receiver.process());
+    yes.start("yes", {"y"});
+    receiver.start(
+        {"receive", "--no-discovery", "--once", "--port", QString::number(port), "--save-dir", save});
+    QVERIFY2(receiver.waitFor("Press Ctrl-C"), qPrintable(receiver.text()));
+    const qint64 pid = receiver.process().processId();
+    const double before = cpuSecondsOf(pid);
+    QTest::qWait(2000);
+    const double idle = cpuSecondsOf(pid) - before;
+    QVERIFY2(before >= 0 && idle < 0.5, qPrintable(QString::number(idle)));
+
+    const QString file = m_dir.filePath("yes.bin");
+    writeFile(file, "piped");
+    Cli sender(m_senderHome);
+    sender.start(
+        {"send", "--to", "127.0.0.1", "--fingerprint", m_receiverFp, "--port", QString::number(port), file});
+    QVERIFY2(sender.finish() == 0, qPrintable(sender.text() + "\n---\n" + receiver.text()));
+    QCOMPARE(receiver.finish(), 0);
+    QVERIFY2(receiver.text().contains("File received successfully."), qPrintable(receiver.text()));
+    yes.kill();
+    yes.waitForFinished();
+}
+
+// The progress line's erase code is ours: only on a terminal, and not with NO_COLOR set.
+void TestCli::escapeCodesOnlyOnATerminal_data() {
+    QTest::addColumn<bool>("terminal");
+    QTest::addColumn<QString>("noColor");
+    QTest::addColumn<bool>("codes");
+    QTest::newRow("terminal") << true << QString() << true;
+    QTest::newRow("terminal, NO_COLOR=1") << true << "1" << false;
+    QTest::newRow("pipe") << false << QString() << false;
+}
+
+void TestCli::escapeCodesOnlyOnATerminal() {
+    QFETCH(bool, terminal);
+    QFETCH(QString, noColor);
+    QFETCH(bool, codes);
+    const QString save = m_dir.filePath(QStringLiteral("save-tty-%1").arg(QTest::currentDataTag()));
+    const QString file = m_dir.filePath("tty.bin");
+    writeFile(file, QByteArray(2000000, 't'));
+    LoopbackPair pair(m_receiverHome, m_senderHome, m_receiverFp);
+    QVERIFY(pair.startReceiver(save, {"--accept-from", m_senderFp}));
+    QStringList args{
+        "send", "--to", "127.0.0.1", "--fingerprint", m_receiverFp, "--port", QString::number(pair.port),
+        file};
+    QProcess sender;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", m_senderHome);
+    env.insert("XDG_CONFIG_HOME", m_senderHome + "/config");
+    env.insert("XDG_DATA_HOME", m_senderHome + "/data");
+    env.insert("LUMARO_SECURE_STORE_FILE_ONLY", "1");
+    env.remove("NO_COLOR");
+    if (!noColor.isEmpty()) env.insert("NO_COLOR", noColor);
+    sender.setProcessEnvironment(env);
+    if (terminal) {
+        // script(1) gives the program a pseudo-terminal as its standard output.
+        QStringList quoted;
+        for (const QString& a : QStringList{cliPath()} + args)
+            quoted << "'" + a + "'";
+        sender.start("script", {"-qefc", quoted.join(' '), "/dev/null"});
+    } else {
+        sender.start(cliPath(), args);
+    }
+    QVERIFY(sender.waitForFinished(60000));
+    const QByteArray out = sender.readAllStandardOutput() + sender.readAllStandardError();
+    QCOMPARE(sender.exitCode(), 0);
+    QVERIFY2(out.contains("File sent successfully."), out.constData());
+    QCOMPARE(out.contains("\x1b"), codes);
+    QCOMPARE(pair.receiver.finish(), 0);
+}
+
+// The save folder fills up in the middle of a receive (a 1 MiB tmpfs in a mount namespace of its
+// own): the sender fails naming the file, the file that fit is complete, and nothing of the one
+// that did not is left, neither under its name nor as a ".tmp".
+void TestCli::diskFullDuringReceive() {
+    if (::geteuid() != 0) QSKIP("mounting a small tmpfs needs root");
+    const QString save = m_dir.filePath("save-full");
+    QVERIFY(QDir().mkpath(save));
+    const quint16 port = freePort();
+    Cli receiver(m_receiverHome);
+    receiver.startProgram(
+        "unshare",
+        {"--mount", "--propagation", "private", "bash", "-c",
+         "mount -t tmpfs -o size=1m lumaro-full \"$1\" || exit 77; "
+         // timeout(1) passes our SIGINT on (once: --foreground), and ends the receiver should this test
+         // stop half-way.
+         "timeout --foreground -s KILL 120 \"$2\" receive --no-discovery --once --port \"$3\" --save-dir "
+         "\"$1\" "
+         "--accept-from \"$4\"; "
+         "code=$?; for f in \"$1\"/* \"$1\"/.[!.]*; do "
+         "[ -e \"$f\" ] && echo \"LEFT $(basename \"$f\") $(stat -c %s \"$f\")\"; done; exit $code",
+         "_", save, cliPath(), QString::number(port), m_senderFp});
+    if (!receiver.waitFor("Press Ctrl-C")) {
+        if (receiver.finish() == 77) QSKIP("tmpfs cannot be mounted here");
+        QFAIL(qPrintable(receiver.text()));
+    }
+    const QString small = m_dir.filePath("fits.txt");
+    writeFile(small, "fits");
+    const QString big = m_dir.filePath("too-big.bin");
+    writeFile(big, QByteArray(3 * 1024 * 1024, 'b'));
+    Cli sender(m_senderHome);
+    sender.start({"send", "--to", "127.0.0.1", "--fingerprint", m_receiverFp, "--port", QString::number(port),
+                  small, big});
+    QCOMPARE(sender.finish(), 1);
+    QVERIFY2(sender.text().contains("Device returned error (500) for \"too-big.bin\"."),
+             qPrintable(sender.text() + "\n---\n" + receiver.text()));
+    // The receiving side is not told that its upload failed and keeps waiting for the file: stop
+    // it as its user would (through the timeout under the wrapper shell).
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(receiver.process().processId()));
+    QVERIFY(children.open(QIODevice::ReadOnly));
+    const qint64 cli = children.readAll().trimmed().split(' ').value(0).toLongLong();
+    QVERIFY(cli > 0);
+    ::kill(pid_t(cli), SIGINT);
+    QCOMPARE(receiver.finish(), 1); // with --once: not received
+    const QStringList left = receiver.text().split('\n').filter(QRegularExpression("^LEFT "));
+    QCOMPARE(left, QStringList{"LEFT fits.txt 4"});
 }
 
 QTEST_GUILESS_MAIN(TestCli)

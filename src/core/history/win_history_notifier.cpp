@@ -9,6 +9,14 @@ using nlohmann::ordered_json;
 WinHistoryNotifier::WinHistoryNotifier(PreferenceStore& store, QObject* parent)
     : QObject(parent), m_store(store) {
     _load();
+    // Another process (lumaro-cli, a second instance) recorded or removed transfers.
+    connect(&m_store, &PreferenceStore::changedElsewhere, this, [this](const QStringList& keys) {
+        if (m_disposed || !keys.contains(QLatin1String(kStoreKey))) return;
+        const QList<WinHistoryItem> before = m_state.items;
+        m_state.items.clear();
+        _load();
+        if (m_state.items != before) Q_EMIT stateChanged();
+    });
 }
 
 QString WinHistoryNotifier::encode(const QList<WinHistoryItem>& items) {
@@ -43,38 +51,44 @@ void WinHistoryNotifier::_load() {
     if (auto items = decode(*stored)) m_state.items = std::move(*items);
 }
 
-void WinHistoryNotifier::_replaceAndSave(QList<WinHistoryItem> items) {
-    if (items.size() > kMaxItems) items.resize(kMaxItems);
-    m_state.items = std::move(items);
+void WinHistoryNotifier::_change(const std::function<void(QList<WinHistoryItem>&)>& edit) {
+    if (m_disposed) return;
+    // The list is shared with other processes: the change applies to the list as stored now, so
+    // that records they added meanwhile stay. Stored text that cannot be read is replaced by the
+    // list in memory, changed.
+    QList<WinHistoryItem> next = m_state.items;
+    m_store.update(QLatin1String(kStoreKey), [&](const ordered_json& current) -> ordered_json {
+        if (current.is_string() && !current.get<std::string>().empty()) {
+            if (auto stored = decode(QString::fromStdString(current.get<std::string>())))
+                next = std::move(*stored);
+        } else {
+            next.clear();
+        }
+        edit(next);
+        if (next.size() > kMaxItems) next.resize(kMaxItems);
+        return encode(next).toStdString();
+    });
+    // A failed write leaves the list in memory as changed (the store writes it with its next write).
+    m_state.items = std::move(next);
     Q_EMIT stateChanged();
-    // A failed write leaves the list in memory as changed.
-    m_store.setString(QLatin1String(kStoreKey), encode(m_state.items));
 }
 
 void WinHistoryNotifier::addItem(const WinHistoryItem& item) {
-    if (m_disposed) return;
-    QList<WinHistoryItem> next;
-    next.reserve(m_state.items.size() + 1);
-    next.append(item);
-    next.append(m_state.items);
-    _replaceAndSave(std::move(next));
+    _change([&item](QList<WinHistoryItem>& list) { list.prepend(item); });
 }
 
 void WinHistoryNotifier::deleteItem(const QString& id) {
-    if (m_disposed) return;
-    QList<WinHistoryItem> next;
-    for (const auto& item : m_state.items)
-        if (item.id != id) next.append(item);
-    _replaceAndSave(std::move(next));
+    _change([&id](QList<WinHistoryItem>& list) {
+        list.removeIf([&id](const WinHistoryItem& item) { return item.id == id; });
+    });
 }
 
 void WinHistoryNotifier::restoreItem(const WinHistoryItem& item) {
-    if (m_disposed) return;
-    QList<WinHistoryItem> next = m_state.items;
-    auto at = std::find_if(next.begin(), next.end(),
-                           [&](const WinHistoryItem& other) { return other.timestamp < item.timestamp; });
-    next.insert(at, item);
-    _replaceAndSave(std::move(next));
+    _change([&item](QList<WinHistoryItem>& list) {
+        auto at = std::find_if(list.begin(), list.end(),
+                               [&](const WinHistoryItem& other) { return other.timestamp < item.timestamp; });
+        list.insert(at, item);
+    });
 }
 
 void WinHistoryNotifier::clearAll() {
@@ -86,7 +100,14 @@ void WinHistoryNotifier::clearAll() {
 
 WinHideHistoryNotifier::WinHideHistoryNotifier(PreferenceStore& store, QObject* parent)
     : QObject(parent), m_store(store) {
-    if (auto v = store.getBool(QLatin1String(kStoreKey))) m_state = *v;
+    m_state = store.getBool(QLatin1String(kStoreKey)).value_or(false);
+    connect(&m_store, &PreferenceStore::changedElsewhere, this, [this](const QStringList& keys) {
+        if (m_disposed || !keys.contains(QLatin1String(kStoreKey))) return;
+        const bool stored = m_store.getBool(QLatin1String(kStoreKey)).value_or(false);
+        if (stored == m_state) return;
+        m_state = stored;
+        Q_EMIT stateChanged();
+    });
 }
 
 void WinHideHistoryNotifier::set(bool value) {

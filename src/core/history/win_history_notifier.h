@@ -2,6 +2,7 @@
 
 #include "history/win_history_item.h"
 
+#include <functional>
 #include <QObject>
 
 namespace lumaro {
@@ -9,8 +10,9 @@ namespace lumaro {
 class PreferenceStore;
 
 // The desktop history: at most 200 records, newest first, kept in the preference store under
-// "win_local_history" and rewritten whole after every change. A stored history that cannot be
-// read gives an empty list for this run; the next change replaces the stored text.
+// "win_local_history". Each change applies to the list as stored at that moment, so records that
+// another process (lumaro-cli) added meanwhile are kept, and such outside changes show up here
+// too. A stored history that cannot be read gives an empty list; the next change replaces it.
 class WinHistoryNotifier : public QObject {
     Q_OBJECT
     Q_PROPERTY(lumaro::WinHistoryState state READ state NOTIFY stateChanged)
@@ -23,7 +25,7 @@ public:
     const WinHistoryState& state() const { return m_state; }
     const QList<WinHistoryItem>& items() const { return m_state.items; }
 
-    // Every operation publishes the new list first, then writes it. After dispose() they do nothing.
+    // Every operation writes the changed list and publishes it. After dispose() they do nothing.
     void addItem(const WinHistoryItem& item);
     Q_INVOKABLE void deleteItem(const QString& id);
     // Puts a deleted record back before the first record older than it.
@@ -40,7 +42,7 @@ Q_SIGNALS:
 
 private:
     void _load();
-    void _replaceAndSave(QList<WinHistoryItem> items);
+    void _change(const std::function<void(QList<WinHistoryItem>&)>& edit);
 
     PreferenceStore& m_store;
     WinHistoryState m_state;

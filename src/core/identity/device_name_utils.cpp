@@ -2,16 +2,17 @@
 
 #include "storage/preference_store.h"
 
-#include <QRandomGenerator>
-#include <QTimer>
 #include <array>
 #include <optional>
+#include <QRandomGenerator>
+#include <QTimer>
 
 namespace lumaro {
 
 namespace {
 
 // Word lists of generated device names: 200 adjectives and 200 nouns, in index order.
+// clang-format off
 constexpr std::array<const char*, 200> kAdjectives = {
     "SWIFT", "BOLD", "DARK", "NOVA", "IRON", "CALM", "BRIGHT", "WILD", "STEEL", "AMBER", "CRISP", "DEEP",
     "SHARP", "FROST", "ECHO", "BLAZE", "STORM", "SILK", "PRIME", "JADE", "AERO", "AGILE", "ALERT", "ALPHA",
@@ -32,7 +33,9 @@ constexpr std::array<const char*, 200> kAdjectives = {
     "SAGE", "SILVER", "SLICK", "SMART", "SNAPPY", "SOLAR", "SOLID", "SONIC", "SPARK", "SPEED", "STAR",
     "STATIC", "STONE", "STOUT", "STRICT", "STRONG",
 };
+// clang-format on
 
+// clang-format off
 constexpr std::array<const char*, 200> kNouns = {
     "TIGER", "FALCON", "WOLF", "EAGLE", "STORM", "RIVER", "HAWK", "LYNX", "COBRA", "RAVEN", "VIPER",
     "BEAR", "SHARK", "PANTHER", "FOX", "CRANE", "BISON", "PIKE", "DRAKE", "CIPHER", "ALIEN", "ALLIGATOR",
@@ -54,6 +57,7 @@ constexpr std::array<const char*, 200> kNouns = {
     "UNICORN", "URSA", "VAMPIRE", "VIRUS", "VERTEX", "WALRUS", "WASP", "WEASEL", "WHALE", "WORM", "WRAITH",
     "WYRM", "YAK", "YETI", "ZEBRA", "ZEPHYR",
 };
+// clang-format on
 
 const QString kNameKey = QStringLiteral("lumaro_device_name");
 const QString kColorKey = QStringLiteral("lumaro_device_color");
@@ -66,28 +70,40 @@ constexpr std::array<quint32, 4> kDevicePalette = {0xFF4F8EF7, 0xFF8B5CF6, 0xFFF
 } // namespace
 
 // The store is read synchronously on the one thread, so overlapping first calls cannot each find
-// it empty: the first generates and stores, every later call reads that value or the cache.
+// it empty: the first generates and stores, every later call reads that value or the cache. The
+// store is also shared with other processes (the application and lumaro-cli starting together on
+// a first run): the new value is stored only if the file still has none, else the stored one wins.
 QString DeviceNameUtils::getDeviceName(PreferenceStore& store) {
     if (g_nameCache) return *g_nameCache;
     QString name;
     if (const auto stored = store.getString(kNameKey)) {
         name = *stored;
     } else {
-        name = _generateName();
-        store.setString(kNameKey, name);
+        store.update(kNameKey, [&name](const nlohmann::ordered_json& current) {
+            if (current.is_string()) {
+                name = QString::fromStdString(current.get<std::string>());
+                return current;
+            }
+            name = _generateName();
+            return nlohmann::ordered_json(name.toStdString());
+        });
     }
     g_nameCache = name;
     return name;
 }
 
-QString DeviceNameUtils::getDeviceName() { return getDeviceName(PreferenceStore::instance()); }
+QString DeviceNameUtils::getDeviceName() {
+    return getDeviceName(PreferenceStore::instance());
+}
 
 void DeviceNameUtils::setDeviceName(PreferenceStore& store, const QString& name) {
     store.setString(kNameKey, name);
     g_nameCache = name;
 }
 
-void DeviceNameUtils::setDeviceName(const QString& name) { setDeviceName(PreferenceStore::instance(), name); }
+void DeviceNameUtils::setDeviceName(const QString& name) {
+    setDeviceName(PreferenceStore::instance(), name);
+}
 
 int DeviceNameUtils::getDeviceColorIndex(PreferenceStore& store) {
     if (g_colorCache) return *g_colorCache;
@@ -95,14 +111,22 @@ int DeviceNameUtils::getDeviceColorIndex(PreferenceStore& store) {
     if (const auto stored = store.getInt(kColorKey)) {
         index = static_cast<int>(*stored);
     } else {
-        index = static_cast<int>(QRandomGenerator::system()->bounded(4));
-        store.setInt(kColorKey, index);
+        store.update(kColorKey, [&index](const nlohmann::ordered_json& current) {
+            if (current.is_number_integer()) {
+                index = static_cast<int>(current.get<qint64>());
+                return current;
+            }
+            index = static_cast<int>(QRandomGenerator::system()->bounded(4));
+            return nlohmann::ordered_json(index);
+        });
     }
     g_colorCache = index;
     return index;
 }
 
-int DeviceNameUtils::getDeviceColorIndex() { return getDeviceColorIndex(PreferenceStore::instance()); }
+int DeviceNameUtils::getDeviceColorIndex() {
+    return getDeviceColorIndex(PreferenceStore::instance());
+}
 
 quint32 DeviceNameUtils::colorFromIndex(int index) {
     return kDevicePalette[static_cast<size_t>(qBound(0, index, 3))];
@@ -123,8 +147,12 @@ QString DeviceNameUtils::_generateName() {
     return QLatin1String(kAdjectives[a]) + QLatin1Char('-') + QLatin1String(kNouns[n]);
 }
 
-const char* DeviceNameUtils::adjective(int i) { return kAdjectives.at(static_cast<size_t>(i)); }
-const char* DeviceNameUtils::noun(int i) { return kNouns.at(static_cast<size_t>(i)); }
+const char* DeviceNameUtils::adjective(int i) {
+    return kAdjectives.at(static_cast<size_t>(i));
+}
+const char* DeviceNameUtils::noun(int i) {
+    return kNouns.at(static_cast<size_t>(i));
+}
 
 void DeviceNameUtils::clearCaches() {
     g_nameCache.reset();

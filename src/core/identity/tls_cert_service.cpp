@@ -52,12 +52,27 @@ bool addSubject(X509_NAME* name) {
 QString certificatePemFromDer(const QByteArray& der) {
     const QByteArray b64 = der.toBase64();
     QStringList lines;
-    for (qsizetype i = 0; i < b64.size(); i += 64) lines << QString::fromLatin1(b64.mid(i, 64));
+    for (qsizetype i = 0; i < b64.size(); i += 64)
+        lines << QString::fromLatin1(b64.mid(i, 64));
     return QStringLiteral("-----BEGIN CERTIFICATE-----\n") + lines.join(QStringLiteral("\r\n")) +
            QStringLiteral("\n-----END CERTIFICATE-----");
 }
 
 } // namespace
+
+bool identityIsUsable(const QString& certificatePem, const QString& privateKeyPem) {
+    if (certificatePem.isEmpty() || privateKeyPem.isEmpty()) return false;
+    const QByteArray certBytes = certificatePem.toUtf8();
+    const QByteArray keyBytes = privateKeyPem.toUtf8();
+    BioPtr certBio(BIO_new_mem_buf(certBytes.constData(), int(certBytes.size())));
+    BioPtr keyBio(BIO_new_mem_buf(keyBytes.constData(), int(keyBytes.size())));
+    if (!certBio || !keyBio) return false;
+    X509Ptr cert(PEM_read_bio_X509(certBio.get(), nullptr, nullptr, nullptr));
+    PKeyPtr key(PEM_read_bio_PrivateKey(keyBio.get(), nullptr, nullptr, nullptr));
+    const bool usable = cert && key && X509_check_private_key(cert.get(), key.get()) == 1;
+    ERR_clear_error();
+    return usable;
+}
 
 GeneratedIdentity generateIdentity() {
     GeneratedIdentity out;
@@ -65,8 +80,10 @@ GeneratedIdentity generateIdentity() {
     if (!pkey) return {{}, {}, opensslError("RSA key generation")};
 
     ReqPtr req(X509_REQ_new());
-    if (!req || X509_REQ_set_version(req.get(), 0) != 1 || !addSubject(X509_REQ_get_subject_name(req.get())) ||
-        X509_REQ_set_pubkey(req.get(), pkey.get()) != 1 || X509_REQ_sign(req.get(), pkey.get(), EVP_sha256()) <= 0)
+    if (!req || X509_REQ_set_version(req.get(), 0) != 1 ||
+        !addSubject(X509_REQ_get_subject_name(req.get())) ||
+        X509_REQ_set_pubkey(req.get(), pkey.get()) != 1 ||
+        X509_REQ_sign(req.get(), pkey.get(), EVP_sha256()) <= 0)
         return {{}, {}, opensslError("certificate request")};
 
     X509Ptr cert(X509_new());
@@ -89,7 +106,8 @@ GeneratedIdentity generateIdentity() {
     out.certificatePem = certificatePemFromDer(der);
 
     BioPtr bio(BIO_new(BIO_s_mem()));
-    if (!bio || PEM_write_bio_PKCS8PrivateKey(bio.get(), pkey.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1)
+    if (!bio ||
+        PEM_write_bio_PKCS8PrivateKey(bio.get(), pkey.get(), nullptr, nullptr, 0, nullptr, nullptr) != 1)
         return {{}, {}, opensslError("key encoding")};
     char* data = nullptr;
     const long len = BIO_get_mem_data(bio.get(), &data);
@@ -131,14 +149,31 @@ void TlsCertService::init() {
     m_certificatePem = m_store.read(QLatin1String(kCertKey)).value_or(QString());
     m_privateKeyPem = m_store.read(QLatin1String(kKeyKey)).value_or(QString());
     m_fingerprint = m_store.read(QLatin1String(kFingerprintKey)).value_or(QString());
-    if (!m_certificatePem.isEmpty() && !m_privateKeyPem.isEmpty()) {
+    if (identityIsUsable(m_certificatePem, m_privateKeyPem)) {
+        repairFingerprint();
         m_ready = true;
         QMetaObject::invokeMethod(this, &TlsCertService::ready, Qt::QueuedConnection);
         return;
     }
+    if (!m_certificatePem.isEmpty() && !m_privateKeyPem.isEmpty())
+        qWarning() << "the stored certificate and key cannot serve TLS together; making a new identity";
     m_watcher = new QFutureWatcher<GeneratedIdentity>(this);
     connect(m_watcher, &QFutureWatcherBase::finished, this, &TlsCertService::finishGeneration);
     m_watcher->setFuture(QtConcurrent::run(generateIdentity));
+}
+
+// The three entries used to be written one after another, so an interrupted first start could
+// leave the certificate without its fingerprint; an announced fingerprint that is not the
+// certificate's makes every sender refuse us. The certificate is the truth.
+void TlsCertService::repairFingerprint() {
+    const QString computed = fingerprintOfPem(m_certificatePem);
+    if (m_fingerprint == computed) return;
+    qWarning() << (m_fingerprint.isEmpty() ? "the stored fingerprint is missing"
+                                           : "the stored fingerprint is not the certificate's")
+               << "- stored the certificate's own";
+    m_fingerprint = computed;
+    if (!m_store.write(QLatin1String(kFingerprintKey), m_fingerprint))
+        qWarning() << "could not store the repaired fingerprint; it is recomputed on the next start";
 }
 
 void TlsCertService::finishGeneration() {
@@ -150,12 +185,26 @@ void TlsCertService::finishGeneration() {
         Q_EMIT failed(id.error);
         return;
     }
+    // Another process of this user (the application and lumaro-cli started together) may have
+    // stored its new identity meanwhile: one device has one identity, so take that one.
+    const QString storedCert = m_store.read(QLatin1String(kCertKey)).value_or(QString());
+    const QString storedKey = m_store.read(QLatin1String(kKeyKey)).value_or(QString());
+    if (identityIsUsable(storedCert, storedKey)) {
+        m_certificatePem = storedCert;
+        m_privateKeyPem = storedKey;
+        m_fingerprint = m_store.read(QLatin1String(kFingerprintKey)).value_or(QString());
+        repairFingerprint();
+        m_ready = true;
+        Q_EMIT ready();
+        return;
+    }
     m_certificatePem = id.certificatePem;
     m_privateKeyPem = id.privateKeyPem;
     m_fingerprint = fingerprintOfPem(m_certificatePem);
-    const bool stored = m_store.write(QLatin1String(kCertKey), m_certificatePem) &&
-                        m_store.write(QLatin1String(kKeyKey), m_privateKeyPem) &&
-                        m_store.write(QLatin1String(kFingerprintKey), m_fingerprint);
+    // Together, so that no reader finds a certificate without its key or fingerprint.
+    const bool stored = m_store.writeEntries({{QLatin1String(kCertKey), m_certificatePem},
+                                              {QLatin1String(kKeyKey), m_privateKeyPem},
+                                              {QLatin1String(kFingerprintKey), m_fingerprint}});
     if (!stored) {
         // The identity still serves this run; peers will see a new one after a restart.
         qWarning() << "could not store the device identity in the" << m_store.backendName() << "store";

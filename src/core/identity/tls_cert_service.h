@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <QFutureWatcher>
 #include <QObject>
 #include <QSslConfiguration>
 #include <QString>
-#include <functional>
 
 namespace lumaro {
 
@@ -22,6 +22,8 @@ GeneratedIdentity generateIdentity();
 QString fingerprintOfDer(const QByteArray& der);
 // Fingerprint of a PEM certificate block: the Base64 between its first and last line.
 QString fingerprintOfPem(const QString& pem);
+// True when the PEM texts hold a certificate and the private key that belongs to it.
+bool identityIsUsable(const QString& certificatePem, const QString& privateKeyPem);
 
 // Owns this device's certificate, private key and fingerprint.
 class TlsCertService : public QObject {
@@ -31,8 +33,10 @@ public:
     ~TlsCertService() override;
     static TlsCertService& instance();
 
-    // Loads the identity, generating a new one when the certificate or the key is missing.
-    // Idempotent. Completes with ready() (or failed()); both are always delivered queued.
+    // Loads the identity, generating a new one when the certificate or the key is missing (or
+    // they do not belong together); a stored fingerprint that is missing or is not the
+    // certificate's is recomputed and stored. Idempotent. Completes with ready() (or failed()); both are
+    // always delivered queued.
     void init();
     // Calls fn once the identity is ready (at once if it already is).
     void whenReady(QObject* context, std::function<void()> fn);
@@ -53,6 +57,7 @@ Q_SIGNALS:
 
 private:
     void finishGeneration();
+    void repairFingerprint();
 
     SecureStore& m_store;
     QString m_certificatePem;

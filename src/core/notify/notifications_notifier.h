@@ -8,8 +8,9 @@ namespace lumaro {
 
 class PreferenceStore;
 
-// The in-app notification list, newest first, kept under "lm_notifications_v1". It only grows.
-// A stored list that cannot be read gives an empty list for this run.
+// The in-app notification list, newest first, kept under "lm_notifications_v1". It only grows,
+// also by entries that another process adds. A stored list that cannot be read gives an empty
+// list for this run.
 class NotificationsNotifier : public QObject {
     Q_OBJECT
     Q_PROPERTY(lumaro::NotificationsState state READ state NOTIFY stateChanged)
@@ -22,13 +23,14 @@ public:
 
     void add(const AppNotification& entry);
 
+    static QString encode(const QList<AppNotification>& items);
+    // Nothing when the text is not a JSON array or any element is not a valid entry.
+    static std::optional<QList<AppNotification>> decode(const QString& text);
+
 Q_SIGNALS:
     void stateChanged();
 
 private:
-    void _load();
-    void _save();
-
     PreferenceStore& m_store;
     NotificationsState m_state;
 };

@@ -4,33 +4,16 @@
 #include "net/lan_http_client.h"
 #include "protocol/mime_types.h"
 #include "protocol/offer_body.h"
+#include "protocol/peer_answers.h"
 #include "protocol/uri_component.h"
 #include "send/transfer_texts.h"
 
-#include <nlohmann/json.hpp>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
 namespace lumaro {
-
-namespace {
-
-// The body as a JSON object, or nothing when it is not one.
-std::optional<nlohmann::json> jsonObject(const QByteArray& body) {
-    auto json = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
-    return json;
-}
-
-QString stringField(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) return {};
-    return QString::fromStdString(it->get<std::string>());
-}
-
-} // namespace
 
 // One offer in flight: the offer POST, the polls and, when it ends without a decision, the cancel.
 // All of them share one pinned client, closed when the offer ends.
@@ -61,10 +44,10 @@ private:
         if (response.status != 200)
             return finish(WinTransferRequestResult::failure(
                 QStringLiteral("Device returned error (%1).").arg(response.status)));
-        const auto json = jsonObject(response.body);
-        if (!json)
+        const peer_answers::OfferAnswer answer = peer_answers::readOfferAnswer(response.body);
+        if (!answer.isObject)
             return finish(WinTransferRequestResult::failure(QStringLiteral("Invalid response from device.")));
-        m_transferId = stringField(*json, "transferId");
+        m_transferId = answer.transferId;
         if (m_transferId.isEmpty())
             return finish(
                 WinTransferRequestResult::failure(QStringLiteral("Device response missing transferId.")));
@@ -90,12 +73,13 @@ private:
             return finish(WinTransferRequestResult::failure(
                 QStringLiteral("Transfer session expired on device."), m_transferId));
         if (response.ok()) {
-            if (const auto json = jsonObject(response.body)) {
-                const QString status = stringField(*json, "status");
-                if (status == QLatin1String("accepted"))
-                    return finish({WinTransferOutcome::accepted, m_transferId, std::nullopt});
-                if (status == QLatin1String("declined"))
-                    return finish({WinTransferOutcome::declined, m_transferId, std::nullopt});
+            switch (peer_answers::readDecision(response.body)) {
+            case peer_answers::Decision::accepted:
+                return finish({WinTransferOutcome::accepted, m_transferId, std::nullopt});
+            case peer_answers::Decision::declined:
+                return finish({WinTransferOutcome::declined, m_transferId, std::nullopt});
+            case peer_answers::Decision::pending:
+                break;
             }
         }
         // No decision yet, or the poll failed: ask again a little later.

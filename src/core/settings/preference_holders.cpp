@@ -3,6 +3,7 @@
 #include "storage/preference_store.h"
 #include "util/platform.h"
 
+#include <functional>
 #include <QCoreApplication>
 
 namespace lumaro {
@@ -19,11 +20,18 @@ void read(const PreferenceStore& s, const char* key, int& field) {
     if (auto v = s.getInt(QLatin1String(key))) field = static_cast<int>(*v);
 }
 
+// Runs `load` whenever another process changes the shared file.
+void reloadOnOutsideChange(QObject* holder, PreferenceStore& store, std::function<void()> load) {
+    QObject::connect(&store, &PreferenceStore::changedElsewhere, holder,
+                     [load = std::move(load)] { load(); });
+}
+
 } // namespace
 
 // --- GeneralPrefsNotifier ---
 
-GeneralPrefsNotifier::GeneralPrefsNotifier(PreferenceStore& store, StartupRegistrar registrar, QObject* parent)
+GeneralPrefsNotifier::GeneralPrefsNotifier(PreferenceStore& store, StartupRegistrar registrar,
+                                           QObject* parent)
     : QObject(parent), m_store(store), m_registrar(std::move(registrar)) {
     if (!m_registrar) {
         m_registrar = [](bool enable) {
@@ -31,6 +39,7 @@ GeneralPrefsNotifier::GeneralPrefsNotifier(PreferenceStore& store, StartupRegist
         };
     }
     _load();
+    reloadOnOutsideChange(this, m_store, [this] { _load(); });
 }
 
 void GeneralPrefsNotifier::_load() {
@@ -48,7 +57,7 @@ void GeneralPrefsNotifier::_load() {
     read(m_store, "minimizeToTray", p.minimizeToTray);
     read(m_store, "openOnComplete", p.openOnComplete);
     read(m_store, "confirmBeforeClose", p.confirmBeforeClose);
-    m_state = p;
+    if (p != m_state) replace(p);
 }
 
 void GeneralPrefsNotifier::replace(const GeneralPrefs& s) {
@@ -84,18 +93,25 @@ void GeneralPrefsNotifier::setConfirmBeforeClose(bool value) {
 
 TransferPrefsNotifier::TransferPrefsNotifier(PreferenceStore& store, QObject* parent)
     : QObject(parent), m_store(store) {
+    _load();
+    reloadOnOutsideChange(this, m_store, [this] { _load(); });
+}
+
+void TransferPrefsNotifier::_load() {
     TransferPrefs p;
-    read(store, "autoZip", p.autoZip);
-    read(store, "autoExtract", p.autoExtract);
-    read(store, "showSpeedGraph", p.showSpeedGraph);
-    read(store, "defaultExpiry", p.defaultExpiry);
-    read(store, "maxFileSize", p.maxFileSize);
-    read(store, "concurrentTransfers", p.concurrentTransfers);
-    read(store, "autoAcceptKnown", p.autoAcceptKnown);
-    read(store, "waitForWifi", p.waitForWifi);
-    read(store, "backgroundUpload", p.backgroundUpload);
-    read(store, "watcherPollInterval", p.watcherPollInterval);
+    read(m_store, "autoZip", p.autoZip);
+    read(m_store, "autoExtract", p.autoExtract);
+    read(m_store, "showSpeedGraph", p.showSpeedGraph);
+    read(m_store, "defaultExpiry", p.defaultExpiry);
+    read(m_store, "maxFileSize", p.maxFileSize);
+    read(m_store, "concurrentTransfers", p.concurrentTransfers);
+    read(m_store, "autoAcceptKnown", p.autoAcceptKnown);
+    read(m_store, "waitForWifi", p.waitForWifi);
+    read(m_store, "backgroundUpload", p.backgroundUpload);
+    read(m_store, "watcherPollInterval", p.watcherPollInterval);
+    if (p == m_state) return;
     m_state = p;
+    Q_EMIT stateChanged();
 }
 
 void TransferPrefsNotifier::setDefaultExpiry(const QString& value) {
@@ -106,43 +122,83 @@ void TransferPrefsNotifier::setDefaultExpiry(const QString& value) {
 
 // --- load-only holders ---
 
-SecurityPrefsNotifier::SecurityPrefsNotifier(PreferenceStore& store, QObject* parent) : QObject(parent) {
-    read(store, "sec_burnAfterDownload", m_state.burnAfterDownload);
-    read(store, "sec_passwordByDefault", m_state.passwordByDefault);
-    read(store, "sec_e2eDefault", m_state.e2eDefault);
-    read(store, "sec_hideHistory", m_state.hideHistory);
-    read(store, "sec_autoLock", m_state.autoLock);
-    read(store, "sec_anonymousTransfers", m_state.anonymousTransfers);
-    read(store, "sec_requireAuthOnOpen", m_state.requireAuthOnOpen);
+SecurityPrefsNotifier::SecurityPrefsNotifier(PreferenceStore& store, QObject* parent)
+    : QObject(parent), m_store(store) {
+    _load();
+    reloadOnOutsideChange(this, m_store, [this] { _load(); });
 }
 
-NotificationPrefsNotifier::NotificationPrefsNotifier(PreferenceStore& store, QObject* parent) : QObject(parent) {
-    read(store, "notif_fileReceived", m_state.fileReceived);
-    read(store, "notif_transferExpiry", m_state.transferExpiry);
-    read(store, "notif_transferDownloaded", m_state.transferDownloaded);
-    read(store, "notif_roomActivity", m_state.roomActivity);
-    read(store, "notif_productUpdates", m_state.productUpdates);
-    read(store, "notif_uploadComplete", m_state.uploadComplete);
-    read(store, "notif_downloadComplete", m_state.downloadComplete);
-    read(store, "notif_showPreview", m_state.showPreview);
-    read(store, "notif_quietHoursEnabled", m_state.quietHoursEnabled);
-    read(store, "notif_quietHoursFrom", m_state.quietHoursFrom);
-    read(store, "notif_quietHoursTo", m_state.quietHoursTo);
+void SecurityPrefsNotifier::_load() {
+    SecurityPrefs p;
+    read(m_store, "sec_burnAfterDownload", p.burnAfterDownload);
+    read(m_store, "sec_passwordByDefault", p.passwordByDefault);
+    read(m_store, "sec_e2eDefault", p.e2eDefault);
+    read(m_store, "sec_hideHistory", p.hideHistory);
+    read(m_store, "sec_autoLock", p.autoLock);
+    read(m_store, "sec_anonymousTransfers", p.anonymousTransfers);
+    read(m_store, "sec_requireAuthOnOpen", p.requireAuthOnOpen);
+    if (p == m_state) return;
+    m_state = p;
+    Q_EMIT stateChanged();
 }
 
-ExperiencePrefsNotifier::ExperiencePrefsNotifier(PreferenceStore& store, QObject* parent) : QObject(parent) {
-    read(store, "exp_soundEffects", m_state.soundEffects);
-    read(store, "exp_hapticFeedback", m_state.hapticFeedback);
-    read(store, "exp_keyboardShortcuts", m_state.keyboardShortcuts);
-    read(store, "exp_showQrOnSend", m_state.showQrOnSend);
-    read(store, "exp_autoCopyCode", m_state.autoCopyCode);
-    read(store, "confettiOnComplete", m_state.confettiOnComplete);
-    read(store, "doubleClickToSend", m_state.doubleClickToSend);
-    read(store, "compactCodeDisplay", m_state.compactCodeDisplay);
+NotificationPrefsNotifier::NotificationPrefsNotifier(PreferenceStore& store, QObject* parent)
+    : QObject(parent), m_store(store) {
+    _load();
+    reloadOnOutsideChange(this, m_store, [this] { _load(); });
 }
 
-ThemeModeNotifier::ThemeModeNotifier(PreferenceStore& store, QObject* parent) : QObject(parent) {
-    if (auto v = store.getString(QStringLiteral("lumaro_theme_mode"))) m_state = modeFromText(*v);
+void NotificationPrefsNotifier::_load() {
+    NotificationPrefs p;
+    read(m_store, "notif_fileReceived", p.fileReceived);
+    read(m_store, "notif_transferExpiry", p.transferExpiry);
+    read(m_store, "notif_transferDownloaded", p.transferDownloaded);
+    read(m_store, "notif_roomActivity", p.roomActivity);
+    read(m_store, "notif_productUpdates", p.productUpdates);
+    read(m_store, "notif_uploadComplete", p.uploadComplete);
+    read(m_store, "notif_downloadComplete", p.downloadComplete);
+    read(m_store, "notif_showPreview", p.showPreview);
+    read(m_store, "notif_quietHoursEnabled", p.quietHoursEnabled);
+    read(m_store, "notif_quietHoursFrom", p.quietHoursFrom);
+    read(m_store, "notif_quietHoursTo", p.quietHoursTo);
+    if (p == m_state) return;
+    m_state = p;
+    Q_EMIT stateChanged();
+}
+
+ExperiencePrefsNotifier::ExperiencePrefsNotifier(PreferenceStore& store, QObject* parent)
+    : QObject(parent), m_store(store) {
+    _load();
+    reloadOnOutsideChange(this, m_store, [this] { _load(); });
+}
+
+void ExperiencePrefsNotifier::_load() {
+    ExperiencePrefs p;
+    read(m_store, "exp_soundEffects", p.soundEffects);
+    read(m_store, "exp_hapticFeedback", p.hapticFeedback);
+    read(m_store, "exp_keyboardShortcuts", p.keyboardShortcuts);
+    read(m_store, "exp_showQrOnSend", p.showQrOnSend);
+    read(m_store, "exp_autoCopyCode", p.autoCopyCode);
+    read(m_store, "confettiOnComplete", p.confettiOnComplete);
+    read(m_store, "doubleClickToSend", p.doubleClickToSend);
+    read(m_store, "compactCodeDisplay", p.compactCodeDisplay);
+    if (p == m_state) return;
+    m_state = p;
+    Q_EMIT stateChanged();
+}
+
+ThemeModeNotifier::ThemeModeNotifier(PreferenceStore& store, QObject* parent)
+    : QObject(parent), m_store(store) {
+    _load();
+    reloadOnOutsideChange(this, m_store, [this] { _load(); });
+}
+
+void ThemeModeNotifier::_load() {
+    const auto stored = m_store.getString(QStringLiteral("lumaro_theme_mode"));
+    const Mode mode = stored ? modeFromText(*stored) : Dark;
+    if (mode == m_state) return;
+    m_state = mode;
+    Q_EMIT stateChanged();
 }
 
 ThemeModeNotifier::Mode ThemeModeNotifier::modeFromText(const QString& text) {
@@ -151,8 +207,18 @@ ThemeModeNotifier::Mode ThemeModeNotifier::modeFromText(const QString& text) {
     return Dark;
 }
 
-AccentColorNotifier::AccentColorNotifier(PreferenceStore& store, QObject* parent) : QObject(parent) {
-    read(store, "accentColor", m_state);
+AccentColorNotifier::AccentColorNotifier(PreferenceStore& store, QObject* parent)
+    : QObject(parent), m_store(store) {
+    _load();
+    reloadOnOutsideChange(this, m_store, [this] { _load(); });
+}
+
+void AccentColorNotifier::_load() {
+    QString name = QStringLiteral("Blue");
+    read(m_store, "accentColor", name);
+    if (name == m_state) return;
+    m_state = name;
+    Q_EMIT stateChanged();
 }
 
 quint32 AccentColorNotifier::accentColorFromName(const QString& name) {
@@ -163,8 +229,17 @@ quint32 AccentColorNotifier::accentColorFromName(const QString& name) {
     return 0xFF4A6FFF;
 }
 
-DensityNotifier::DensityNotifier(PreferenceStore& store, QObject* parent) : QObject(parent) {
-    read(store, "density", m_state);
+DensityNotifier::DensityNotifier(PreferenceStore& store, QObject* parent) : QObject(parent), m_store(store) {
+    _load();
+    reloadOnOutsideChange(this, m_store, [this] { _load(); });
+}
+
+void DensityNotifier::_load() {
+    QString name = QStringLiteral("Comfortable");
+    read(m_store, "density", name);
+    if (name == m_state) return;
+    m_state = name;
+    Q_EMIT stateChanged();
 }
 
 VisualDensity DensityNotifier::densityFromName(const QString& name) {
@@ -173,15 +248,32 @@ VisualDensity DensityNotifier::densityFromName(const QString& name) {
     return {-1, -1};
 }
 
-ReduceMotionNotifier::ReduceMotionNotifier(PreferenceStore& store, QObject* parent) : QObject(parent) {
-    read(store, "reduceMotion", m_state);
+ReduceMotionNotifier::ReduceMotionNotifier(PreferenceStore& store, QObject* parent)
+    : QObject(parent), m_store(store) {
+    _load();
+    reloadOnOutsideChange(this, m_store, [this] { _load(); });
 }
 
-LanguageNotifier::LanguageNotifier(PreferenceStore& store, QObject* parent) : QObject(parent), m_store(store) {
-    if (auto v = store.getString(QStringLiteral("lumaro_language"))) {
-        m_code = *v;
-        m_state = _localeFromCode(*v);
-    }
+void ReduceMotionNotifier::_load() {
+    bool on = false;
+    read(m_store, "reduceMotion", on);
+    if (on == m_state) return;
+    m_state = on;
+    Q_EMIT stateChanged();
+}
+
+LanguageNotifier::LanguageNotifier(PreferenceStore& store, QObject* parent)
+    : QObject(parent), m_store(store) {
+    _load();
+    reloadOnOutsideChange(this, m_store, [this] { _load(); });
+}
+
+void LanguageNotifier::_load() {
+    const QString code = m_store.getString(QStringLiteral("lumaro_language")).value_or(QStringLiteral("en"));
+    if (code == m_code) return;
+    m_code = code;
+    m_state = _localeFromCode(code);
+    Q_EMIT stateChanged();
 }
 
 QLocale LanguageNotifier::_localeFromCode(const QString& code) {

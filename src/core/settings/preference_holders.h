@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <QLocale>
 #include <QObject>
 #include <QString>
-#include <functional>
 
 namespace lumaro {
 
@@ -25,10 +25,26 @@ public:
     bool openOnComplete = true;
     bool confirmBeforeClose = true;
 
-    GeneralPrefs withFileSizeWarning(const QString& v) const { auto c = *this; c.fileSizeWarning = v; return c; }
-    GeneralPrefs withLaunchAtStartup(bool v) const { auto c = *this; c.launchAtStartup = v; return c; }
-    GeneralPrefs withMinimizeToTray(bool v) const { auto c = *this; c.minimizeToTray = v; return c; }
-    GeneralPrefs withConfirmBeforeClose(bool v) const { auto c = *this; c.confirmBeforeClose = v; return c; }
+    GeneralPrefs withFileSizeWarning(const QString& v) const {
+        auto c = *this;
+        c.fileSizeWarning = v;
+        return c;
+    }
+    GeneralPrefs withLaunchAtStartup(bool v) const {
+        auto c = *this;
+        c.launchAtStartup = v;
+        return c;
+    }
+    GeneralPrefs withMinimizeToTray(bool v) const {
+        auto c = *this;
+        c.minimizeToTray = v;
+        return c;
+    }
+    GeneralPrefs withConfirmBeforeClose(bool v) const {
+        auto c = *this;
+        c.confirmBeforeClose = v;
+        return c;
+    }
     bool operator==(const GeneralPrefs&) const = default;
 };
 
@@ -56,8 +72,16 @@ public:
     bool backgroundUpload = true;
     QString watcherPollInterval = QStringLiteral("2 minutes");
 
-    TransferPrefs withDefaultExpiry(const QString& v) const { auto c = *this; c.defaultExpiry = v; return c; }
-    TransferPrefs withAutoAcceptKnown(bool v) const { auto c = *this; c.autoAcceptKnown = v; return c; }
+    TransferPrefs withDefaultExpiry(const QString& v) const {
+        auto c = *this;
+        c.defaultExpiry = v;
+        return c;
+    }
+    TransferPrefs withAutoAcceptKnown(bool v) const {
+        auto c = *this;
+        c.autoAcceptKnown = v;
+        return c;
+    }
     bool operator==(const TransferPrefs&) const = default;
 };
 
@@ -131,14 +155,17 @@ public:
     bool operator==(const ExperiencePrefs&) const = default;
 };
 
-// Holders load their record from the store when created (defaults until then) and own it after.
+// Holders load their record from the store when created (defaults until then) and own it after;
+// when another process (lumaro-cli, a second window) changes their keys in the shared file they
+// load again and announce the new record.
 class GeneralPrefsNotifier : public QObject {
     Q_OBJECT
     Q_PROPERTY(lumaro::GeneralPrefs state READ state NOTIFY stateChanged)
 public:
     using StartupRegistrar = std::function<void(bool enable)>;
     // `registrar` performs the log-on registration; by default the platform's.
-    explicit GeneralPrefsNotifier(PreferenceStore& store, StartupRegistrar registrar = {}, QObject* parent = nullptr);
+    explicit GeneralPrefsNotifier(PreferenceStore& store, StartupRegistrar registrar = {},
+                                  QObject* parent = nullptr);
     const GeneralPrefs& state() const { return m_state; }
     Q_INVOKABLE void setLaunchAtStartup(bool value);
     Q_INVOKABLE void setMinimizeToTray(bool value);
@@ -166,6 +193,7 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    void _load();
     PreferenceStore& m_store;
     TransferPrefs m_state;
 };
@@ -180,6 +208,8 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    void _load();
+    PreferenceStore& m_store;
     SecurityPrefs m_state;
 };
 
@@ -193,6 +223,8 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    void _load();
+    PreferenceStore& m_store;
     NotificationPrefs m_state;
 };
 
@@ -206,6 +238,8 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    void _load();
+    PreferenceStore& m_store;
     ExperiencePrefs m_state;
 };
 
@@ -223,6 +257,8 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    void _load();
+    PreferenceStore& m_store;
     Mode m_state = Dark;
 };
 
@@ -240,6 +276,8 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    void _load();
+    PreferenceStore& m_store;
     QString m_state = QStringLiteral("Blue");
 };
 
@@ -267,6 +305,8 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    void _load();
+    PreferenceStore& m_store;
     QString m_state = QStringLiteral("Comfortable");
 };
 
@@ -280,6 +320,8 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    void _load();
+    PreferenceStore& m_store;
     bool m_state = false;
 };
 
@@ -299,6 +341,7 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    void _load();
     PreferenceStore& m_store;
     QLocale m_state = QLocale(QLocale::English);
     QString m_code = QStringLiteral("en");

@@ -1,14 +1,15 @@
 #include "storage/secure_store.h"
 
 #include "storage/atomic_file.h"
+#include "storage/shared_json_file.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTimer>
 #include <qt6keychain/keychain.h>
+#include <QTimer>
 
 namespace lumaro {
 
@@ -21,52 +22,69 @@ QString FileSecureStore::defaultFilePath() {
         .filePath(QStringLiteral("secure-store.json"));
 }
 
-void FileSecureStore::load() {
-    if (m_loaded) return;
-    m_loaded = true;
-    m_data = ordered_json::object();
-    QFile file(m_filePath);
-    if (!file.exists()) return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "secure store unreadable:" << m_filePath;
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    try {
-        auto parsed = ordered_json::parse(bytes.constBegin(), bytes.constEnd());
-        if (parsed.is_object()) m_data = std::move(parsed);
-    } catch (const std::exception&) {
+ordered_json FileSecureStore::load() const {
+    JsonFileRead file = readJsonObjectFile(m_filePath);
+    switch (file.status) {
+    case JsonFileRead::Status::ok:
+        return std::move(file.object);
+    case JsonFileRead::Status::absent:
+        break;
+    case JsonFileRead::Status::unreadable:
+        qWarning() << "secure store unreadable:" << m_filePath << file.error;
+        break;
+    case JsonFileRead::Status::damaged:
         qWarning() << "secure store damaged, starting empty:" << m_filePath;
+        break;
     }
+    return ordered_json::object();
 }
 
-bool FileSecureStore::save() {
+bool FileSecureStore::change(const std::function<bool(ordered_json&)>& edit) {
+    if (!ensureParentFolder(m_filePath, true)) return false;
+    SharedFileLock lock(m_filePath);
+    ordered_json data = load();
+    if (!edit(data)) return true;
     std::string text;
     try {
-        text = m_data.dump(1);
+        text = data.dump(1);
     } catch (const std::exception&) {
         return false;
     }
-    return writeFileAtomically(m_filePath, QByteArray::fromStdString(text), true);
+    QString error;
+    if (!writeFileAtomically(m_filePath, QByteArray::fromStdString(text), true, &error)) {
+        qWarning() << "could not write the secure store" << m_filePath << ":" << error;
+        return false;
+    }
+    return true;
 }
 
 std::optional<QString> FileSecureStore::read(const QString& key) {
-    load();
-    auto it = m_data.find(key.toStdString());
-    if (it == m_data.end() || !it->is_string()) return std::nullopt;
+    const ordered_json data = load();
+    auto it = data.find(key.toStdString());
+    if (it == data.end() || !it->is_string()) return std::nullopt;
     return QString::fromStdString(it->get<std::string>());
 }
 
 bool FileSecureStore::write(const QString& key, const QString& value) {
-    load();
-    m_data[key.toStdString()] = value.toStdString();
-    return save();
+    return writeEntries({{key, value}});
+}
+
+bool FileSecureStore::writeEntries(const QList<std::pair<QString, QString>>& entries) {
+    return change([&entries](ordered_json& data) {
+        for (const auto& [key, value] : entries)
+            data[key.toStdString()] = value.toStdString();
+        return true;
+    });
 }
 
 bool FileSecureStore::remove(const QString& key) {
-    load();
-    if (m_data.erase(key.toStdString()) == 0) return true;
-    return save();
+    return change([&key](ordered_json& data) { return data.erase(key.toStdString()) > 0; });
+}
+
+bool SecureStore::writeEntries(const QList<std::pair<QString, QString>>& entries) {
+    for (const auto& [key, value] : entries)
+        if (!write(key, value)) return false;
+    return true;
 }
 
 namespace {
@@ -127,7 +145,8 @@ SecureStore& SecureStore::instance() {
         // Tests and headless tools ask for the file store explicitly.
         if (qEnvironmentVariableIsEmpty("LUMARO_SECURE_STORE_FILE_ONLY")) {
             auto keychain = std::make_unique<KeychainSecureStore>(
-                QStringLiteral("Lumaro"), std::make_unique<FileSecureStore>(FileSecureStore::defaultFilePath()));
+                QStringLiteral("Lumaro"),
+                std::make_unique<FileSecureStore>(FileSecureStore::defaultFilePath()));
             if (keychain->isAvailable()) return keychain.release();
         }
         return new FileSecureStore(FileSecureStore::defaultFilePath());

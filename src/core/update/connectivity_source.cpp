@@ -15,4 +15,10 @@ bool NetworkInformationConnectivity::start() {
     return true;
 }
 
+std::optional<bool> NetworkInformationConnectivity::isOnline() const {
+    const auto* info = QNetworkInformation::instance();
+    if (!info || info->reachability() == QNetworkInformation::Reachability::Unknown) return std::nullopt;
+    return info->reachability() != QNetworkInformation::Reachability::Disconnected;
+}
+
 } // namespace lumaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QObject>
 
 namespace lumaro {
@@ -11,6 +12,8 @@ public:
     using QObject::QObject;
     // Begins watching; false when the platform offers no connectivity information.
     virtual bool start() = 0;
+    // The state right now, once started; nothing when the platform does not know.
+    virtual std::optional<bool> isOnline() const { return std::nullopt; }
 
 Q_SIGNALS:
     // online is false when no connection of any kind is up.
@@ -23,6 +26,7 @@ class NetworkInformationConnectivity : public ConnectivitySource {
 public:
     using ConnectivitySource::ConnectivitySource;
     bool start() override;
+    std::optional<bool> isOnline() const override;
 };
 
 } // namespace lumaro

@@ -159,6 +159,9 @@ void WinUpdateService::startConnectivityWatch() {
     if (!source) return;
     connect(source.get(), &ConnectivitySource::changed, this, &WinUpdateService::_onConnectivity);
     source->start();
+    // Started before the network was up (a log-on with Wi-Fi still joining): only a known
+    // offline start lets the coming online event trigger the check that start-up could not make.
+    if (const auto online = source->isOnline()) m_offline = !*online;
     m_connectivity = std::move(source);
 }
 

@@ -32,7 +32,8 @@ struct RecordingServer {
         QObject::connect(&server, &QSslServer::pendingConnectionAvailable, &server, [this] {
             while (auto* sock = server.nextPendingConnection()) {
                 received += sock->readAll();
-                QObject::connect(sock, &QIODevice::readyRead, sock, [this, sock] { received += sock->readAll(); });
+                QObject::connect(sock, &QIODevice::readyRead, sock,
+                                 [this, sock] { received += sock->readAll(); });
             }
         });
         server.listen(QHostAddress::LocalHost, 0);
@@ -51,7 +52,8 @@ private Q_SLOTS:
         QVERIFY(id.certificatePem.startsWith("-----BEGIN CERTIFICATE-----\n"));
         QVERIFY(id.certificatePem.endsWith("\n-----END CERTIFICATE-----"));
         QVERIFY(id.certificatePem.contains("\r\n"));
-        for (const QString& line : id.certificatePem.split("\r\n").mid(1, id.certificatePem.count("\r\n") - 1))
+        for (const QString& line :
+             id.certificatePem.split("\r\n").mid(1, id.certificatePem.count("\r\n") - 1))
             QCOMPARE(line.size(), 64);
         QVERIFY(id.privateKeyPem.startsWith("-----BEGIN PRIVATE KEY-----\n"));
         QVERIFY(!id.privateKeyPem.contains('\r'));
@@ -80,7 +82,8 @@ private Q_SLOTS:
             QCOMPARE(OBJ_obj2nid(X509_NAME_ENTRY_get_object(e)), nids[i]);
             ASN1_STRING* data = X509_NAME_ENTRY_get_data(e);
             QCOMPARE(ASN1_STRING_type(data), V_ASN1_PRINTABLESTRING);
-            QCOMPARE(QByteArray(reinterpret_cast<const char*>(ASN1_STRING_get0_data(data)), ASN1_STRING_length(data)),
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(ASN1_STRING_get0_data(data)),
+                                ASN1_STRING_length(data)),
                      QByteArray(values[i]));
         }
         QCOMPARE(X509_NAME_cmp(subject, X509_get_issuer_name(x)), 0);
@@ -147,6 +150,60 @@ private Q_SLOTS:
         QCOMPARE(*store.read("tls_cert_fingerprint"), fp);
         QCOMPARE(fingerprintOfPem(*store.read("tls_cert_pem")), fp);
         QVERIFY(store.read("tls_private_key_pem"));
+    }
+
+    // What an interrupted first start (the entries used to be written one at a time) or a damaged
+    // store may leave, and what the next start makes of it: a fingerprint that is missing or is not
+    // the certificate's is recomputed from the certificate and stored; a certificate and key that do
+    // not belong together (or do not parse) get a new identity.
+    void storedIdentityRepair_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("newIdentity");
+        QTest::newRow("fingerprint absent") << "absent" << false;
+        QTest::newRow("fingerprint empty") << "empty" << false;
+        QTest::newRow("fingerprint in lower case") << "lower" << false;
+        QTest::newRow("another certificate's fingerprint") << "other" << false;
+        QTest::newRow("everything right") << "right" << false;
+        QTest::newRow("key of another certificate") << "otherKey" << true;
+        QTest::newRow("certificate unreadable") << "badCert" << true;
+    }
+    void storedIdentityRepair() {
+        QFETCH(QString, stored);
+        QFETCH(bool, newIdentity);
+        static const GeneratedIdentity mine = generateIdentity();
+        static const GeneratedIdentity other = generateIdentity();
+        const QString right = fingerprintOfPem(mine.certificatePem);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("secure.json");
+        {
+            FileSecureStore store(path);
+            store.write("tls_cert_pem", stored == "badCert"
+                                            ? QString("-----BEGIN CERTIFICATE-----\nAAAA\n-----END "
+                                                      "CERTIFICATE-----")
+                                            : mine.certificatePem);
+            store.write("tls_private_key_pem",
+                        stored == "otherKey" ? other.privateKeyPem : mine.privateKeyPem);
+            if (stored == "empty") store.write("tls_cert_fingerprint", "");
+            if (stored == "lower") store.write("tls_cert_fingerprint", right.toLower());
+            if (stored == "other")
+                store.write("tls_cert_fingerprint", fingerprintOfPem(other.certificatePem));
+            if (stored == "right" || stored == "otherKey" || stored == "badCert")
+                store.write("tls_cert_fingerprint", right);
+        }
+        FileSecureStore store(path);
+        TlsCertService service(store);
+        const QString fp = readyIdentity(service);
+        QCOMPARE(fp.size(), 95);
+        QCOMPARE(*store.read("tls_cert_fingerprint"), fp);
+        QCOMPARE(fingerprintOfPem(*store.read("tls_cert_pem")), fp);
+        QVERIFY(identityIsUsable(*store.read("tls_cert_pem"), *store.read("tls_private_key_pem")));
+        QCOMPARE(fp == right, !newIdentity);
+        QCOMPARE(service.certificatePem() == mine.certificatePem, !newIdentity);
+        // The next start finds everything in order.
+        TlsCertService again(store);
+        again.init();
+        QVERIFY(again.isReady());
+        QCOMPARE(again.fingerprint(), fp);
     }
 
     void pinnedClient_data() {

@@ -62,8 +62,10 @@ public:
         ++starts;
         return true;
     }
+    std::optional<bool> isOnline() const override { return current; }
     void emitChange(bool online) { Q_EMIT changed(online); }
     int starts = 0;
+    std::optional<bool> current; // what the platform says at the start; nothing: it does not know
 };
 
 // A manifest as the site publishes it.
@@ -294,6 +296,43 @@ private Q_SLOTS:
         QVERIFY(!service.isWatchingConnectivity());
         service.startConnectivityWatch(); // a new subscription after dispose
         QVERIFY(service.isWatchingConnectivity());
+    }
+
+    // Started before the network was up: the first online event must bring the check that
+    // start-up could not make.
+    void connectivityStartState_data() {
+        QTest::addColumn<int>("atStart"); // -1 unknown, 0 offline, 1 online
+        QTest::addColumn<bool>("event");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("offline at start, then online") << 0 << true << 1;
+        QTest::newRow("offline at start, still offline") << 0 << false << 0;
+        QTest::newRow("online at start, still online") << 1 << true << 0;
+        QTest::newRow("unknown at start, online") << -1 << true << 0;
+    }
+    void connectivityStartState() {
+        QFETCH(int, atStart);
+        QFETCH(bool, event);
+        QFETCH(int, requests);
+        ManifestServer server;
+        server.serve(manifest("1.0.0", "https://lumaro.app/d"));
+        FakeConnectivity* source = nullptr;
+        auto o = options(server);
+        o.connectivity = [&] {
+            auto s = std::make_unique<FakeConnectivity>();
+            if (atStart >= 0) s->current = atStart == 1;
+            source = s.get();
+            return s;
+        };
+        WinUpdateService service(o);
+        QSignalSpy finished(&service, &WinUpdateService::checkFinished);
+        service.startConnectivityWatch();
+        QVERIFY(source);
+        source->emitChange(event);
+        if (requests > 0)
+            QVERIFY(finished.wait());
+        else
+            QTest::qWait(100);
+        QCOMPARE(server.paths.size(), requests);
     }
 
     void productUrlsHaveOneSourceAndCanBeOverridden() {

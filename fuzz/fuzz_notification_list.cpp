@@ -1,0 +1,14 @@
+// The in-app notification list (preference "lm_notifications_v1").
+#include "fuzz_support.h"
+#include "notify/notifications_notifier.h"
+
+using namespace lumaro;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (const auto items = NotificationsNotifier::decode(text)) {
+        const auto again = NotificationsNotifier::decode(NotificationsNotifier::encode(*items));
+        FUZZ_CHECK(again && *again == *items);
+    }
+    return 0;
+}

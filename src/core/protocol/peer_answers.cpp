@@ -1,0 +1,46 @@
+#include "protocol/peer_answers.h"
+
+#include <nlohmann/json.hpp>
+
+namespace lumaro::peer_answers {
+
+namespace {
+
+// The body as a JSON object, or nothing when it is not one.
+std::optional<nlohmann::json> jsonObject(const QByteArray& body) {
+    auto json = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return std::nullopt;
+    return json;
+}
+
+QString stringField(const nlohmann::json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return {};
+    return QString::fromStdString(it->get<std::string>());
+}
+
+} // namespace
+
+OfferAnswer readOfferAnswer(const QByteArray& body) {
+    const auto json = jsonObject(body);
+    if (!json) return {};
+    return {true, stringField(*json, "transferId")};
+}
+
+Decision readDecision(const QByteArray& body) {
+    const auto json = jsonObject(body);
+    if (!json) return Decision::pending;
+    const QString status = stringField(*json, "status");
+    if (status == QLatin1String("accepted")) return Decision::accepted;
+    if (status == QLatin1String("declined")) return Decision::declined;
+    return Decision::pending;
+}
+
+bool readUploadCancelled(const QByteArray& body) {
+    const auto json = jsonObject(body);
+    if (!json) return false;
+    const auto it = json->find("cancelled");
+    return it != json->end() && it->is_boolean() && it->get<bool>();
+}
+
+} // namespace lumaro::peer_answers

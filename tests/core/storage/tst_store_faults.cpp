@@ -1,0 +1,130 @@
+// Faults with real processes: a writer killed with SIGKILL in the middle of its writes, and a
+// disk that fills up under a write. Afterwards every file holds either the old or the new
+// version, complete, and nothing half-written sits under a final name.
+#include "history/win_history_notifier.h"
+#include "storage/preference_store.h"
+#include "storage/secure_store.h"
+#include "storage/shared_json_file.h"
+
+#include <csignal>
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
+
+using namespace lumaro;
+
+namespace {
+
+QString writerPath() {
+    return QCoreApplication::applicationDirPath() + "/store_writer";
+}
+
+// The counter of a value the writer stamped at both ends, or -1 when the value is not whole.
+qint64 stampOf(const std::optional<QString>& value, int size) {
+    static const QRegularExpression form(QStringLiteral("^(\\d+)\\|x+\\|(\\d+)$"));
+    if (!value) return -1;
+    const auto m = form.match(*value);
+    if (!m.hasMatch() || m.captured(1) != m.captured(2) ||
+        value->size() != size + 2 + 2 * m.captured(1).size())
+        return -1;
+    return m.captured(1).toLongLong();
+}
+
+} // namespace
+
+class TestStoreFaults : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void killDuringWrites_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("preferences") << "churn-prefs";
+        QTest::newRow("history") << "churn-history";
+        QTest::newRow("secure store") << "churn-secure";
+    }
+
+    void killDuringWrites() {
+        QFETCH(QString, command);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("store.json");
+        QSet<QString> versions; // the newest write each round left
+        constexpr int kKills = 25;
+        for (int round = 0; round < kKills; ++round) {
+            QProcess writer;
+            writer.start(writerPath(), {command, path});
+            QVERIFY(writer.waitForReadyRead(30000)); // "started": at least one write is done
+            QTest::qSleep(int(QRandomGenerator::global()->bounded(30)));
+            ::kill(pid_t(writer.processId()), SIGKILL);
+            QVERIFY(writer.waitForFinished(10000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+            const JsonFileRead file = readJsonObjectFile(path);
+            QVERIFY2(file.status == JsonFileRead::Status::ok,
+                     qPrintable(QStringLiteral("round %1: the file is not a whole JSON object").arg(round)));
+            if (command == "churn-prefs") {
+                const qint64 stamp = stampOf(PreferenceStore(path).getString("payload"), 200000);
+                QVERIFY2(stamp >= 0, qPrintable(QStringLiteral("round %1: torn value").arg(round)));
+                versions.insert(QString::number(stamp));
+            } else if (command == "churn-history") {
+                const auto items =
+                    WinHistoryNotifier::decode(*PreferenceStore(path).getString("win_local_history"));
+                QVERIFY2(items && !items->isEmpty() && items->size() <= WinHistoryNotifier::kMaxItems,
+                         qPrintable(QStringLiteral("round %1: history unreadable").arg(round)));
+                versions.insert(items->first().id);
+            } else {
+                FileSecureStore store(path);
+                const qint64 cert = stampOf(store.read("tls_cert_pem"), 100000);
+                const qint64 key = stampOf(store.read("tls_private_key_pem"), 100000);
+                QVERIFY2(
+                    cert >= 0 && cert == key,
+                    qPrintable(QStringLiteral("round %1: entries %2 and %3").arg(round).arg(cert).arg(key)));
+                versions.insert(QString::number(cert));
+            }
+            // A lock file of the killed writer may stay (the next writer takes it over); nothing else.
+            QStringList others = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+            others.removeAll("store.json");
+            others.removeAll("store.json.lock");
+            QVERIFY2(others.isEmpty(), qPrintable(others.join(", ")));
+        }
+        // Every round wrote something new (the writers count on from what they find); the writer
+        // does nothing but write, so each kill lands inside a write.
+        QVERIFY2(versions.size() == kKills, qPrintable(QString::number(versions.size())));
+    }
+
+    // A preference write on a full disk (a small tmpfs in a mount namespace of its own): the write
+    // reports the reason, the file keeps its old content, no temporary file stays, and the value
+    // reaches the file with the next write once there is space again.
+    void diskFullDuringPreferenceWrite() {
+        if (::geteuid() != 0) QSKIP("mounting a small tmpfs needs root");
+        QTemporaryDir dir;
+        QProcess p;
+        p.start("unshare", {"--mount", "--propagation", "private", "bash", "-c",
+                            "mount -t tmpfs -o size=1m lumaro-full \"$1\" || exit 77; "
+                            "exec \"$2\" full-disk \"$1/preferences.json\" \"$1/filler\"",
+                            "_", dir.path(), writerPath()});
+        QVERIFY(p.waitForFinished(60000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        if (p.exitCode() == 77) QSKIP("tmpfs cannot be mounted here");
+        QCOMPARE(p.exitCode(), 0);
+        const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 7);
+        QVERIFY2(lines[0].startsWith("WRITE failed: ") &&
+                     lines[0].contains("No space left", Qt::CaseInsensitive),
+                 qPrintable(out + err));
+        QCOMPARE(lines[1], QString("HELD yes"));
+        QCOMPARE(lines[2], QString("ONDISK 1 small")); // the old version, whole
+        QCOMPARE(lines[3], QString("FILES filler,preferences.json"));
+        QCOMPARE(lines[4], QString("RETRY ok"));
+        QCOMPARE(lines[5], QString("ONDISK 1 small,big,after"));
+        QCOMPARE(lines[6], QString("FILES preferences.json"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStoreFaults)
+#include "tst_store_faults.moc"

@@ -1,0 +1,172 @@
+// Writes to the shared stores the way the application and lumaro-cli do, from a process of its
+// own: the multi-process and kill -9 tests run several of these against one file.
+//
+//   store_writer set FILE KEY JSON             one preference (exit 1 and the reason on failure)
+//   store_writer set-many FILE PREFIX COUNT    COUNT preferences PREFIX0.. through one store
+//   store_writer secure-set-many FILE PREFIX COUNT   the same in the secure store file
+//   store_writer history-add FILE DEVICE COUNT COUNT history records through one holder
+//   store_writer hold-lock FILE                takes the store's lock and keeps it until killed
+//   store_writer churn-prefs FILE              rewrites one large preference until killed
+//   store_writer churn-history FILE            adds history records until killed
+//   store_writer churn-secure FILE             rewrites the secure store until killed
+//   store_writer full-disk FILE FILLER         a preference write on a full disk, then after space
+//                                              is freed; reports each step on stdout
+#include "history/win_history_notifier.h"
+#include "storage/preference_store.h"
+#include "storage/secure_store.h"
+#include "storage/shared_json_file.h"
+
+#include <cstdio>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QUuid>
+
+using namespace lumaro;
+
+namespace {
+
+// A value whose two ends carry the same counter: a torn or truncated copy shows at once.
+QString stamped(qint64 counter, int size) {
+    const QString mark = QString::number(counter);
+    return mark + QLatin1Char('|') + QString(size, QLatin1Char('x')) + QLatin1Char('|') + mark;
+}
+
+qint64 stampOf(const std::optional<QString>& value) {
+    return value ? value->section(QLatin1Char('|'), 0, 0).toLongLong() : 0;
+}
+
+WinHistoryItem record(const QString& device, int n) {
+    WinHistoryItem item;
+    item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    item.direction = WinHistoryDirection::received;
+    item.type = WinHistoryType::file;
+    item.itemName = QStringLiteral("file-%1.bin").arg(n);
+    item.deviceName = device;
+    item.totalBytes = n;
+    item.timestamp = QDateTime::currentDateTime();
+    return item;
+}
+
+void started() {
+    std::puts("started");
+    std::fflush(stdout);
+}
+
+int fail(const QString& why) {
+    std::fprintf(stderr, "store_writer: %s\n", qPrintable(why));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString command = args.value(1);
+    const QString file = args.value(2);
+    if (file.isEmpty()) return fail(QStringLiteral("usage: store_writer COMMAND FILE ..."));
+
+    if (command == QLatin1String("set")) {
+        PreferenceStore store(file);
+        const nlohmann::ordered_json value =
+            nlohmann::ordered_json::parse(args.value(4).toStdString(), nullptr, false);
+        if (value.is_discarded()) return fail(QStringLiteral("not a JSON value: ") + args.value(4));
+        if (!store.update(args.value(3), [&value](const nlohmann::ordered_json&) { return value; }))
+            return fail(store.lastError());
+        return 0;
+    }
+    if (command == QLatin1String("secure-set-many")) {
+        FileSecureStore store(file);
+        const int count = args.value(4).toInt();
+        for (int i = 0; i < count; ++i)
+            if (!store.write(args.value(3) + QString::number(i), QStringLiteral("v%1").arg(i)))
+                return fail(QStringLiteral("secure store write failed"));
+        return 0;
+    }
+    if (command == QLatin1String("set-many")) {
+        PreferenceStore store(file);
+        const int count = args.value(4).toInt();
+        for (int i = 0; i < count; ++i)
+            if (!store.setString(args.value(3) + QString::number(i), QStringLiteral("v%1").arg(i)))
+                return fail(store.lastError());
+        return 0;
+    }
+    if (command == QLatin1String("history-add")) {
+        PreferenceStore store(file);
+        WinHistoryNotifier history(store); // loaded once: later records of others are not in memory
+        const int count = args.value(4).toInt();
+        for (int i = 0; i < count; ++i)
+            history.addItem(record(args.value(3), i));
+        return store.lastError().isEmpty() ? 0 : fail(store.lastError());
+    }
+    if (command == QLatin1String("hold-lock")) {
+        SharedFileLock lock(file);
+        if (!lock.isLocked()) return fail(QStringLiteral("could not lock"));
+        started();
+        for (;;)
+            QThread::sleep(1);
+    }
+    if (command == QLatin1String("churn-prefs")) {
+        PreferenceStore store(file);
+        // Counting on from the last stamp that reached the file, so that every write is new.
+        const qint64 first = stampOf(store.getString(QStringLiteral("payload"))) + 1;
+        for (qint64 i = first;; ++i) {
+            store.setString(QStringLiteral("payload"), stamped(i, 200000));
+            if (i == first) started();
+        }
+    }
+    if (command == QLatin1String("churn-history")) {
+        PreferenceStore store(file);
+        WinHistoryNotifier history(store);
+        for (int i = 0;; ++i) {
+            history.addItem(record(QStringLiteral("CHURN"), i));
+            if (i == 0) started();
+        }
+    }
+    if (command == QLatin1String("churn-secure")) {
+        FileSecureStore store(file);
+        const qint64 first = stampOf(store.read(QStringLiteral("tls_cert_pem"))) + 1;
+        for (qint64 i = first;; ++i) {
+            store.writeEntries({{QStringLiteral("tls_cert_pem"), stamped(i, 100000)},
+                                {QStringLiteral("tls_private_key_pem"), stamped(i, 100000)}});
+            if (i == first) started();
+        }
+    }
+    if (command == QLatin1String("full-disk")) {
+        const auto report = [&](const QString& what) {
+            std::printf("%s\n", qPrintable(what));
+            std::fflush(stdout);
+        };
+        const auto onDisk = [&] {
+            const JsonFileRead read = readJsonObjectFile(file);
+            QStringList keys;
+            for (auto it = read.object.begin(); it != read.object.end(); ++it)
+                keys << QString::fromStdString(it.key());
+            report(QStringLiteral("ONDISK %1 %2").arg(int(read.status)).arg(keys.join(QLatin1Char(','))));
+            report(
+                QStringLiteral("FILES %1")
+                    .arg(QFileInfo(file).dir().entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(','))));
+        };
+        PreferenceStore store(file);
+        if (!store.setString(QStringLiteral("small"), QStringLiteral("kept"))) return fail(store.lastError());
+        QFile filler(args.value(3));
+        if (!filler.open(QIODevice::WriteOnly)) return fail(filler.errorString());
+        const QByteArray block(4096, 'f');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        const bool written = store.setString(QStringLiteral("big"), QString(300000, QLatin1Char('b')));
+        report(written ? QStringLiteral("WRITE ok") : QStringLiteral("WRITE failed: ") + store.lastError());
+        report(QStringLiteral("HELD %1").arg(store.getString(QStringLiteral("big")) ? "yes" : "no"));
+        onDisk();
+        filler.remove();
+        const bool retried = store.setString(QStringLiteral("after"), QStringLiteral("1"));
+        report(retried ? QStringLiteral("RETRY ok") : QStringLiteral("RETRY failed: ") + store.lastError());
+        onDisk();
+        return 0;
+    }
+    return fail(QStringLiteral("unknown command ") + command);
+}
