@@ -747,5 +747,85 @@ with Lumaro open</source>
         <source>Dismiss</source>
         <translation>إغلاق</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>إضافة بالعنوان</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>للشبكات التي تحظر الاكتشاف: أدخل عنوان IPv4 للجهاز الآخر، ومنفذه إن لم يكن 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>جارٍ سؤال %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>أدخل عنوان IPv4 مثل 192.168.1.20، ويمكن أن يليه :المنفذ.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>لا رد من %1. هل Lumaro مفتوح على ذلك الجهاز، وهل يسمح جداره الناري بالمنفذ؟</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>قارن هذه البصمة بالبصمة المعروضة في إعدادات الجهاز الآخر. أضفه فقط إذا تطابقتا.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>الاسم (اختياري)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>إضافة الجهاز</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>تحقق</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>تغيّرت هوية هذا الجهاز منذ آخر نقل لك</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>يعرض %1 الآن شهادة مختلفة. أرسل فقط إذا كنت تتوقع ذلك، مثلًا بعد إعادة تثبيت Lumaro عليه.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>تغيّرت الهوية</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>البصمة السابقة</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>البصمة الحالية</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>أرسل على أي حال</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>الأجهزة المعروفة</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>تُحفظ هنا الأجهزة التي تُكمل معها عملية نقل.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>نسيان</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>مضاف بالعنوان</translation>
+    </message>
 </context>
 </TS>

@@ -747,5 +747,85 @@ with Lumaro open</source>
         <source>Dismiss</source>
         <translation>খারিজ করুন</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>ঠিকানা দিয়ে যোগ করুন</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>যেসব নেটওয়ার্ক খোঁজা বন্ধ রাখে তাদের জন্য: অন্য ডিভাইসের IPv4 ঠিকানা লিখুন, আর পোর্ট 53318 না হলে সেটিও।</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>%1-কে জিজ্ঞাসা করা হচ্ছে…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>192.168.1.20-এর মতো একটি IPv4 ঠিকানা লিখুন, চাইলে পরে :পোর্ট।</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>%1 থেকে কোনো উত্তর নেই। ওই ডিভাইসে কি Lumaro খোলা আছে, আর তার ফায়ারওয়াল কি পোর্টটি অনুমোদন করে?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>এই ফিঙ্গারপ্রিন্টটি অন্য ডিভাইসের সেটিংসে দেখানো ফিঙ্গারপ্রিন্টের সাথে মিলিয়ে নিন। মিললে তবেই যোগ করুন।</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>নাম (ঐচ্ছিক)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>ডিভাইস যোগ করুন</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>যাচাই করুন</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>আপনার শেষ স্থানান্তরের পর এই ডিভাইসের পরিচয় বদলেছে</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 এখন একটি ভিন্ন সার্টিফিকেট দেখাচ্ছে। কেবল এটি প্রত্যাশিত হলে পাঠান, যেমন ডিভাইসে Lumaro আবার ইনস্টল করার পরে।</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>পরিচয় বদলেছে</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>আগের ফিঙ্গারপ্রিন্ট</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>এখনকার ফিঙ্গারপ্রিন্ট</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>তবুও পাঠান</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>পরিচিত ডিভাইস</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>যেসব ডিভাইসের সাথে আপনি স্থানান্তর সম্পন্ন করেন সেগুলো এখানে মনে রাখা হয়।</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>ভুলে যান</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>সরান</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>ঠিকানা দিয়ে যোগ করা</translation>
+    </message>
 </context>
 </TS>

@@ -749,5 +749,85 @@ a mají otevřenou aplikaci Lumaro</translation>
         <source>Dismiss</source>
         <translation>Zavřít</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Přidat podle adresy</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Pro sítě, které blokují vyhledávání: zadejte IPv4 adresu druhého zařízení a jeho port, pokud to není 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Dotazuji se %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Zadejte IPv4 adresu, například 192.168.1.20, volitelně s :port.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Žádná odpověď od %1. Je na tom zařízení otevřený Lumaro a povoluje jeho firewall tento port?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Porovnejte tento otisk s otiskem v Nastavení druhého zařízení. Přidejte ho, jen pokud se shodují.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Název (volitelný)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Přidat zařízení</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Ověřit</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Identita tohoto zařízení se od vašeho posledního přenosu změnila</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 nyní předkládá jiný certifikát. Odesílejte, jen pokud jste to čekali, například po přeinstalaci Lumaro na tomto zařízení.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identita změněna</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Otisk dříve</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Otisk nyní</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Přesto odeslat</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Známá zařízení</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Zde se pamatují zařízení, se kterými dokončíte přenos.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Zapomenout</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Přidáno podle adresy</translation>
+    </message>
 </context>
 </TS>

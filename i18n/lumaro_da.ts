@@ -751,5 +751,85 @@ og har Lumaro åben</translation>
         <source>Dismiss</source>
         <translation>Luk</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Tilføj via adresse</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Til netværk, der blokerer søgning: indtast den anden enheds IPv4-adresse og dens port, hvis den ikke er 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Spørger %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Indtast en IPv4-adresse som 192.168.1.20, eventuelt efterfulgt af :port.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Intet svar fra %1. Er Lumaro åben på enheden, og tillader dens firewall porten?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Sammenlign dette fingeraftryk med det, der vises i den anden enheds Indstillinger. Tilføj den kun, hvis de er ens.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Navn (valgfrit)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Tilføj enhed</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Kontrollér</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Denne enheds identitet er ændret siden din sidste overførsel</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 viser nu et andet certifikat. Send kun, hvis du forventede det, for eksempel efter at Lumaro er geninstalleret på den.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identitet ændret</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Fingeraftryk før</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Fingeraftryk nu</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Send alligevel</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Kendte enheder</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Enheder, du gennemfører en overførsel med, huskes her.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Glem</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Tilføjet via adresse</translation>
+    </message>
 </context>
 </TS>

@@ -751,5 +751,86 @@ und Lumaro geöffnet ist</translation>
         <source>Dismiss</source>
         <translation>Schließen</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Per Adresse hinzufügen</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Für Netzwerke, die die Gerätesuche blockieren: Geben Sie die IPv4-Adresse des anderen Geräts ein, und seinen Port, falls er nicht 53318 ist.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>%1 wird gefragt…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Geben Sie eine IPv4-Adresse wie 192.168.1.20 ein, optional gefolgt von :Port.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Keine Antwort von %1. Ist Lumaro auf diesem Gerät geöffnet, und lässt seine Firewall den Port zu?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Vergleichen Sie diesen Fingerabdruck mit dem in den Einstellungen des anderen Geräts. Fügen Sie es nur hinzu, wenn beide übereinstimmen.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Name (optional)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Gerät hinzufügen</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Die Identität dieses Geräts hat sich seit Ihrer letzten Übertragung geändert</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 zeigt jetzt ein anderes Zertifikat. Senden Sie nur, wenn Sie das erwartet haben, etwa nach einer Neuinstallation von Lumaro auf dem Gerät.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identität geändert</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Fingerabdruck vorher</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Fingerabdruck jetzt</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Trotzdem senden</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Bekannte Geräte</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Geräte, mit denen Sie eine Übertragung abschließen, werden hier gespeichert.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Per Adresse hinzugefügt</translation>
+    </message>
 </context>
 </TS>

@@ -748,5 +748,85 @@ with Lumaro open</source>
         <source>Dismiss</source>
         <translation>Παράβλεψη</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Προσθήκη με διεύθυνση</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Για δίκτυα που εμποδίζουν τον εντοπισμό: εισαγάγετε τη διεύθυνση IPv4 της άλλης συσκευής και τη θύρα της, αν δεν είναι 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Ερώτηση προς %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Εισαγάγετε μια διεύθυνση IPv4, π.χ. 192.168.1.20, προαιρετικά με :θύρα.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Καμία απάντηση από %1. Είναι ανοιχτό το Lumaro σε εκείνη τη συσκευή και επιτρέπει το τείχος προστασίας της τη θύρα;</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Συγκρίνετε αυτό το αποτύπωμα με εκείνο που εμφανίζεται στις Ρυθμίσεις της άλλης συσκευής. Προσθέστε την μόνο αν ταιριάζουν.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Όνομα (προαιρετικό)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Προσθήκη συσκευής</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Έλεγχος</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Η ταυτότητα αυτής της συσκευής άλλαξε από την τελευταία σας μεταφορά</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>Η %1 παρουσιάζει πλέον διαφορετικό πιστοποιητικό. Στείλτε μόνο αν το περιμένατε, π.χ. μετά από επανεγκατάσταση του Lumaro σε αυτήν.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Η ταυτότητα άλλαξε</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Αποτύπωμα πριν</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Αποτύπωμα τώρα</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Αποστολή παρ&apos; όλα αυτά</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Γνωστές συσκευές</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Εδώ απομνημονεύονται οι συσκευές με τις οποίες ολοκληρώνετε μια μεταφορά.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Διαγραφή από τη μνήμη</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Προστέθηκε με διεύθυνση</translation>
+    </message>
 </context>
 </TS>

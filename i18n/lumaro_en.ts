@@ -747,5 +747,85 @@ with Lumaro open</translation>
         <source>Dismiss</source>
         <translation>Dismiss</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Add by address</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Asking %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Name (optional)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Add device</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>This device&apos;s identity changed since your last transfer</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identity changed</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Fingerprint before</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Fingerprint now</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Send anyway</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Known devices</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Devices you complete a transfer with are remembered here.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Forget</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Added by address</translation>
+    </message>
 </context>
 </TS>

@@ -750,5 +750,85 @@ y tengan Lumaro abierto</translation>
         <source>Dismiss</source>
         <translation>Descartar</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Añadir por dirección</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Para redes que bloquean la detección: introduce la dirección IPv4 del otro dispositivo y su puerto si no es 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Consultando %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Introduce una dirección IPv4 como 192.168.1.20, opcionalmente seguida de :puerto.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Sin respuesta de %1. ¿Está Lumaro abierto en ese dispositivo y su cortafuegos permite el puerto?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Compara esta huella con la que aparece en los Ajustes del otro dispositivo. Añádelo solo si coinciden.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Nombre (opcional)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Añadir dispositivo</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>La identidad de este dispositivo ha cambiado desde tu última transferencia</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 presenta ahora un certificado distinto. Envía solo si lo esperabas, por ejemplo tras reinstalar Lumaro en él.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identidad cambiada</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Huella anterior</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Huella actual</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Enviar de todos modos</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Dispositivos conocidos</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Aquí se recuerdan los dispositivos con los que completas una transferencia.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Olvidar</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Añadido por dirección</translation>
+    </message>
 </context>
 </TS>

@@ -748,5 +748,85 @@ ja Lumaro on niissä auki</translation>
         <source>Dismiss</source>
         <translation>Sulje</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Lisää osoitteella</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Verkkoihin, jotka estävät etsinnän: anna toisen laitteen IPv4-osoite ja sen portti, jos se ei ole 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Kysytään kohteelta %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Anna IPv4-osoite, kuten 192.168.1.20, halutessasi perässä :portti.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Ei vastausta osoitteesta %1. Onko Lumaro auki laitteessa, ja salliiko sen palomuuri portin?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Vertaa tätä sormenjälkeä toisen laitteen Asetuksissa näkyvään. Lisää vain, jos ne täsmäävät.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Nimi (valinnainen)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Lisää laite</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Tarkista</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Tämän laitteen identiteetti on muuttunut edellisen siirtosi jälkeen</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 esittää nyt eri varmenteen. Lähetä vain, jos odotit tätä, esimerkiksi kun Lumaro on asennettu siihen uudelleen.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identiteetti muuttunut</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Sormenjälki ennen</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Sormenjälki nyt</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Lähetä silti</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Tunnetut laitteet</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Laitteet, joiden kanssa viet siirron loppuun, muistetaan tässä.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Unohda</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Poista</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Lisätty osoitteella</translation>
+    </message>
 </context>
 </TS>

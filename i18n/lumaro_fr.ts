@@ -751,5 +751,85 @@ et que Lumaro y est ouvert</translation>
         <source>Dismiss</source>
         <translation>Ignorer</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Ajouter par adresse</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Pour les réseaux qui bloquent la découverte : saisissez l&apos;adresse IPv4 de l&apos;autre appareil, et son port s&apos;il ne s&apos;agit pas de 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Interrogation de %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Saisissez une adresse IPv4 comme 192.168.1.20, éventuellement suivie de :port.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Aucune réponse de %1. Lumaro est-il ouvert sur cet appareil, et son pare-feu autorise-t-il le port ?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Comparez cette empreinte avec celle affichée dans les Réglages de l&apos;autre appareil. Ne l&apos;ajoutez que si elles correspondent.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Nom (facultatif)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Ajouter l&apos;appareil</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>L&apos;identité de cet appareil a changé depuis votre dernier transfert</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 présente désormais un autre certificat. N&apos;envoyez que si vous vous y attendiez, par exemple après une réinstallation de Lumaro.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identité modifiée</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Empreinte précédente</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Empreinte actuelle</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Envoyer quand même</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Appareils connus</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Les appareils avec lesquels vous terminez un transfert sont mémorisés ici.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Oublier</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Ajouté par adresse</translation>
+    </message>
 </context>
 </TS>

@@ -747,5 +747,85 @@ with Lumaro open</source>
         <source>Dismiss</source>
         <translation>खारिज करें</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>पते से जोड़ें</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>जो नेटवर्क खोज रोकते हैं उनके लिए: दूसरे डिवाइस का IPv4 पता दर्ज करें, और पोर्ट भी अगर वह 53318 नहीं है।</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>%1 से पूछा जा रहा है…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>192.168.1.20 जैसा IPv4 पता दर्ज करें, चाहें तो उसके बाद :पोर्ट।</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>%1 से कोई उत्तर नहीं। क्या उस डिवाइस पर Lumaro खुला है, और क्या उसका फ़ायरवॉल पोर्ट की अनुमति देता है?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>इस फ़िंगरप्रिंट की तुलना दूसरे डिवाइस की सेटिंग में दिखाए गए फ़िंगरप्रिंट से करें। मेल खाने पर ही जोड़ें।</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>नाम (वैकल्पिक)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>डिवाइस जोड़ें</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>जाँचें</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>आपके पिछले स्थानांतरण के बाद इस डिवाइस की पहचान बदल गई है</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 अब अलग प्रमाणपत्र दिखा रहा है। केवल तभी भेजें जब आपको इसकी उम्मीद थी, जैसे उस पर Lumaro दोबारा इंस्टॉल होने के बाद।</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>पहचान बदली</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>पहले का फ़िंगरप्रिंट</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>अब का फ़िंगरप्रिंट</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>फिर भी भेजें</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>ज्ञात डिवाइस</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>जिन डिवाइस के साथ आप स्थानांतरण पूरा करते हैं, वे यहाँ याद रखे जाते हैं।</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>भूल जाएँ</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>पते से जोड़ा गया</translation>
+    </message>
 </context>
 </TS>

@@ -748,5 +748,85 @@ with Lumaro open</source>
         <source>Dismiss</source>
         <translation>Bezárás</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Hozzáadás cím alapján</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Felderítést tiltó hálózatokhoz: adja meg a másik eszköz IPv4-címét, és a portját, ha az nem 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>%1 lekérdezése…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Adjon meg egy IPv4-címet, például 192.168.1.20, igény szerint :port utótaggal.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Nincs válasz innen: %1. Nyitva van a Lumaro azon az eszközön, és engedi a tűzfala a portot?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Vesse össze ezt az ujjlenyomatot a másik eszköz Beállításaiban látható ujjlenyomattal. Csak egyezés esetén adja hozzá.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Név (nem kötelező)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Eszköz hozzáadása</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Ellenőrzés</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Az eszköz azonosítója megváltozott a legutóbbi átvitel óta</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 most másik tanúsítványt mutat. Csak akkor küldjön, ha erre számított, például a Lumaro újratelepítése után.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Azonosító megváltozott</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Korábbi ujjlenyomat</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Jelenlegi ujjlenyomat</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Küldés mégis</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Ismert eszközök</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Azok az eszközök, amelyekkel átvitelt fejez be, itt maradnak meg.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Elfelejtés</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Eltávolítás</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Cím alapján hozzáadva</translation>
+    </message>
 </context>
 </TS>

@@ -751,5 +751,85 @@ dan Lumaro sudah terbuka</translation>
         <source>Dismiss</source>
         <translation>Tutup</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Tambah lewat alamat</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Untuk jaringan yang memblokir penemuan: masukkan alamat IPv4 perangkat lain, serta port-nya jika bukan 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Menanyai %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Masukkan alamat IPv4 seperti 192.168.1.20, boleh diikuti :port.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Tidak ada jawaban dari %1. Apakah Lumaro terbuka di perangkat itu, dan apakah firewall-nya mengizinkan port tersebut?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Bandingkan sidik jari ini dengan yang tampil di Pengaturan perangkat lain. Tambahkan hanya jika sama.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Nama (opsional)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Tambah perangkat</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Periksa</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Identitas perangkat ini berubah sejak transfer terakhir Anda</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 kini menunjukkan sertifikat yang berbeda. Kirim hanya jika Anda mengharapkannya, misalnya setelah Lumaro dipasang ulang di sana.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identitas berubah</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Sidik jari sebelumnya</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Sidik jari sekarang</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Tetap kirim</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Perangkat dikenal</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Perangkat yang pernah menyelesaikan transfer dengan Anda diingat di sini.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Lupakan</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Hapus</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Ditambahkan lewat alamat</translation>
+    </message>
 </context>
 </TS>

@@ -751,5 +751,85 @@ e abbiano Lumaro aperto</translation>
         <source>Dismiss</source>
         <translation>Chiudi</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Aggiungi tramite indirizzo</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Per le reti che bloccano il rilevamento: inserisci l&apos;indirizzo IPv4 dell&apos;altro dispositivo e la sua porta, se non è 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Interrogazione di %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Inserisci un indirizzo IPv4 come 192.168.1.20, eventualmente seguito da :porta.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Nessuna risposta da %1. Lumaro è aperto su quel dispositivo e il suo firewall consente la porta?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Confronta questa impronta con quella mostrata nelle Impostazioni dell&apos;altro dispositivo. Aggiungilo solo se coincidono.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Nome (facoltativo)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Aggiungi dispositivo</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Verifica</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>L&apos;identità di questo dispositivo è cambiata dal tuo ultimo trasferimento</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 presenta ora un certificato diverso. Invia solo se te lo aspettavi, ad esempio dopo una reinstallazione di Lumaro.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identità cambiata</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Impronta precedente</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Impronta attuale</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Invia comunque</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Dispositivi noti</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Qui vengono ricordati i dispositivi con cui completi un trasferimento.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Dimentica</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Aggiunto tramite indirizzo</translation>
+    </message>
 </context>
 </TS>

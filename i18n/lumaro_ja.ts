@@ -747,5 +747,85 @@ Lumaro が開いていることを確認してください</translation>
         <source>Dismiss</source>
         <translation>閉じる</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>アドレスで追加</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>検出をブロックするネットワーク向け: 相手のデバイスの IPv4 アドレスと、53318 以外ならポートを入力してください。</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>%1 に問い合わせ中…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>192.168.1.20 のような IPv4 アドレスを入力してください（:ポート を付けても構いません）。</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>%1 から応答がありません。そのデバイスで Lumaro が開いていて、ファイアウォールがポートを許可しているか確認してください。</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>このフィンガープリントを相手のデバイスの設定に表示されているものと比べ、一致する場合のみ追加してください。</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>名前（任意）</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>デバイスを追加</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>確認</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>前回の転送以降、このデバイスの ID が変わりました</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 は現在、別の証明書を提示しています。Lumaro の再インストール後など、想定している場合にのみ送信してください。</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>ID が変更済み</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>以前のフィンガープリント</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>現在のフィンガープリント</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>それでも送信</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>既知のデバイス</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>転送を完了したデバイスはここに記憶されます。</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>削除</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>取り除く</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>アドレスで追加済み</translation>
+    </message>
 </context>
 </TS>

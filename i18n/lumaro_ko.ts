@@ -747,5 +747,85 @@ Lumaro가 실행 중인지 확인하세요</translation>
         <source>Dismiss</source>
         <translation>닫기</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>주소로 추가</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>검색을 차단하는 네트워크용: 다른 기기의 IPv4 주소와, 53318이 아니라면 포트를 입력하세요.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>%1에 묻는 중…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>192.168.1.20 같은 IPv4 주소를 입력하세요. 뒤에 :포트를 붙일 수 있습니다.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>%1에서 응답이 없습니다. 그 기기에서 Lumaro가 열려 있고 방화벽이 포트를 허용하나요?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>이 지문을 다른 기기의 설정에 표시된 지문과 비교하세요. 일치할 때만 추가하세요.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>이름(선택 사항)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>기기 추가</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>확인</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>마지막 전송 이후 이 기기의 신원이 바뀌었습니다</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1이(가) 이제 다른 인증서를 제시합니다. Lumaro를 다시 설치한 경우처럼 예상한 일일 때만 보내세요.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>신원 변경됨</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>이전 지문</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>현재 지문</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>그래도 보내기</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>알려진 기기</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>전송을 완료한 기기가 여기에 기억됩니다.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>잊기</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>제거</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>주소로 추가됨</translation>
+    </message>
 </context>
 </TS>

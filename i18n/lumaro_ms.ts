@@ -750,5 +750,85 @@ dengan Lumaro dibuka</translation>
         <source>Dismiss</source>
         <translation>Ketepikan</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Tambah melalui alamat</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Untuk rangkaian yang menyekat penemuan: masukkan alamat IPv4 peranti lain, dan port-nya jika bukan 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Bertanya kepada %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Masukkan alamat IPv4 seperti 192.168.1.20, boleh diikuti :port.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Tiada jawapan daripada %1. Adakah Lumaro dibuka pada peranti itu, dan adakah tembok apinya membenarkan port tersebut?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Bandingkan cap jari ini dengan yang dipaparkan dalam Tetapan peranti lain. Tambah hanya jika sepadan.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Nama (pilihan)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Tambah peranti</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Semak</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Identiti peranti ini telah berubah sejak pemindahan terakhir anda</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 kini menunjukkan sijil yang berbeza. Hantar hanya jika anda menjangkakannya, contohnya selepas Lumaro dipasang semula padanya.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identiti berubah</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Cap jari sebelum</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Cap jari sekarang</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Hantar juga</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Peranti dikenali</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Peranti yang anda selesaikan pemindahan dengannya diingati di sini.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Lupakan</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Alih keluar</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Ditambah melalui alamat</translation>
+    </message>
 </context>
 </TS>

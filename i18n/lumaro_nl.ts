@@ -751,5 +751,85 @@ en dat Lumaro geopend is</translation>
         <source>Dismiss</source>
         <translation>Sluiten</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Toevoegen via adres</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Voor netwerken die detectie blokkeren: voer het IPv4-adres van het andere apparaat in, en de poort als die niet 53318 is.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>%1 wordt gevraagd…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Voer een IPv4-adres in zoals 192.168.1.20, eventueel gevolgd door :poort.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Geen antwoord van %1. Is Lumaro geopend op dat apparaat en staat de firewall de poort toe?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Vergelijk deze vingerafdruk met die in de Instellingen van het andere apparaat. Voeg het alleen toe als ze overeenkomen.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Naam (optioneel)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Apparaat toevoegen</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Controleren</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>De identiteit van dit apparaat is gewijzigd sinds je laatste overdracht</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 toont nu een ander certificaat. Verstuur alleen als je dit verwachtte, bijvoorbeeld na een herinstallatie van Lumaro.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identiteit gewijzigd</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Vingerafdruk eerder</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Vingerafdruk nu</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Toch versturen</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Bekende apparaten</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Apparaten waarmee je een overdracht voltooit, worden hier onthouden.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Vergeten</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Toegevoegd via adres</translation>
+    </message>
 </context>
 </TS>

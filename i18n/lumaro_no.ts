@@ -749,5 +749,85 @@ og har Lumaro åpen</translation>
         <source>Dismiss</source>
         <translation>Lukk</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Legg til med adresse</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>For nettverk som blokkerer oppdaging: skriv inn den andre enhetens IPv4-adresse, og porten hvis den ikke er 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Spør %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Skriv inn en IPv4-adresse som 192.168.1.20, eventuelt etterfulgt av :port.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Ikke noe svar fra %1. Er Lumaro åpen på enheten, og tillater brannmuren porten?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Sammenlign dette fingeravtrykket med det som vises i Innstillinger på den andre enheten. Legg den bare til hvis de er like.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Navn (valgfritt)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Legg til enhet</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Kontroller</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Identiteten til denne enheten er endret siden forrige overføring</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 viser nå et annet sertifikat. Send bare hvis du forventet dette, for eksempel etter at Lumaro er installert på nytt der.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identitet endret</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Fingeravtrykk før</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Fingeravtrykk nå</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Send likevel</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Kjente enheter</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Enheter du fullfører en overføring med, huskes her.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Glem</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Lagt til med adresse</translation>
+    </message>
 </context>
 </TS>

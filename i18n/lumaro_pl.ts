@@ -749,5 +749,85 @@ i mają otwartą aplikację Lumaro</translation>
         <source>Dismiss</source>
         <translation>Zamknij</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Dodaj według adresu</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Dla sieci blokujących wykrywanie: wpisz adres IPv4 drugiego urządzenia oraz jego port, jeśli nie jest to 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Odpytywanie %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Wpisz adres IPv4, np. 192.168.1.20, opcjonalnie z :portem.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Brak odpowiedzi od %1. Czy Lumaro jest otwarty na tym urządzeniu i czy jego zapora zezwala na ten port?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Porównaj ten odcisk z odciskiem widocznym w Ustawieniach drugiego urządzenia. Dodaj je tylko, jeśli są zgodne.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Nazwa (opcjonalnie)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Dodaj urządzenie</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Tożsamość tego urządzenia zmieniła się od Twojego ostatniego transferu</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 przedstawia teraz inny certyfikat. Wysyłaj tylko, jeśli się tego spodziewasz, np. po ponownej instalacji Lumaro na tym urządzeniu.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Zmieniona tożsamość</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Odcisk wcześniej</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Odcisk teraz</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Wyślij mimo to</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Znane urządzenia</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Urządzenia, z którymi ukończysz transfer, są tu zapamiętywane.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Zapomnij</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Dodane według adresu</translation>
+    </message>
 </context>
 </TS>

@@ -751,5 +751,85 @@ com o Lumaro aberto</translation>
         <source>Dismiss</source>
         <translation>Dispensar</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Adicionar por endereço</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Para redes que bloqueiam a descoberta: introduza o endereço IPv4 do outro dispositivo e a porta, se não for 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>A consultar %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Introduza um endereço IPv4 como 192.168.1.20, opcionalmente seguido de :porta.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Sem resposta de %1. O Lumaro está aberto nesse dispositivo e a firewall permite a porta?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Compare esta impressão digital com a que aparece nas Definições do outro dispositivo. Adicione-o apenas se coincidirem.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Nome (opcional)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Adicionar dispositivo</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Verificar</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>A identidade deste dispositivo mudou desde a sua última transferência</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 apresenta agora um certificado diferente. Envie apenas se o esperava, por exemplo depois de reinstalar o Lumaro nele.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identidade alterada</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Impressão digital anterior</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Impressão digital atual</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Enviar mesmo assim</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Dispositivos conhecidos</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Os dispositivos com que conclui uma transferência ficam memorizados aqui.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Esquecer</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Adicionado por endereço</translation>
+    </message>
 </context>
 </TS>

@@ -751,5 +751,85 @@ with Lumaro open</source>
         <source>Dismiss</source>
         <translation>Închide</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Adaugă după adresă</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Pentru rețelele care blochează descoperirea: introduceți adresa IPv4 a celuilalt dispozitiv și portul, dacă nu este 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Se interoghează %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Introduceți o adresă IPv4, de exemplu 192.168.1.20, opțional urmată de :port.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Niciun răspuns de la %1. Este Lumaro deschis pe acel dispozitiv și permite firewallul portul?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Comparați această amprentă cu cea afișată în Setările celuilalt dispozitiv. Adăugați-l doar dacă se potrivesc.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Nume (opțional)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Adaugă dispozitivul</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Verifică</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Identitatea acestui dispozitiv s-a schimbat de la ultimul transfer</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 prezintă acum un alt certificat. Trimiteți doar dacă vă așteptați la asta, de exemplu după reinstalarea Lumaro pe el.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identitate schimbată</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Amprenta anterioară</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Amprenta actuală</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Trimite oricum</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Dispozitive cunoscute</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Dispozitivele cu care finalizați un transfer sunt reținute aici.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Uită</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Elimină</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Adăugat după adresă</translation>
+    </message>
 </context>
 </TS>

@@ -748,5 +748,85 @@ with Lumaro open</source>
         <source>Dismiss</source>
         <translation>Закрыть</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Добавить по адресу</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Для сетей, где поиск устройств заблокирован: введите IPv4-адрес другого устройства и его порт, если это не 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Запрос к %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Введите IPv4-адрес, например 192.168.1.20, при необходимости с :портом.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Нет ответа от %1. Открыт ли Lumaro на том устройстве и разрешает ли его брандмауэр этот порт?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Сравните этот отпечаток с тем, что показан в настройках другого устройства. Добавляйте, только если они совпадают.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Имя (необязательно)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Добавить устройство</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Проверить</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Идентификатор этого устройства изменился с вашей последней передачи</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 теперь предъявляет другой сертификат. Отправляйте, только если вы этого ожидали, например после переустановки Lumaro на нём.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Идентификатор изменён</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Отпечаток раньше</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Отпечаток сейчас</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Всё равно отправить</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Известные устройства</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Здесь запоминаются устройства, с которыми вы завершили передачу.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Забыть</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Добавлено по адресу</translation>
+    </message>
 </context>
 </TS>

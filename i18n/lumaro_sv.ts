@@ -751,5 +751,85 @@ och har Lumaro öppet</translation>
         <source>Dismiss</source>
         <translation>Stäng</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Lägg till via adress</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>För nätverk som blockerar sökning: ange den andra enhetens IPv4-adress och dess port om den inte är 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Frågar %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Ange en IPv4-adress som 192.168.1.20, eventuellt följd av :port.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Inget svar från %1. Är Lumaro öppet på enheten, och tillåter dess brandvägg porten?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Jämför detta fingeravtryck med det som visas i den andra enhetens Inställningar. Lägg bara till den om de stämmer.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Namn (valfritt)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Lägg till enhet</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Kontrollera</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Enhetens identitet har ändrats sedan din senaste överföring</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 visar nu ett annat certifikat. Skicka bara om du väntade dig det, till exempel efter att Lumaro installerats om där.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Identitet ändrad</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Fingeravtryck före</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Fingeravtryck nu</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Skicka ändå</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Kända enheter</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Enheter som du slutför en överföring med kommer ihåg här.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Glöm</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Tillagd via adress</translation>
+    </message>
 </context>
 </TS>

@@ -748,5 +748,85 @@ with Lumaro open</source>
         <source>Dismiss</source>
         <translation>ปิด</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>เพิ่มด้วยที่อยู่</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>สำหรับเครือข่ายที่บล็อกการค้นหา: ป้อนที่อยู่ IPv4 ของอุปกรณ์อีกเครื่อง และพอร์ตหากไม่ใช่ 53318</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>กำลังสอบถาม %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>ป้อนที่อยู่ IPv4 เช่น 192.168.1.20 ตามด้วย :พอร์ต ได้</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>ไม่มีการตอบกลับจาก %1 Lumaro เปิดอยู่บนอุปกรณ์นั้นหรือไม่ และไฟร์วอลล์อนุญาตพอร์ตนั้นหรือไม่</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>เปรียบเทียบลายนิ้วมือนี้กับที่แสดงในการตั้งค่าของอุปกรณ์อีกเครื่อง เพิ่มเฉพาะเมื่อตรงกันเท่านั้น</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>ชื่อ (ไม่บังคับ)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>เพิ่มอุปกรณ์</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>ตรวจสอบ</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>ตัวตนของอุปกรณ์นี้เปลี่ยนไปตั้งแต่การถ่ายโอนครั้งล่าสุดของคุณ</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 แสดงใบรับรองที่ต่างออกไปแล้ว ส่งเฉพาะเมื่อคุณคาดไว้ เช่น หลังจากติดตั้ง Lumaro ใหม่บนเครื่องนั้น</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>ตัวตนเปลี่ยน</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>ลายนิ้วมือก่อนหน้า</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>ลายนิ้วมือปัจจุบัน</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>ส่งต่อไป</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>อุปกรณ์ที่รู้จัก</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>อุปกรณ์ที่คุณถ่ายโอนสำเร็จด้วยจะถูกจดจำไว้ที่นี่</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>ลืม</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>ลบ</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>เพิ่มด้วยที่อยู่แล้ว</translation>
+    </message>
 </context>
 </TS>

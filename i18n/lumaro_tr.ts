@@ -748,5 +748,85 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
         <source>Dismiss</source>
         <translation>Kapat</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Adresle ekle</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Keşfi engelleyen ağlar için: diğer cihazın IPv4 adresini ve 53318 değilse bağlantı noktasını girin.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>%1 sorgulanıyor…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>192.168.1.20 gibi bir IPv4 adresi girin; isterseniz ardından :bağlantı noktası ekleyin.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>%1 yanıt vermiyor. Lumaro o cihazda açık mı ve güvenlik duvarı bağlantı noktasına izin veriyor mu?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Bu parmak izini diğer cihazın Ayarlar&apos;ında gösterilenle karşılaştırın. Yalnızca eşleşirlerse ekleyin.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Ad (isteğe bağlı)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Cihaz ekle</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Denetle</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Bu cihazın kimliği son aktarımınızdan beri değişti</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 artık farklı bir sertifika sunuyor. Yalnızca bunu bekliyorsanız gönderin, örneğin Lumaro yeniden yüklendikten sonra.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Kimlik değişti</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Önceki parmak izi</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Şimdiki parmak izi</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Yine de gönder</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Bilinen cihazlar</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Aktarımı tamamladığınız cihazlar burada hatırlanır.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Unut</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Adresle eklendi</translation>
+    </message>
 </context>
 </TS>

@@ -748,5 +748,85 @@ with Lumaro open</source>
         <source>Dismiss</source>
         <translation>Закрити</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Додати за адресою</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Для мереж, що блокують виявлення: введіть IPv4-адресу іншого пристрою та його порт, якщо це не 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Запит до %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Введіть IPv4-адресу, наприклад 192.168.1.20, за потреби з :портом.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Немає відповіді від %1. Чи відкрито Lumaro на тому пристрої і чи дозволяє його брандмауер цей порт?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Порівняйте цей відбиток із тим, що показано в налаштуваннях іншого пристрою. Додавайте, лише якщо вони збігаються.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Назва (необов&apos;язково)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Додати пристрій</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Перевірити</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Ідентичність цього пристрою змінилася після вашої останньої передачі</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 тепер показує інший сертифікат. Надсилайте, лише якщо ви цього очікували, наприклад після перевстановлення Lumaro на ньому.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Ідентичність змінено</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Відбиток раніше</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Відбиток зараз</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Однаково надіслати</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Відомі пристрої</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Тут запам&apos;ятовуються пристрої, з якими ви завершили передачу.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Забути</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Вилучити</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Додано за адресою</translation>
+    </message>
 </context>
 </TS>

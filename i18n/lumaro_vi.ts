@@ -748,5 +748,85 @@ và đang mở Lumaro</translation>
         <source>Dismiss</source>
         <translation>Bỏ qua</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>Thêm bằng địa chỉ</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>Cho các mạng chặn tính năng dò tìm: nhập địa chỉ IPv4 của thiết bị kia, và cổng nếu không phải 53318.</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>Đang hỏi %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>Nhập địa chỉ IPv4 như 192.168.1.20, có thể kèm :cổng.</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>Không có phản hồi từ %1. Lumaro có đang mở trên thiết bị đó không, và tường lửa có cho phép cổng không?</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>Hãy so sánh vân tay này với vân tay hiển thị trong Cài đặt của thiết bị kia. Chỉ thêm khi chúng khớp nhau.</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>Tên (không bắt buộc)</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>Thêm thiết bị</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>Kiểm tra</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>Danh tính của thiết bị này đã thay đổi kể từ lần truyền gần nhất của bạn</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 hiện trình một chứng chỉ khác. Chỉ gửi nếu bạn đã biết trước, ví dụ sau khi cài lại Lumaro trên thiết bị đó.</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>Danh tính đã đổi</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>Vân tay trước đây</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>Vân tay hiện tại</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>Vẫn gửi</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>Thiết bị đã biết</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>Các thiết bị bạn hoàn tất việc truyền sẽ được ghi nhớ ở đây.</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>Quên</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>Đã thêm bằng địa chỉ</translation>
+    </message>
 </context>
 </TS>

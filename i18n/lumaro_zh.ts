@@ -747,5 +747,85 @@ with Lumaro open</source>
         <source>Dismiss</source>
         <translation>关闭</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>按地址添加</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>适用于阻止设备发现的网络：输入另一台设备的 IPv4 地址，如果端口不是 53318，也请一并输入。</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>正在询问 %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>请输入 IPv4 地址，例如 192.168.1.20，可在后面加上 :端口。</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>%1 没有响应。该设备上的 Lumaro 是否已打开，防火墙是否允许该端口？</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>请将此指纹与另一台设备“设置”中显示的指纹进行比较，一致时才添加。</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>名称（可选）</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>添加设备</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>检查</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>自您上次传输以来，此设备的身份已更改</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 现在出示了不同的证书。仅在您预料到时才发送，例如在其上重新安装 Lumaro 之后。</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>身份已更改</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>之前的指纹</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>现在的指纹</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>仍然发送</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>已知设备</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>与您完成过传输的设备会记在这里。</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>忘记</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>按地址添加</translation>
+    </message>
 </context>
 </TS>

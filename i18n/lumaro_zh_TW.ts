@@ -747,5 +747,85 @@ with Lumaro open</source>
         <source>Dismiss</source>
         <translation>關閉</translation>
     </message>
+    <message id="addByAddress">
+        <source>Add by address</source>
+        <translation>依位址新增</translation>
+    </message>
+    <message id="addByAddressHint">
+        <source>For networks that block discovery: enter the other device&apos;s IPv4 address, and its port if it is not 53318.</source>
+        <translation>適用於封鎖裝置探索的網路：輸入另一台裝置的 IPv4 位址，若連接埠不是 53318，也請一併輸入。</translation>
+    </message>
+    <message id="checkingAddress">
+        <source>Asking %1…</source>
+        <translation>正在詢問 %1…</translation>
+    </message>
+    <message id="invalidAddress">
+        <source>Enter an IPv4 address such as 192.168.1.20, optionally followed by :port.</source>
+        <translation>請輸入 IPv4 位址，例如 192.168.1.20，可在後面加上 :連接埠。</translation>
+    </message>
+    <message id="noAnswerAtAddress">
+        <source>No answer at %1. Is Lumaro open on that device, and does its firewall allow the port?</source>
+        <translation>%1 沒有回應。該裝置上的 Lumaro 是否已開啟，防火牆是否允許該連接埠？</translation>
+    </message>
+    <message id="compareFingerprint">
+        <source>Compare this fingerprint with the one shown in the other device&apos;s Settings. Add it only if they match.</source>
+        <translation>請將此指紋與另一台裝置「設定」中顯示的指紋比對，一致時才新增。</translation>
+    </message>
+    <message id="deviceNameOptional">
+        <source>Name (optional)</source>
+        <translation>名稱（選填）</translation>
+    </message>
+    <message id="addDevice">
+        <source>Add device</source>
+        <translation>新增裝置</translation>
+    </message>
+    <message id="checkAddress">
+        <source>Check</source>
+        <translation>檢查</translation>
+    </message>
+    <message id="identityChanged">
+        <source>This device&apos;s identity changed since your last transfer</source>
+        <translation>自您上次傳輸以來，此裝置的身分已變更</translation>
+    </message>
+    <message id="identityChangedBody">
+        <source>%1 now presents a different certificate. Send only if you expected this, for example after Lumaro was reinstalled on it.</source>
+        <translation>%1 現在出示不同的憑證。僅在您預期時才傳送，例如在其上重新安裝 Lumaro 之後。</translation>
+    </message>
+    <message id="identityChangedShort">
+        <source>Identity changed</source>
+        <translation>身分已變更</translation>
+    </message>
+    <message id="fingerprintBefore">
+        <source>Fingerprint before</source>
+        <translation>先前的指紋</translation>
+    </message>
+    <message id="fingerprintNow">
+        <source>Fingerprint now</source>
+        <translation>目前的指紋</translation>
+    </message>
+    <message id="sendAnyway">
+        <source>Send anyway</source>
+        <translation>仍要傳送</translation>
+    </message>
+    <message id="knownDevices">
+        <source>Known devices</source>
+        <translation>已知裝置</translation>
+    </message>
+    <message id="knownDevicesEmpty">
+        <source>Devices you complete a transfer with are remembered here.</source>
+        <translation>與您完成過傳輸的裝置會記在這裡。</translation>
+    </message>
+    <message id="forget">
+        <source>Forget</source>
+        <translation>忘記</translation>
+    </message>
+    <message id="remove">
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message id="addedByAddress">
+        <source>Added by address</source>
+        <translation>依位址新增</translation>
+    </message>
 </context>
 </TS>

@@ -154,6 +154,7 @@ WinDiscoveryNotifier* AppState::winDiscovery() {
         // A chosen peer that left the list (expired, or a rescan) is no longer chosen.
         connect(m_winDiscovery, &WinDiscoveryNotifier::stateChanged, this,
                 [this] { winSelectedDevice()->clearIfMissing(m_winDiscovery->devices()); });
+        m_winDiscovery->setManualDevices(manualDevices());
     }
     return m_winDiscovery;
 }
@@ -172,7 +173,7 @@ WinReceiveNotifier* AppState::winReceive() {
     if (!m_winReceive) {
         m_winReceive = new WinReceiveNotifier(WinLocalServerService::instance(), this);
         // Every completed receive is recorded, whatever window shows it or not.
-        m_winReceive->setRecorder({winHistory(), winHideHistory()});
+        m_winReceive->setRecorder(recorder());
     }
     return m_winReceive;
 }

@@ -4,6 +4,9 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
+#include "discovery/manual_devices.h"
+#include "identity/known_devices.h"
+#include "transfer/incoming_transfer.h"
 #include "cloud/api_service.h"
 #include "cloud/auth_notifier.h"
 #include "cloud/download_service.h"
@@ -49,6 +52,8 @@ class AppState : public QObject {
     Q_PROPERTY(lumaro::WinDeviceNameNotifier* deviceName READ deviceName CONSTANT)
     Q_PROPERTY(lumaro::WinHistoryNotifier* winHistory READ winHistory CONSTANT)
     Q_PROPERTY(lumaro::WinHideHistoryNotifier* winHideHistory READ winHideHistory CONSTANT)
+    Q_PROPERTY(lumaro::KnownDevices* knownDevices READ knownDevices CONSTANT)
+    Q_PROPERTY(lumaro::ManualDevices* manualDevices READ manualDevices CONSTANT)
     Q_PROPERTY(lumaro::NotificationsNotifier* notifications READ notifications CONSTANT)
     Q_PROPERTY(lumaro::WinDiscoveryNotifier* winDiscovery READ winDiscovery CONSTANT)
     Q_PROPERTY(lumaro::WinSelectedDeviceNotifier* winSelectedDevice READ winSelectedDevice CONSTANT)
@@ -91,6 +96,10 @@ public:
     WinDeviceNameNotifier* deviceName();
     WinHistoryNotifier* winHistory() { return lazy(m_winHistory, m_store); }
     WinHideHistoryNotifier* winHideHistory() { return lazy(m_winHideHistory, m_store); }
+    KnownDevices* knownDevices() { return lazy(m_knownDevices, m_store); }
+    ManualDevices* manualDevices() { return lazy(m_manualDevices, m_store); }
+    // Where every finished transfer is recorded.
+    TransferRecorder recorder() { return {winHistory(), winHideHistory(), knownDevices()}; }
     NotificationsNotifier* notifications() { return lazy(m_notifications, m_store); }
     // The live device list; reading it the first time starts discovery.
     WinDiscoveryNotifier* winDiscovery();
@@ -143,6 +152,8 @@ private:
     WinDeviceNameNotifier* m_deviceName = nullptr;
     WinHistoryNotifier* m_winHistory = nullptr;
     WinHideHistoryNotifier* m_winHideHistory = nullptr;
+    KnownDevices* m_knownDevices = nullptr;
+    ManualDevices* m_manualDevices = nullptr;
     NotificationsNotifier* m_notifications = nullptr;
     WinDiscoveryNotifier* m_winDiscovery = nullptr;
     WinSelectedDeviceNotifier* m_winSelectedDevice = nullptr;

@@ -1,8 +1,11 @@
 #include "app_state.h"
+#include "platform/signal_watcher.h"
 #include "platform/single_instance.h"
 #include "router/app_router.h"
+#include "shell/window_close_controller.h"
 #include "startup.h"
 
+#include <cstdlib>
 #include <QApplication>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -55,5 +58,13 @@ int main(int argc, char* argv[]) {
     lumaro::Startup startup;
     startup.setInitialSelection(paths);
     startup.run();
+
+    // Logout, `kill` and Ctrl-C end the app the way its own Quit does, so that everything
+    // pending is written; a second request while that runs ends it at once.
+    lumaro::SignalWatcher endRequests;
+    QObject::connect(&endRequests, &lumaro::SignalWatcher::received, &app, [](int signalNumber, int count) {
+        if (count > 1) std::_Exit(128 + signalNumber);
+        lumaro::WindowCloseController::instance()->quit();
+    });
     return app.exec();
 }

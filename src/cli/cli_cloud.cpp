@@ -7,7 +7,7 @@
 #include "cloud/cloud_receive.h"
 #include "cloud/download_service.h"
 #include "cloud/file_save_service.h"
-#include "send/transfer_texts.h"
+#include "util/transfer_texts.h"
 #include "storage/preference_store.h"
 #include "storage/secure_store.h"
 

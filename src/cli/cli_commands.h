@@ -11,5 +11,6 @@ int runSend(const QStringList& args);
 int runReceive(const QStringList& args);
 int runIdentity(const QStringList& args);
 int runCloud(const QStringList& args);
+int runDevices(const QStringList& args);
 
 } // namespace lumaro::cli

@@ -2,6 +2,9 @@
 
 #include "util/visible_text.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -14,13 +17,6 @@
 namespace lumaro::cli {
 
 namespace {
-
-int g_signalPipe[2] = {-1, -1};
-
-void onSignal(int) {
-    const char c = 1;
-    [[maybe_unused]] auto n = ::write(g_signalPipe[1], &c, 1);
-}
 
 void write(FILE* to, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -44,17 +40,37 @@ Console::Console()
       // https://no-color.org: set to anything but the empty text, it asks for plain output.
       m_escapeCodes(m_tty && qEnvironmentVariableIsEmpty("NO_COLOR")) {}
 
+void Console::event(const QString& name, const QJsonObject& fields) {
+    if (!m_json) return;
+    // "event" first, so that a reader can dispatch on the start of the line.
+    const QByteArray head =
+        "{\"event\":" + QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+    const QByteArray rest = QJsonDocument(fields).toJson(QJsonDocument::Compact); // "{…}"
+    const QByteArray json = rest.size() > 2 ? head + ',' + rest.mid(1) : head + '}';
+    write(stdout, text::terminalSafeJson(json) + QLatin1Char('\n'));
+}
+
+void Console::progressEvent(const QJsonObject& fields, bool force) {
+    if (!m_json) return;
+    if (!force && m_lastProgressEvent.isValid() && m_lastProgressEvent.elapsed() < 1000) return;
+    m_lastProgressEvent.start();
+    event(QStringLiteral("progress"), fields);
+}
+
 void Console::line(const QString& text) {
+    if (m_json) return;
     endProgress();
     write(stdout, text + QLatin1Char('\n'));
 }
 
 void Console::error(const QString& text) {
+    m_lastError = text;
     endProgress();
     write(stderr, QStringLiteral("lumaro-cli: ") + text + QLatin1Char('\n'));
 }
 
 void Console::progress(const QString& text, bool force) {
+    if (m_json) return;
     if (m_escapeCodes) {
         write(stdout, QStringLiteral("\r\033[K") + text); // erase to the end of the line
         m_progressShown = true;
@@ -77,23 +93,6 @@ void Console::endProgress() {
     m_progressShown = false;
     m_progressWidth = 0;
     write(stdout, QStringLiteral("\n"));
-}
-
-SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent) {
-    if (g_signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
-    m_notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
-        char c;
-        [[maybe_unused]] auto n = ::read(g_signalPipe[0], &c, 1);
-        Q_EMIT interrupted(++m_count);
-    });
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
-}
-
-SignalWatcher::~SignalWatcher() {
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
 }
 
 StdinReader::StdinReader(QObject* parent) : QObject(parent), m_tty(::isatty(STDIN_FILENO) == 1) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/signal_watcher.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -35,6 +38,17 @@ public:
 
     void line(const QString& text);
     void error(const QString& text);
+    // For scripts (--json): stdout carries only events, one compact JSON object per line, safe to
+    // print on a terminal; the lines and progress meant for people are not written, errors still
+    // go to stderr.
+    void setJsonEvents(bool on) { m_json = on; }
+    bool jsonEvents() const { return m_json; }
+    // The last error written, for the closing event.
+    QString lastError() const { return m_lastError; }
+    // Writes the event in JSON mode ("event" first, then the fields); nothing otherwise.
+    void event(const QString& name, const QJsonObject& fields = {});
+    // A progress event at most once a second, unless forced.
+    void progressEvent(const QJsonObject& fields, bool force = false);
     void progress(const QString& text, bool force = false);
     // Ends the progress line, if one is shown.
     void endProgress();
@@ -46,25 +60,14 @@ private:
     bool m_tty = false;
     bool m_escapeCodes = false;
     bool m_progressShown = false;
+    bool m_json = false;
+    QString m_lastError;
+    QElapsedTimer m_lastProgressEvent;
     qsizetype m_progressWidth = 0;
     QElapsedTimer m_lastProgress;
 };
 
-// Turns SIGINT and SIGTERM into a Qt signal on the event loop.
-class SignalWatcher : public QObject {
-    Q_OBJECT
-public:
-    explicit SignalWatcher(QObject* parent = nullptr);
-    ~SignalWatcher() override;
-    int count() const { return m_count; }
-
-Q_SIGNALS:
-    void interrupted(int count);
-
-private:
-    QSocketNotifier* m_notifier = nullptr;
-    int m_count = 0;
-};
+using lumaro::SignalWatcher;
 
 // Answers typed on standard input, read without blocking the event loop and only while a
 // question is open: between questions nothing is read, so input that never stops (`yes y |`)

@@ -1,9 +1,16 @@
 #include "cli_commands.h"
 #include "cli_common.h"
 #include "cli_console.h"
+#include "discovery/manual_devices.h"
 #include "identity/tls_cert_service.h"
+#include "storage/preference_store.h"
+#include "util/visible_text.h"
 
+#include <algorithm>
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTimer>
 
 namespace lumaro::cli {
@@ -21,8 +28,12 @@ int runList(const QStringList& args) {
     parser.setApplicationDescription(QStringLiteral("Lists the Lumaro devices heard on the local network."));
     parser.addOption({QStringLiteral("wait"), QStringLiteral("Seconds to listen (default 3)."),
                       QStringLiteral("SECONDS")});
+    parser.addOption({QStringLiteral("json"),
+                      QStringLiteral("Print the devices as one JSON array (name, address, port, platform, "
+                                     "version, fingerprint, colorIndex, lastSeen) for scripts.")});
     addDiscoveryOptions(parser);
-    if (auto exit = parseCommand(parser, args, QStringLiteral("Usage: lumaro-cli list [--wait SECONDS]")))
+    if (auto exit =
+            parseCommand(parser, args, QStringLiteral("Usage: lumaro-cli list [--wait SECONDS] [--json]")))
         return *exit;
     bool ok = true;
     double seconds = 3;
@@ -45,12 +56,37 @@ int runList(const QStringList& args) {
     discovery.start([&discovery, seconds] {
         QTimer::singleShot(qint64(seconds * 1000), qApp, [] { QCoreApplication::exit(kExitOk); });
     });
+    // Devices added by address are listed while they answer with their stored certificate.
+    ManualDevices manual(PreferenceStore::instance());
+    manual.start();
     const int code = QCoreApplication::exec();
-    const QList<LocalDevice> devices = discovery.devices();
+    QList<LocalDevice> devices = discovery.devices();
     discovery.stop();
+    manual.stop();
+    for (const LocalDevice& d : manual.answering()) {
+        const bool heard = std::any_of(devices.cbegin(), devices.cend(),
+                                       [&d](const LocalDevice& h) { return h.address == d.address; });
+        if (!heard) devices.append(d);
+    }
     if (code != kExitOk) return code;
 
     Console& out = Console::instance();
+    if (parser.isSet(QStringLiteral("json"))) {
+        // Peer texts travel as JSON strings: the encoder escapes every control character.
+        QJsonArray list;
+        for (const LocalDevice& d : devices)
+            list.append(QJsonObject{{QStringLiteral("name"), d.name},
+                                    {QStringLiteral("address"), d.address},
+                                    {QStringLiteral("port"), d.port},
+                                    {QStringLiteral("platform"), d.platform},
+                                    {QStringLiteral("version"), d.version},
+                                    {QStringLiteral("fingerprint"),
+                                     d.fingerprint ? QJsonValue(*d.fingerprint) : QJsonValue()},
+                                    {QStringLiteral("colorIndex"), d.colorIndex},
+                                    {QStringLiteral("lastSeen"), d.lastSeen.toUTC().toString(Qt::ISODateWithMs)}});
+        out.line(text::terminalSafeJson(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+        return kExitOk;
+    }
     if (devices.isEmpty()) {
         out.line(QStringLiteral("No devices found."));
         return kExitOk;

@@ -2,10 +2,10 @@
 #include "cli_common.h"
 #include "cli_console.h"
 #include "history/win_history_notifier.h"
-#include "history/win_history_writers.h"
+#include "identity/known_devices.h"
 #include "identity/tls_cert_service.h"
 #include "receive/win_receive_notifier.h"
-#include "send/transfer_texts.h"
+#include "util/transfer_texts.h"
 #include "storage/preference_store.h"
 
 #include <memory>
@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -44,19 +46,17 @@ public:
     ReceiveCommand(ReceiveOptions options, PreferenceStore& serverPreferences)
         : m_options(std::move(options)),
           m_server(TlsCertService::instance(), serverPreferences, serverOptions()), m_receiver(m_server) {
+        // The transfer session owns the answer deadline and the history record.
+        m_receiver.setRecorder({&m_history, &m_hide, &m_known});
+        IncomingTransfer::Options session;
+        session.answerSeconds = m_options.answerSeconds;
+        m_receiver.setSessionOptions(session);
         connect(&m_receiver, &WinReceiveNotifier::stateChanged, this, [this] { onState(); });
-        // After the receiver's own connection: the state is already `done` when this runs.
-        connect(&m_server, &WinLocalServerService::onTransferComplete, this,
-                [this](const TransferCompleteEvent& e) {
-                    if (m_current && e.transferId == m_current->transferId) m_savedPaths = e.savedPaths;
-                });
         connect(&m_watcher, &SignalWatcher::interrupted, this, [this](int count) { onInterrupt(count); });
         connect(&m_input, &StdinReader::lineRead, this, [this](const QString& line) { onAnswer(line); });
         connect(&m_input, &StdinReader::closed, this, [this] {
             if (m_asking) decline(QStringLiteral("No answer possible (standard input closed): declined."));
         });
-        m_countdown.setInterval(1000);
-        connect(&m_countdown, &QTimer::timeout, this, [this] { tick(); });
     }
 
     int start() {
@@ -98,10 +98,12 @@ private:
         case WinReceivePhase::idle:
             return;
         case WinReceivePhase::pendingRequest:
-            if (s.request != m_current) showOffer(s.request);
+            if (s.request != m_current) return showOffer(s.request);
+            if (!m_asking) return;
+            if (s.secondsLeft < 1) m_timedOut = true;
+            else prompt(false);
             return;
         case WinReceivePhase::receiving:
-            m_keptRequest = s.request;
             showProgress(s);
             return;
         case WinReceivePhase::done:
@@ -111,8 +113,7 @@ private:
 
     void showOffer(const WinIncomingTransferRequestPtr& request) {
         m_current = request;
-        m_savedPaths.clear();
-        m_keptRequest.reset();
+        m_timedOut = false;
         Console& out = Console::instance();
         const QString fingerprint = request->senderFingerprint.value_or(QString());
         out.line(QString());
@@ -123,8 +124,29 @@ private:
                               : QStringLiteral(" at ") + peerText(request->senderAddress)));
         out.line(QStringLiteral("  fingerprint: %1")
                      .arg(fingerprint.isEmpty() ? QStringLiteral("(none)") : peerText(fingerprint)));
+        if (const auto before = m_known.previousFingerprint(request->senderName, fingerprint))
+            out.line(QStringLiteral("  WARNING: this device's identity changed since your last transfer "
+                                    "(fingerprint before: %1)")
+                         .arg(peerText(*before)));
         const auto& files = request->files;
         const QString total = WinReceiveNotifier::sizeText(request->totalSize());
+        if (out.jsonEvents()) {
+            QJsonArray list;
+            for (const TransferFileInfo& f : files)
+                list.append(QJsonObject{{QStringLiteral("name"), f.name},
+                                        {QStringLiteral("size"), f.size},
+                                        {QStringLiteral("type"), f.type}});
+            out.event(QStringLiteral("offer"),
+                      {{QStringLiteral("transferId"), request->transferId},
+                       {QStringLiteral("from"), request->senderName},
+                       {QStringLiteral("address"), request->senderAddress},
+                       {QStringLiteral("fingerprint"), fingerprint},
+                       {QStringLiteral("identityChanged"),
+                        m_known.previousFingerprint(request->senderName, fingerprint).has_value()},
+                       {QStringLiteral("folder"), request->folderName.value_or(QString())},
+                       {QStringLiteral("files"), list},
+                       {QStringLiteral("bytes"), request->totalSize()}});
+        }
         if (files.size() == 1 && files.first().type == QLatin1String("text/plain")) {
             out.line(QStringLiteral("  Text message \"%1\", %2").arg(peerText(files.first().name), total));
         } else {
@@ -146,33 +168,27 @@ private:
         if (!fingerprint.isEmpty() && m_options.trusted.contains(normalizedFingerprint(fingerprint))) {
             out.line(QStringLiteral("Accepted: the sender's fingerprint is in --accept-from."));
             m_receiver.accept();
+            out.event(QStringLiteral("accepted"), {{QStringLiteral("transferId"), request->transferId},
+                                                   {QStringLiteral("by"), QStringLiteral("accept-from")}});
             return;
         }
         if (m_input.isClosed())
             return decline(QStringLiteral("Declined: not in --accept-from, and no terminal input to ask."));
         m_asking = true;
-        m_secondsLeft = m_options.answerSeconds;
-        m_countdown.start();
+        out.event(QStringLiteral("question"), {{QStringLiteral("transferId"), request->transferId},
+                                               {QStringLiteral("secondsLeft"), m_receiver.state().secondsLeft}});
         prompt(true);
         m_input.requestLine();
     }
 
     void prompt(bool first) {
         Console& out = Console::instance();
-        const QString text = QStringLiteral("Accept? [y/n] %1s left ").arg(m_secondsLeft);
+        const int secondsLeft = m_receiver.state().secondsLeft;
+        const QString text = QStringLiteral("Accept? [y/n] %1s left ").arg(secondsLeft);
         if (out.isTerminal())
             out.progress(text);
         else if (first)
-            out.line(QStringLiteral("Accept? [y/n] (declined automatically in %1 s)").arg(m_secondsLeft));
-    }
-
-    void tick() {
-        if (!m_asking) return m_countdown.stop();
-        if (--m_secondsLeft < 1) {
-            decline(QStringLiteral("No answer within %1 s: declined.").arg(m_options.answerSeconds));
-            return;
-        }
-        prompt(false);
+            out.line(QStringLiteral("Accept? [y/n] (declined automatically in %1 s)").arg(secondsLeft));
     }
 
     void onAnswer(const QString& line) {
@@ -181,6 +197,9 @@ private:
         if (a == QLatin1String("y") || a == QLatin1String("yes")) {
             stopAsking();
             m_receiver.accept();
+            Console::instance().event(QStringLiteral("accepted"),
+                                      {{QStringLiteral("transferId"), m_current ? m_current->transferId : QString()},
+                                       {QStringLiteral("by"), QStringLiteral("answer")}});
         } else if (a == QLatin1String("n") || a == QLatin1String("no")) {
             decline(QString());
         } else {
@@ -193,7 +212,6 @@ private:
     void stopAsking() {
         m_asking = false;
         m_input.cancel();
-        m_countdown.stop();
         Console::instance().endProgress();
     }
 
@@ -214,55 +232,56 @@ private:
         if (s.totalFiles > 1) line += QStringLiteral("  [%1/%2]").arg(s.fileIndex + 1).arg(s.totalFiles);
         if (!s.fileName.isEmpty()) line += QStringLiteral("  ") + peerText(s.fileName);
         Console::instance().progress(line);
+        Console::instance().progressEvent({{QStringLiteral("bytes"), s.bytesReceived},
+                                           {QStringLiteral("total"), s.totalBytes},
+                                           {QStringLiteral("speedMBps"), s.speed},
+                                           {QStringLiteral("fileIndex"), s.fileIndex},
+                                           {QStringLiteral("fileCount"), s.totalFiles},
+                                           {QStringLiteral("file"), s.fileName}});
     }
 
     void ended(const WinReceiveState& s) {
+        const bool timedOut = m_asking && m_timedOut;
         stopAsking();
+        if (timedOut)
+            Console::instance().line(QStringLiteral("No answer within %1 s: declined.").arg(m_options.answerSeconds));
         const WinReceiveState result = s;
-        const WinIncomingTransferRequestPtr kept = m_keptRequest;
-        // The saved paths arrive with the same event, after this: finish on the next turn.
-        QMetaObject::invokeMethod(
-            this, [this, result, kept] { finishTransfer(result, kept); }, Qt::QueuedConnection);
+        // Reset only after the session's signal has returned.
+        QMetaObject::invokeMethod(this, [this, result] { finishTransfer(result); }, Qt::QueuedConnection);
     }
 
-    void finishTransfer(const WinReceiveState& result, const WinIncomingTransferRequestPtr& kept) {
+    void finishTransfer(const WinReceiveState& result) {
         Console& out = Console::instance();
         if (result.success) {
             out.progress(QStringLiteral("100%  ") + WinReceiveNotifier::sizeText(result.totalBytes), true);
             out.line(QStringLiteral("%1 %2 in %3.")
                          .arg(result.messageText(), WinReceiveNotifier::sizeText(result.totalBytes),
                               WinReceiveNotifier::durationText(result.elapsedMs)));
-            for (const QString& path : std::as_const(m_savedPaths))
+            for (const QString& path : std::as_const(result.savedPaths)) {
                 out.line(QStringLiteral("Saved %1").arg(peerText(QDir::toNativeSeparators(path))));
-            if (kept) writeHistory(*kept);
+                out.event(QStringLiteral("saved"), {{QStringLiteral("path"), path}});
+            }
+            // The transfer itself succeeded; say so, but do not hide that the record is missing.
+            const IncomingTransfer* session = m_receiver.session();
+            if (session && session->recorded() && !PreferenceStore::instance().lastError().isEmpty())
+                out.error(QStringLiteral("could not record the transfer in the history: %1")
+                              .arg(PreferenceStore::instance().lastError()));
         } else {
             out.line(result.messageText());
         }
+        out.event(QStringLiteral("done"), {{QStringLiteral("transferId"), m_current ? m_current->transferId : QString()},
+                                           {QStringLiteral("ok"), result.success},
+                                           {QStringLiteral("message"), result.messageText()},
+                                           {QStringLiteral("bytes"), result.success ? result.totalBytes : 0},
+                                           {QStringLiteral("ms"), result.elapsedMs}});
         const QString answeredId = m_current ? m_current->transferId : QString();
         m_current.reset();
-        m_keptRequest.reset();
         m_receiver.reset();
         if (m_options.once || m_stopping) m_awaitCollection = answeredId;
         if (m_options.once)
             quit(result.success ? kExitOk : kExitFailed);
         else if (m_stopping)
             quit(kExitInterrupted);
-    }
-
-    void writeHistory(const WinIncomingTransferRequest& request) {
-        PreferenceStore& store = PreferenceStore::instance();
-        WinHistoryNotifier history(store);
-        WinHideHistoryNotifier hide(store);
-        ReceivedTransferRecord record;
-        for (const TransferFileInfo& f : request.files)
-            record.files.append({f.name, f.size, f.type});
-        record.isFolder = request.transferKind == std::optional<QString>(QStringLiteral("folder"));
-        record.folderName = request.folderName.value_or(QString());
-        record.senderName = request.senderName;
-        // The transfer itself succeeded; say so, but do not hide that the record is missing.
-        if (writeReceivedHistory(history, hide, record) && !store.lastError().isEmpty())
-            Console::instance().error(
-                QStringLiteral("could not record the transfer in the history: %1").arg(store.lastError()));
     }
 
     void onInterrupt(int count) {
@@ -299,13 +318,15 @@ private:
     }
 
     ReceiveOptions m_options;
+    WinHistoryNotifier m_history{PreferenceStore::instance()};
+    WinHideHistoryNotifier m_hide{PreferenceStore::instance()};
+    KnownDevices m_known{PreferenceStore::instance()};
     WinLocalServerService m_server;
     WinReceiveNotifier m_receiver;
     std::unique_ptr<WinDiscoveryService> m_discovery;
     SignalWatcher m_watcher;
     StdinReader m_input;
-    QTimer m_countdown;
-    int m_secondsLeft = 0;
+    bool m_timedOut = false; // the deadline ran out while asking
     bool m_asking = false;
     bool m_stopping = false;
     bool m_quitting = false;
@@ -313,8 +334,6 @@ private:
     QString m_awaitCollection;
     static constexpr qint64 kCollectionWaitMs = 5000;
     WinIncomingTransferRequestPtr m_current;
-    WinIncomingTransferRequestPtr m_keptRequest;
-    QStringList m_savedPaths;
 };
 
 } // namespace
@@ -341,12 +360,16 @@ int runReceive(const QStringList& args) {
         {QStringLiteral("no-discovery"), QStringLiteral("Do not announce this device; serve only.")});
     parser.addOption(
         {QStringLiteral("once"), QStringLiteral("Exit after the first offer has been handled.")});
+    parser.addOption({QStringLiteral("json"),
+                      QStringLiteral("Print one JSON object per line for each event (offer, accepted, progress, "
+                                     "saved, done) instead of text; answers are then given by --accept-from only.")});
     parser.addOption({QStringLiteral("answer-timeout"),
                       QStringLiteral("Seconds before an unanswered offer is declined (default 120)."),
                       QStringLiteral("SECONDS")});
     addDiscoveryOptions(parser);
     if (auto exit = parseCommand(parser, args, kUsage)) return *exit;
     Console& out = Console::instance();
+    out.setJsonEvents(parser.isSet(QStringLiteral("json")));
     if (!parser.positionalArguments().isEmpty()) {
         out.error(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
         out.line(kUsage);

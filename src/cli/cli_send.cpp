@@ -1,15 +1,17 @@
 #include "cli_commands.h"
 #include "cli_common.h"
 #include "cli_console.h"
+#include "discovery/manual_devices.h"
 #include "history/win_history_notifier.h"
-#include "history/win_history_writers.h"
+#include "identity/known_devices.h"
 #include "identity/device_name_utils.h"
 #include "send/folder_expansion.h"
-#include "send/transfer_texts.h"
+#include "util/transfer_texts.h"
 #include "send/win_request_notifier.h"
 #include "send/win_selection_notifier.h"
 #include "send/win_upload_notifier.h"
 #include "storage/preference_store.h"
+#include "transfer/outgoing_transfer.h"
 
 #include <memory>
 #include <QCoreApplication>
@@ -17,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTimer>
 
 namespace lumaro::cli {
@@ -106,9 +110,9 @@ public:
         m_requests.setSenderIdentity([name = m_ownName] { return name; },
                                      [] { return DeviceNameUtils::getDeviceColorIndex(); });
         connect(&m_watcher, &SignalWatcher::interrupted, this, [this](int count) { onInterrupt(count); });
-        connect(&m_requests, &WinRequestNotifier::stateChanged, this, [this] { onRequestState(); });
-        connect(&m_uploads, &WinUploadNotifier::stateChanged, this, [this] { onUploadState(); });
     }
+
+    void setAcceptChangedIdentity(bool on) { m_acceptChangedIdentity = on; }
 
     void start() {
         const QHostAddress address(m_to);
@@ -129,9 +133,16 @@ private:
     void findPeer(const QString& address) {
         m_stage = Stage::finding;
         m_discovery = std::make_unique<WinDiscoveryService>(discoveryIdentity(m_ownName), m_discoveryConfig);
-        connect(m_discovery.get(), &WinDiscoveryService::devicesChanged, this,
-                [this, address](const QList<LocalDevice>& devices) {
+        // Devices added by address count as heard while they answer with their stored certificate.
+        m_manual = std::make_unique<ManualDevices>(PreferenceStore::instance());
+        const auto consider = [this, address] {
                     if (m_stage != Stage::finding) return;
+                    QList<LocalDevice> devices = m_heard;
+                    for (const LocalDevice& d : m_manual->answering()) {
+                        const bool heard = std::any_of(devices.cbegin(), devices.cend(),
+                                                       [&d](const LocalDevice& h) { return h.address == d.address; });
+                        if (!heard) devices.append(d);
+                    }
                     const QList<LocalDevice> matches = matching(devices, address);
                     if (matches.isEmpty()) return;
                     if (matches.size() > 1) {
@@ -144,10 +155,18 @@ private:
                         return finish(kExitNoPeer);
                     }
                     m_discovery->stop();
+                    m_manual->stop();
                     offer(matches.first());
+                };
+        connect(m_discovery.get(), &WinDiscoveryService::devicesChanged, this,
+                [this, consider](const QList<LocalDevice>& devices) {
+                    m_heard = devices;
+                    consider();
                 });
+        connect(m_manual.get(), &ManualDevices::answeringChanged, this, consider);
         Console::instance().line(QStringLiteral("Looking for %1…").arg(peerText(m_to)));
         m_discovery->start();
+        m_manual->start();
         QTimer::singleShot(qint64(m_waitSeconds * 1000), this, [this] {
             if (m_stage != Stage::finding) return;
             Console::instance().error(
@@ -178,9 +197,15 @@ private:
     void offer(LocalDevice peer) {
         if (m_port) peer.port = *m_port;
         if (m_fingerprint) peer.fingerprint = *m_fingerprint;
-        m_peer = peer;
+        if (const auto before = m_known.previousFingerprint(peer.name, peer.fingerprintText());
+            before && !m_acceptChangedIdentity) {
+            Console::instance().error(QStringLiteral("This device's identity changed since your last transfer: %1\n"
+                                                     "  fingerprint before: %2\n  fingerprint now:    %3\n"
+                                                     "Send only if you expected this (--accept-changed-identity).")
+                                          .arg(peerText(peer.name), peerText(*before), peerText(peer.fingerprintText())));
+            return finish(kExitFailed);
+        }
         m_stage = Stage::offering;
-        m_offerClock.start();
         const WinSelectedItem& item = m_selection.toSend;
         Console::instance().line(QStringLiteral("Offering %1 (%2) to %3 at %4:%5")
                                      .arg(WinRequestNotifier::selectionTitle(item),
@@ -189,120 +214,102 @@ private:
                                      .arg(peer.port));
         Console::instance().line(QStringLiteral("Waiting for %1 (accept the request on the other device)…")
                                      .arg(peerText(peer.name)));
-        m_requests.send(peer, item);
-    }
-
-    void onRequestState() {
-        const WinRequestState& s = m_requests.state();
-        if (s.phase != WinRequestPhase::done || m_stage != Stage::offering) return;
-        const WinRequestState result = s;
-        m_requests.reset();
-        if (result.outcome != WinTransferOutcome::accepted) {
-            Console::instance().error(result.messageText());
-            return finish(m_interrupted ? kExitInterrupted : kExitFailed);
-        }
-        Console::instance().line(QStringLiteral("%1 accepted.").arg(peerText(m_peer.name)));
-        m_offerMs = m_offerClock.elapsed();
-        m_stage = Stage::uploading;
-        m_clock.start();
-        const WinSelectedItem& item = m_selection.toSend;
-        if (item.type == WinSelectionType::text) {
-            m_uploads.startTextUpload(
-                m_peer, item.name.value_or(QString::fromLatin1(WinTransferRequestService::kDefaultTextName)),
-                item.textValue(), result.transferIdText());
-            if (m_interrupted) m_uploads.cancelUpload();
-            return;
-        }
-        QStringList names;
-        QStringList paths;
-        QList<qint64> sizes;
+        QJsonArray files;
+        qint64 bytes = 0;
         for (const WinPickedFile& f : item.files.value_or(QList<WinPickedFile>{})) {
-            names.append(f.name);
-            paths.append(f.path);
-            sizes.append(f.size);
+            files.append(QJsonObject{{QStringLiteral("name"), f.name}, {QStringLiteral("size"), f.size}});
+            bytes += f.size;
         }
-        m_uploads.startUpload(m_peer, names, paths, sizes, result.transferIdText());
-        // Accepted while our cancel was on its way: the receiver now waits for files, so the
-        // upload's cancel notice is what tells it.
-        if (m_interrupted) m_uploads.cancelUpload();
+        if (item.type == WinSelectionType::text) bytes = item.textValue().toUtf8().size();
+        Console::instance().event(QStringLiteral("offer"), {{QStringLiteral("to"), peer.name},
+                                                            {QStringLiteral("address"), peer.address},
+                                                            {QStringLiteral("port"), peer.port},
+                                                            {QStringLiteral("fingerprint"), peer.fingerprintText()},
+                                                            {QStringLiteral("text"), item.type == WinSelectionType::text},
+                                                            {QStringLiteral("files"), files},
+                                                            {QStringLiteral("bytes"), bytes}});
+        m_session = std::make_unique<OutgoingTransfer>(m_requests, m_uploads, peer, m_selection.stored, item,
+                                                       TransferRecorder{&m_history, &m_hide, &m_known});
+        connect(m_session.get(), &OutgoingTransfer::changed, this, [this] { onSession(); });
+        m_session->start();
+        if (m_interrupted) m_session->cancel();
     }
 
-    void onUploadState() {
-        if (m_stage != Stage::uploading) return;
-        const WinUploadState& s = m_uploads.state();
-        if (s.phase == WinUploadPhase::uploading) {
+    void onSession() {
+        const OutgoingTransfer& s = *m_session;
+        if (s.phase() == OutgoingTransfer::Phase::uploading) {
+            if (m_stage == Stage::offering) {
+                m_stage = Stage::uploading;
+                Console::instance().line(QStringLiteral("%1 accepted.").arg(peerText(s.peer().name)));
+                Console::instance().event(QStringLiteral("accepted"), {{QStringLiteral("transferId"), s.transferId()}});
+            }
+            const WinUploadState& u = s.upload();
+            if (u.phase != WinUploadPhase::uploading) return;
             QString line = QStringLiteral("%1  %2 / %3")
-                               .arg(s.percentText().rightJustified(4), transfer_texts::sizeText(s.bytesSent),
-                                    transfer_texts::sizeText(s.totalBytes));
-            if (s.speedMBps > 0) line += QStringLiteral("  ") + transfer_texts::speedText(s.speedMBps);
-            if (const QString left = s.remainingText(); !left.isEmpty()) line += QStringLiteral("  ") + left;
-            if (s.fileCount > 1)
-                line += QStringLiteral("  [%1/%2]").arg(s.currentFileIndex + 1).arg(s.fileCount);
-            if (!s.currentFileName.isEmpty()) line += QStringLiteral("  ") + peerText(s.currentFileName);
-            m_lastSpeed = s.speedMBps;
+                               .arg(u.percentText().rightJustified(4), transfer_texts::sizeText(u.bytesSent),
+                                    transfer_texts::sizeText(u.totalBytes));
+            if (u.speedMBps > 0) line += QStringLiteral("  ") + transfer_texts::speedText(u.speedMBps);
+            if (const QString left = u.remainingText(); !left.isEmpty()) line += QStringLiteral("  ") + left;
+            if (u.fileCount > 1)
+                line += QStringLiteral("  [%1/%2]").arg(u.currentFileIndex + 1).arg(u.fileCount);
+            if (!u.currentFileName.isEmpty()) line += QStringLiteral("  ") + peerText(u.currentFileName);
+            m_lastSpeed = u.speedMBps;
             Console::instance().progress(line);
+            Console::instance().progressEvent({{QStringLiteral("bytes"), u.bytesSent},
+                                               {QStringLiteral("total"), u.totalBytes},
+                                               {QStringLiteral("speedMBps"), u.speedMBps},
+                                               {QStringLiteral("fileIndex"), u.currentFileIndex},
+                                               {QStringLiteral("fileCount"), u.fileCount},
+                                               {QStringLiteral("file"), u.currentFileName}});
             return;
         }
-        if (s.phase != WinUploadPhase::done) return;
-        const WinUploadState result = s;
+        if (s.phase() != OutgoingTransfer::Phase::finished || m_stage == Stage::finished) return;
+        m_requests.reset();
         m_uploads.reset();
-        if (!result.success) {
-            Console::instance().error(result.messageText());
+        if (!s.success()) {
+            Console::instance().error(s.message().value_or(QString()));
             return finish(m_interrupted ? kExitInterrupted : kExitFailed);
         }
-        const bool folder = m_selection.stored.type == WinSelectionType::folder;
+        const WinUploadState& u = s.upload();
         Console::instance().progress(QStringLiteral("100%"), true);
-        Console::instance().line(
-            QStringLiteral("%1 %2 in %3 (average %4) to %5.")
-                .arg(folder ? QStringLiteral("Folder sent successfully.") : result.messageText(),
-                     transfer_texts::sizeText(result.totalBytes),
-                     transfer_texts::durationText(m_clock.elapsed()), transfer_texts::speedText(m_lastSpeed),
-                     peerText(m_peer.name)));
+        Console::instance().line(QStringLiteral("%1 %2 in %3 (average %4) to %5.")
+                                     .arg(s.message().value_or(QString()), transfer_texts::sizeText(u.totalBytes),
+                                          transfer_texts::durationText(s.uploadMs()),
+                                          transfer_texts::speedText(m_lastSpeed), peerText(s.peer().name)));
         if (m_stats)
             Console::instance().line(QStringLiteral("STATS offer_ms=%1 upload_ms=%2 bytes=%3 files=%4")
-                                         .arg(m_offerMs)
-                                         .arg(m_clock.elapsed())
-                                         .arg(result.totalBytes)
-                                         .arg(result.fileCount));
-        writeHistory();
-        finish(kExitOk);
-    }
-
-    void writeHistory() {
-        PreferenceStore& store = PreferenceStore::instance();
-        WinHistoryNotifier history(store);
-        WinHideHistoryNotifier hide(store);
-        SentTransferRecord record;
-        const WinSelectedItem& stored = m_selection.stored;
-        record.kind = stored.type == WinSelectionType::folder ? SentTransferRecord::Kind::folder
-                      : stored.type == WinSelectionType::text ? SentTransferRecord::Kind::text
-                                                              : SentTransferRecord::Kind::files;
-        for (const WinPickedFile& f : m_selection.toSend.files.value_or(QList<WinPickedFile>{}))
-            record.files.append({f.name, f.size});
-        record.folderName = stored.folderName();
-        record.text = stored.textValue();
-        record.deviceName = m_peer.name;
+                                         .arg(s.offerMs())
+                                         .arg(s.uploadMs())
+                                         .arg(u.totalBytes)
+                                         .arg(u.fileCount));
+        Console::instance().event(QStringLiteral("done"), {{QStringLiteral("ok"), true},
+                                                           {QStringLiteral("message"), s.message().value_or(QString())},
+                                                           {QStringLiteral("bytes"), u.totalBytes},
+                                                           {QStringLiteral("files"), u.fileCount},
+                                                           {QStringLiteral("ms"), s.uploadMs()}});
         // The transfer itself succeeded; say so, but do not hide that the record is missing.
-        if (writeSentHistory(history, hide, record) && !store.lastError().isEmpty())
-            Console::instance().error(
-                QStringLiteral("could not record the transfer in the history: %1").arg(store.lastError()));
+        if (s.recorded() && !PreferenceStore::instance().lastError().isEmpty())
+            Console::instance().error(QStringLiteral("could not record the transfer in the history: %1")
+                                          .arg(PreferenceStore::instance().lastError()));
+        finish(kExitOk);
     }
 
     void onInterrupt(int count) {
         if (count > 1 || m_stage == Stage::finding) return finish(kExitInterrupted);
         m_interrupted = true;
         Console::instance().error(QStringLiteral("cancelling… (press Ctrl-C again to quit at once)"));
-        if (m_stage == Stage::offering)
-            m_requests.cancelRequest();
-        else if (m_stage == Stage::uploading)
-            m_uploads.cancelUpload();
+        if (m_session) m_session->cancel();
     }
 
     void finish(int code) {
         if (m_stage == Stage::finished) return;
         m_stage = Stage::finished;
         if (m_discovery) m_discovery->stop();
+        if (m_manual) m_manual->stop();
         Console::instance().endProgress();
+        if (code != kExitOk)
+            Console::instance().event(QStringLiteral("error"), {{QStringLiteral("exitCode"), code},
+                                                                {QStringLiteral("message"), Console::instance().lastError()}});
         // Lets a cancel notice already on its way leave before the process ends.
         QTimer::singleShot(code == kExitInterrupted ? 300 : 0, qApp,
                            [code] { QCoreApplication::exit(code); });
@@ -316,16 +323,19 @@ private:
     QString m_ownName;
     WinDiscoveryConfig m_discoveryConfig;
     bool m_stats = false;
-    QElapsedTimer m_offerClock;
-    qint64 m_offerMs = 0;
     std::unique_ptr<WinDiscoveryService> m_discovery;
+    std::unique_ptr<ManualDevices> m_manual;
+    QList<LocalDevice> m_heard;
     WinRequestNotifier m_requests;
     WinUploadNotifier m_uploads;
+    WinHistoryNotifier m_history{PreferenceStore::instance()};
+    WinHideHistoryNotifier m_hide{PreferenceStore::instance()};
+    KnownDevices m_known{PreferenceStore::instance()};
+    bool m_acceptChangedIdentity = false;
+    std::unique_ptr<OutgoingTransfer> m_session; // after the notifiers it listens to
     SignalWatcher m_watcher;
-    LocalDevice m_peer;
     Stage m_stage = Stage::finding;
     bool m_interrupted = false;
-    QElapsedTimer m_clock;
     double m_lastSpeed = 0;
 };
 
@@ -353,6 +363,11 @@ int runSend(const QStringList& args) {
         {QStringLiteral("text"), QStringLiteral("Send this text instead of files."), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("wait"), QStringLiteral("Seconds to look for the device (default 5)."),
                       QStringLiteral("SECONDS")});
+    parser.addOption({QStringLiteral("json"),
+                      QStringLiteral("Print one JSON object per line for each event (offer, accepted, progress, "
+                                     "done, error) instead of text.")});
+    parser.addOption({QStringLiteral("accept-changed-identity"),
+                      QStringLiteral("Send even though the device's name is known with another certificate.")});
     parser.addOption({QStringLiteral("stats"),
                       QStringLiteral("After a successful send, print one line of figures for scripts: "
                                      "STATS offer_ms= upload_ms= bytes= files=.")});
@@ -360,6 +375,7 @@ int runSend(const QStringList& args) {
     if (auto exit = parseCommand(parser, args, kUsage)) return *exit;
 
     Console& out = Console::instance();
+    out.setJsonEvents(parser.isSet(QStringLiteral("json")));
     const QString to = parser.value(QStringLiteral("to")).trimmed();
     if (to.isEmpty()) {
         out.error(QStringLiteral("--to is required"));
@@ -403,6 +419,7 @@ int runSend(const QStringList& args) {
     SendCommand command(std::move(*selection), to, fingerprint, port, wait,
                         runDeviceName(parser.value(QStringLiteral("name"))), discovery,
                         parser.isSet(QStringLiteral("stats")));
+    command.setAcceptChangedIdentity(parser.isSet(QStringLiteral("accept-changed-identity")));
     QTimer::singleShot(0, &command, [&command] { command.start(); });
     return QCoreApplication::exec();
 }

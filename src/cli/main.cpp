@@ -19,6 +19,7 @@ Commands:
   receive    Announce this device and receive transfers.
   identity   Show this device's name and certificate fingerprint.
   cloud      Look up (info) or download a cloud transfer by its code.
+  devices    Add, list or remove devices reached by address (networks without broadcast).
 
 Run "lumaro-cli COMMAND --help" for the options of a command.)";
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("receive")) return runReceive(args);
     if (command == QLatin1String("identity")) return runIdentity(args);
     if (command == QLatin1String("cloud")) return runCloud(args);
+    if (command == QLatin1String("devices")) return runDevices(args);
     Console::instance().error(QStringLiteral("unknown command \"%1\"").arg(command));
     Console::instance().line(QString::fromUtf8(kHelp));
     return kExitUsage;

@@ -94,8 +94,13 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(sent, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(rig.overlay.complete(), 5000);
         QCOMPARE(rig.overlays, 1);
-        // Recorded when the transfer completed, while the summary is still open.
+        // Recorded when the transfer completed, while the summary is still open: on disk, so a
+        // process ended now loses nothing.
         QCOMPARE(rig.history.items().size(), 1);
+        {
+            PreferenceStore reread{rig.home.file("prefs.json")};
+            QCOMPARE(WinHistoryNotifier{reread}.items().size(), 1);
+        }
         QCOMPARE(rig.sounds, QStringList({"incoming"}));
         rig.overlay.close(); // "Done"
         QTRY_VERIFY(!rig.hook.busy());
@@ -169,8 +174,8 @@ private Q_SLOTS:
         QString error;
         rig.uploads.uploadFiles(
             {"big.bin"}, {big}, [] {}, [&](const QString& e) { error = e; },
-            [&](double p, qint64, qint64, double, int, int, const QString&) {
-                if (p > 0.01) rig.uploads.cancel();
+            [&](const UploadProgress& u) {
+                if (u.progress > 0.01) rig.uploads.cancel();
             },
             rig.peer.device(), *outcome->transferId);
         QTRY_VERIFY_WITH_TIMEOUT(!error.isEmpty(), 20000);
@@ -196,8 +201,8 @@ private Q_SLOTS:
         bool stopped = false;
         rig.uploads.uploadFiles(
             {"a.bin", "b.txt"}, {a, b}, [] {}, [&](const QString& e) { error = e; },
-            [&](double p, qint64, qint64, double, int, int, const QString&) {
-                if (p > 0.01 && !stopped) {
+            [&](const UploadProgress& u) {
+                if (u.progress > 0.01 && !stopped) {
                     stopped = true;
                     rig.peer.receiver->stopTransfer(); // "Stop it"
                 }

@@ -39,6 +39,7 @@ class TestSendFlow : public QObject {
         QQuickItem view{window.contentItem()};
         WinSendFlow flow{{&request, &upload, &selection, &chosen, &history, &hide}};
         int dialogs = 0, overlays = 0;
+        bool overlayCloses = true; // false: the user leaves the summary open
 
         Rig() {
             request.setSenderIdentity([] { return QStringLiteral("LAPTOP"); }, [] { return 1; });
@@ -51,6 +52,7 @@ class TestSendFlow : public QObject {
             });
             QObject::connect(&flow, &WinSendFlow::uploadOverlayRequested, &flow, [this] {
                 ++overlays;
+                if (!overlayCloses) return;
                 closeWhen(
                     &upload, [this] { return upload.state().phase == WinUploadPhase::done; },
                     [this] { flow.uploadOverlayClosed(); });
@@ -75,6 +77,30 @@ class TestSendFlow : public QObject {
     }
 
 private Q_SLOTS:
+    // The record is on disk once the upload succeeds, while the summary is still open: a process
+    // ended at that point loses nothing.
+    void recordIsWrittenBeforeTheSummaryCloses() {
+        Rig rig;
+        rig.overlayCloses = false;
+        test::RealPeer peer;
+        peer.answerOffers(true);
+        QTemporaryDir src;
+        const QString path = test::writeFile(src.filePath("photo.jpg"), QByteArray(5000, 'p'));
+        rig.selection.addFilePaths({path});
+        rig.chosen.select(peer.device());
+        rig.flow.start();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.upload.state().phase, WinUploadPhase::done, 20000);
+        QVERIFY(rig.flow.running());
+        PreferenceStore reread{rig.home.file("prefs.json")};
+        WinHistoryNotifier onDisk{reread};
+        QCOMPARE(onDisk.items().size(), 1);
+        QCOMPARE(onDisk.items().first().direction, WinHistoryDirection::sent);
+        rig.flow.uploadOverlayClosed();
+        QVERIFY(rig.finished());
+        QCOMPARE(WinSnack::instance()->current().message, QString("File sent successfully."));
+        QCOMPARE(rig.history.items().size(), 1); // closing does not write it twice
+    }
+
     void oneFileIsSentAndRecorded() {
         Rig rig;
         test::RealPeer peer;

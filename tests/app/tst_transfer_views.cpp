@@ -301,7 +301,10 @@ private Q_SLOTS:
         peer.colorIndex = 2;
         peer.fingerprint = QString("AB:").repeated(31) + "AB";
         auto* upload = m_state->winUpload();
-        upload->startUpload(peer, names, paths, sizes,
+        QList<WinPickedFile> files;
+        for (int i = 0; i < names.size(); ++i)
+            files.append({names[i], paths[i], sizes[i]});
+        upload->startUpload(peer, files,
                             QStringLiteral("9d1c7f4e-0000-4000-8000-000000000001"));
         QObject* overlay = m_rootObject->findChild<QObject*>("uploadOverlay");
         QVERIFY(overlay);
@@ -320,6 +323,65 @@ private Q_SLOTS:
         QVERIFY(!upload->state().success);
         QTRY_VERIFY(!overlayCard(window, "uploadOverlay")->isVisible());
         upload->reset();
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
+    // Trust: an offer from a known name under another certificate says so above everything else;
+    // the identity question before a send and "Add by address" fit their cards; the settings list
+    // the known and the added devices.
+    void deviceTrustViews_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"en", "de", "ar"})
+            QTest::newRow(locale) << locale;
+    }
+    void deviceTrustViews() {
+        QFETCH(QString, locale);
+        test::QmlWarningGuard guard;
+        const QString before = QString("11:").repeated(31) + "11";
+        const QString now = QString("22:").repeated(31) + "22";
+        m_state->knownDevices()->remember("QUANTUM-CLOAK", before);
+        auto shown = show(locale);
+        QVERIFY(shown->window);
+        QQuickWindow* window = shown->window;
+        m_rootObject = shown->engine.rootObjects().first();
+
+        auto offer = offerOf(1);
+        offer->senderFingerprint = now;
+        m_state->winReceive()->_onRequest(offer);
+        QTRY_VERIFY(popupCard(window, "incomingDialog") && popupCard(window, "incomingDialog")->isVisible());
+        QTest::qWait(450);
+        QCOMPARE(visibleNamed(popup("incomingDialog"), "identityWarning").size(), 1);
+        expectPrimaryInside(window, popup("incomingDialog"), popupCard(window, "incomingDialog"),
+                            locale + "-offer-identity-changed");
+        m_state->winReceive()->decline();
+        QTRY_VERIFY(!popupCard(window, "incomingDialog")->isVisible());
+
+        QVERIFY(QMetaObject::invokeMethod(popup("identityChangedDialog"), "ask", Q_ARG(QVariant, "QUANTUM-CLOAK"),
+                                          Q_ARG(QVariant, before), Q_ARG(QVariant, now)));
+        QTRY_VERIFY(popupCard(window, "identityChangedDialog")->isVisible());
+        expectPrimaryInside(window, popup("identityChangedDialog"), popupCard(window, "identityChangedDialog"),
+                            locale + "-identity-changed");
+        QVERIFY(QMetaObject::invokeMethod(popup("identityChangedDialog"), "close"));
+
+        QVERIFY(QMetaObject::invokeMethod(popup("addDeviceDialog"), "open"));
+        QTRY_VERIFY(popupCard(window, "addDeviceDialog")->isVisible());
+        expectPrimaryInside(window, popup("addDeviceDialog"), popupCard(window, "addDeviceDialog"),
+                            locale + "-add-by-address");
+        auto* field = popup("addDeviceDialog")->findChild<QObject*>("addressField");
+        QVERIFY(field);
+        QVERIFY(QMetaObject::invokeMethod(popup("addDeviceDialog"), "check", Q_ARG(QVariant, "10.0.0")));
+        QTRY_COMPARE(visibleNamed(popup("addDeviceDialog"), "addressProblem").size(), 1);
+        expectPrimaryInside(window, popup("addDeviceDialog"), popupCard(window, "addDeviceDialog"),
+                            locale + "-add-by-address-invalid");
+        QVERIFY(QMetaObject::invokeMethod(popup("addDeviceDialog"), "close"));
+
+        m_state->router()->go("/settings");
+        QTRY_VERIFY(m_rootObject->findChild<QQuickItem*>("knownDevicesSection"));
+        auto* section = m_rootObject->findChild<QQuickItem*>("knownDevicesSection");
+        QTRY_VERIFY(section->property("known").toList().size() == 1);
+        m_state->knownDevices()->forget("QUANTUM-CLOAK");
+        QTRY_VERIFY(section->property("known").toList().isEmpty());
+        m_state->router()->go("/home");
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 

@@ -71,5 +71,26 @@ shown='\x1b[2J\x07\x1b]0;owned\x07\u009b31m\u202e'
 grep -qF "EVIL${shown}NAME" "$out" || fail "the name is not shown escaped"
 grep -qF "AB${shown}CD" "$out" || fail "the fingerprint is not shown escaped"
 grep -qF "lin${shown}ux" "$out" || fail "the platform is not shown escaped"
+
+# For scripts: one JSON array that any parser reads back to the exact texts, with every control
+# character escaped by the encoder (no raw ones on the terminal either).
+ip netns exec "$ns_l" env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+    LUMARO_SECURE_STORE_FILE_ONLY=1 "$cli" list --wait 3 --json >"$work/json.out" 2>"$work/json.err" ||
+    fail "lumaro-cli list --json failed"
+if LC_ALL=C grep -q $'\x1b\|\x07\|\xc2\x9b' "$work/json.out"; then
+    fail "raw control characters in the JSON output"
+fi
+python3 -m json.tool "$work/json.out" >/dev/null || fail "list --json is not valid JSON"
+python3 - "$work/json.out" <<'PY' || fail "list --json does not carry the announced texts"
+import json, sys
+nasty = "\x1b[2J\x07\x1b]0;owned\x07\u009b31m\u202e"
+devices = json.load(open(sys.argv[1]))
+evil = [d for d in devices if d["name"] == "EVIL" + nasty + "NAME"]
+assert len(evil) == 1, devices
+d = evil[0]
+assert d["address"] == "10.233.0.2" and d["port"] == 53318, d
+assert d["platform"] == "lin" + nasty + "ux" and d["fingerprint"] == "AB" + nasty + "CD", d
+assert d["colorIndex"] == 1 and d["version"] == "1.0.0" and d["lastSeen"].endswith("Z"), d
+PY
 echo "PASS"
 cat "$out"

@@ -39,4 +39,32 @@ for size in 16 32 48 64 128 256; do
     [ "$width" -eq "$size" ] || fail "icon in ${size}x${size} is ${width} px wide"
 done
 grep -q '^Icon=app.lumaro.Lumaro$' "$main" || fail "launcher names another icon"
+
+# The manual page, written from the help texts: every command and every option of each is in it.
+man="$prefix/share/man/man1/lumaro-cli.1"
+[ -f "$man" ] || fail "manual page missing"
+grep -q '^\.TH LUMARO\\-CLI 1' "$man" || fail "manual page has no title line"
+for cmd in list send receive identity cloud devices; do
+    grep -q "^\.SS $cmd\$" "$man" || fail "manual page has no section for $cmd"
+    for opt in $("$prefix/bin/lumaro-cli" "$cmd" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+        grep -qF -- "$(printf '%s' "$opt" | sed 's/-/\\-/g')" "$man" || fail "manual page lacks $cmd $opt"
+    done
+done
+if command -v groff >/dev/null; then
+    groff -man -Tutf8 -ww -z "$man" 2>"$prefix/groff.err" && [ ! -s "$prefix/groff.err" ] ||
+        { cat "$prefix/groff.err"; fail "groff warns about the manual page"; }
+fi
+
+# Shell completions: commands, then the options of a command as its help lists them.
+bash_comp="$prefix/share/bash-completion/completions/lumaro-cli"
+[ -f "$bash_comp" ] || fail "bash completion missing"
+[ -f "$prefix/share/zsh/site-functions/_lumaro-cli" ] || fail "zsh completion missing"
+complete_words() {
+    PATH="$prefix/bin:$PATH" bash -c '. "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _lumaro_cli; printf "%s\n" "${COMPREPLY[@]}"' _ "$bash_comp" "$@"
+}
+[ "$(complete_words lumaro-cli se)" = send ] || fail "bash completion: 'se' does not complete to send"
+complete_words lumaro-cli receive --acc | grep -qx -- --accept-from || fail "bash completion: no --accept-from"
+complete_words lumaro-cli list --j | grep -qx -- --json || fail "bash completion: no list --json"
+[ "$(complete_words lumaro-cli cloud d)" = download ] || fail "bash completion: cloud subcommands"
+if command -v zsh >/dev/null; then zsh -n "$prefix/share/zsh/site-functions/_lumaro-cli" || fail "zsh completion does not parse"; fi
 echo "PASS: install tree complete and valid"

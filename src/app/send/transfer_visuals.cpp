@@ -4,10 +4,11 @@
 #include "items/transfer_items.h"
 #include "protocol/local_device.h"
 #include "receive/win_receive_notifier.h"
-#include "send/transfer_texts.h"
+#include "util/transfer_texts.h"
 #include "send/win_request_notifier.h"
 #include "send/win_selected_item.h"
 #include "send/win_upload_notifier.h"
+#include "util/file_kinds.h"
 
 #include <cmath>
 #include <QFileInfo>
@@ -55,45 +56,25 @@ QColor TransferVisuals::progressColor(double progress) {
 }
 
 QString TransferVisuals::extensionOf(const QString& name) {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : name.mid(dot + 1).toLower();
+    return file_kinds::extensionOf(name);
 }
 
 QString TransferVisuals::fileRowIcon(const QString& name) {
-    static const QList<std::pair<QStringList, QString>> table = {
-        {{"pdf"}, "picture_as_pdf"},
-        {{"jpg", "jpeg", "png", "gif", "webp", "heic", "bmp"}, "image"},
-        {{"mp4", "mov", "avi", "mkv", "webm"}, "movie"},
-        {{"mp3", "wav", "aac", "flac", "m4a"}, "music_note"},
-        {{"zip", "rar", "7z", "tar", "gz"}, "folder_zip"},
-        {{"js", "ts", "py", "java", "kt", "html"}, "code"},
-        {{"txt", "md", "csv"}, "article"},
-        {{"doc", "docx"}, "description"},
-        {{"xls", "xlsx"}, "table_chart"},
-        {{"ppt", "pptx"}, "slideshow"},
-    };
-    const QString ext = extensionOf(name);
-    for (const auto& [exts, icon] : table)
-        if (exts.contains(ext)) return icon;
-    return QStringLiteral("insert_drive_file");
-}
-
-QString TransferVisuals::iconFor(const QString& kind) {
-    static const QHash<QString, QString> ligatures = {
-        {"image", "image"},        {"video", "movie"},        {"audio", "audiotrack"},
-        {"pdf", "picture_as_pdf"}, {"archive", "folder_zip"}, {"text", "article"},
-    };
-    return ligatures.value(kind, QStringLiteral("insert_drive_file"));
+    return file_kinds::selectionRowIcon(name);
 }
 
 FileVisual TransferVisuals::sentFileVisual(const QString& name) {
-    const WinFileVisual v = WinUploadNotifier::fileVisual(name);
-    return {iconFor(v.icon), QColor::fromRgba(v.color)};
+    const file_kinds::Kind kind = file_kinds::kindOfFileName(name);
+    return {file_kinds::kindIcon(kind), QColor::fromRgba(file_kinds::kindColor(kind))};
 }
 
 FileVisual TransferVisuals::receivedEntryVisual(const QString& mimeType) {
-    return {iconFor(WinReceiveNotifier::entryIcon(mimeType)),
-            QColor::fromRgba(WinReceiveNotifier::entryColor(mimeType))};
+    const file_kinds::Kind kind = file_kinds::kindOfMimeType(mimeType);
+    return {file_kinds::kindIcon(kind), QColor::fromRgba(file_kinds::kindColor(kind))};
+}
+
+QColor TransferVisuals::deviceColor(int index) {
+    return QColor::fromRgba(DeviceNameUtils::colorFromIndex(index));
 }
 
 QString TransferVisuals::filesFigure(int fileIndex, int totalFiles) {
@@ -131,6 +112,7 @@ QString TransferVisuals::platformIcon(const QString& platform) {
     if (p == QLatin1String("windows")) return QStringLiteral("desktop_windows");
     if (p == QLatin1String("macos")) return QStringLiteral("laptop_mac");
     if (p == QLatin1String("linux")) return QStringLiteral("computer");
+    if (p == QLatin1String("manual")) return QStringLiteral("link"); // added by address
     return QStringLiteral("devices");
 }
 

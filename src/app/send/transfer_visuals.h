@@ -65,12 +65,12 @@ public:
     // for received entries.
     Q_INVOKABLE static FileVisual sentFileVisual(const QString& name);
     Q_INVOKABLE static FileVisual receivedEntryVisual(const QString& mimeType);
-    // Icon-font ligature of a kind of file named by the transfer holders ("image", "pdf", …).
-    static QString iconFor(const QString& kind);
     // The quoted preview of a text selection: at most 120 characters, else 117 and "...".
     Q_INVOKABLE static QString textPreview(const QString& text);
     // One or two letters for a device badge.
     Q_INVOKABLE static QString initials(const QString& name);
+    // A device's colour by its announced index (0..3; out of range is clamped).
+    Q_INVOKABLE static QColor deviceColor(int index);
     Q_INVOKABLE static QString platformLabel(const QString& platform);
     Q_INVOKABLE static QString platformIcon(const QString& platform);
     // A device card is the chosen one when both name and address match.

@@ -1,9 +1,7 @@
 #include "send/win_send_flow.h"
 
 #include "app_state.h"
-#include "history/win_history_notifier.h"
-#include "history/win_history_writers.h"
-#include "send/folder_expansion.h"
+#include "identity/known_devices.h"
 #include "send/win_request_notifier.h"
 #include "send/win_selection_notifier.h"
 #include "send/win_upload_notifier.h"
@@ -14,7 +12,7 @@ namespace lumaro {
 WinSendFlow::WinSendFlow(QObject* parent) : QObject(parent) {
     if (AppState* s = AppState::global())
         m_h = {s->winRequest(),        s->winUpload(),  s->winSelection(),
-               s->winSelectedDevice(), s->winHistory(), s->winHideHistory()};
+               s->winSelectedDevice(), s->winHistory(), s->winHideHistory(), s->knownDevices()};
 }
 
 WinSendFlow::WinSendFlow(Holders holders, QObject* parent) : QObject(parent), m_h(holders) {}
@@ -37,111 +35,82 @@ void WinSendFlow::result(const QString& message, bool success) {
 }
 
 void WinSendFlow::start() {
-    if (m_running || !m_h.request || !m_h.selection || !m_h.chosen) return;
+    if (m_running || !m_h.request || !m_h.upload || !m_h.selection || !m_h.chosen) return;
     const auto peer = m_h.chosen->device();
     const auto stored = m_h.selection->selection();
     if (!peer || !stored || stored->isEmpty()) return;
-    m_peer = *peer;
-    m_stored = *stored;
-    m_sending = m_stored;
-
-    // 1. A folder travels as its files, under their bare names.
-    if (m_stored.type == WinSelectionType::folder) {
-        const FolderExpansion expanded = expandFolders(m_stored.folders);
-        if (viewGone()) return;
-        if (const auto stop = expanded.stopMessage()) {
-            info(*stop);
+    QString stop;
+    const auto sending = OutgoingTransfer::prepare(*stored, &stop);
+    if (viewGone()) return;
+    if (!sending) {
+        info(stop);
+        return;
+    }
+    if (m_h.knownDevices) {
+        if (const auto before = m_h.knownDevices->previousFingerprint(peer->name, peer->fingerprintText())) {
+            m_confirming = Pending{*peer, *stored, *sending};
+            m_running = true;
+            Q_EMIT runningChanged();
+            Q_EMIT identityChangeConfirmRequested(peer->name, *before, peer->fingerprintText());
             return;
         }
-        m_sending = WinSelectedItem::ofFiles(expanded.files);
     }
-    // 2. Every file must still have a path.
-    if (m_sending.type == WinSelectionType::files && m_sending.files) {
-        for (const WinPickedFile& f : *m_sending.files) {
-            if (f.path.isEmpty()) {
-                info(QStringLiteral("File path unavailable for \"%1\". Please re-select files.").arg(f.name));
-                return;
-            }
-        }
+    begin(*peer, *stored, *sending);
+}
+
+void WinSendFlow::identityChangeAnswered(bool send) {
+    if (!m_confirming) return;
+    const Pending p = *m_confirming;
+    m_confirming.reset();
+    if (!send || viewGone()) return finish();
+    begin(p.peer, p.stored, p.sending);
+}
+
+void WinSendFlow::begin(const LocalDevice& peer, const WinSelectedItem& stored, const WinSelectedItem& sending) {
+    m_session = std::make_unique<OutgoingTransfer>(*m_h.request, *m_h.upload, peer, stored, sending,
+                                                   TransferRecorder{m_h.history, m_h.hideHistory, m_h.knownDevices});
+    if (!m_running) {
+        m_running = true;
+        Q_EMIT runningChanged();
     }
-    // 3. Offer, and wait in the dialog.
-    m_running = true;
-    Q_EMIT runningChanged();
     m_step = Step::Offering;
-    m_h.request->send(m_peer, m_sending);
-    Q_EMIT requestDialogRequested(QVariant::fromValue(m_peer), QVariant::fromValue(m_sending));
+    m_session->start();
+    Q_EMIT requestDialogRequested(QVariant::fromValue(peer), QVariant::fromValue(sending));
 }
 
 void WinSendFlow::requestDialogClosed() {
-    if (m_step != Step::Offering) return;
+    if (m_step != Step::Offering || !m_session) return;
     if (viewGone()) {
         finish();
         return;
     }
-    // 4. Anything but an acceptance ends here.
-    const WinRequestState offer = m_h.request->state();
-    if (!offer.outcome || *offer.outcome != WinTransferOutcome::accepted) {
-        result(offer.messageText(), false);
-        m_h.request->reset();
+    m_h.request->reset();
+    // Anything but an acceptance ends here; an accepted send is already uploading.
+    if (!m_session->accepted()) {
+        result(m_session->message().value_or(QString()), false);
         finish();
         return;
     }
-    // 5. Accepted: upload under the overlay.
-    const QString transferId = offer.transferIdText();
-    m_h.request->reset();
     m_step = Step::Uploading;
-    if (m_sending.type == WinSelectionType::text) {
-        m_h.upload->startTextUpload(m_peer, m_sending.name.value_or(QStringLiteral("text_message.txt")),
-                                    m_sending.textValue(), transferId);
-    } else {
-        QStringList names, paths;
-        QList<qint64> sizes;
-        for (const WinPickedFile& f : m_sending.files.value_or(QList<WinPickedFile>())) {
-            names << f.name;
-            paths << f.path;
-            sizes << f.size;
-        }
-        m_h.upload->startUpload(m_peer, names, paths, sizes, transferId);
-    }
-    Q_EMIT uploadOverlayRequested(QVariant::fromValue(m_peer));
+    Q_EMIT uploadOverlayRequested(QVariant::fromValue(m_session->peer()));
 }
 
 void WinSendFlow::uploadOverlayClosed() {
-    if (m_step != Step::Uploading) return;
+    if (m_step != Step::Uploading || !m_session) return;
     if (viewGone()) {
         finish();
         return;
     }
-    // 6. Report.
-    const WinUploadState upload = m_h.upload->state();
-    const bool success = upload.success;
-    const QString message = success && m_stored.type == WinSelectionType::folder
-                                ? QString::fromLatin1(kFolderSent)
-                                : upload.messageText();
-    result(message, success);
-    // 7. Record what was sent.
-    if (success && m_h.history && m_h.hideHistory) {
-        SentTransferRecord record;
-        record.deviceName = m_peer.name;
-        if (m_stored.type == WinSelectionType::text) {
-            record.kind = SentTransferRecord::Kind::text;
-            record.text = m_stored.textValue();
-        } else {
-            record.kind = m_stored.type == WinSelectionType::folder ? SentTransferRecord::Kind::folder
-                                                                    : SentTransferRecord::Kind::files;
-            record.folderName = m_stored.folderName();
-            for (const WinPickedFile& f : m_sending.files.value_or(QList<WinPickedFile>()))
-                record.files.append({f.name, f.size});
-        }
-        writeSentHistory(*m_h.history, *m_h.hideHistory, record);
-    }
-    // 8.
+    // The overlay closes once the upload has ended; the record is already written by then.
+    result(m_session->message().value_or(m_h.upload->state().messageText()), m_session->success());
     m_h.upload->reset();
     finish();
 }
 
 void WinSendFlow::finish() {
     m_step = Step::Idle;
+    // Views close from inside the session's own signals: let it return before it goes.
+    if (m_session) m_session.release()->deleteLater();
     if (m_running) {
         m_running = false;
         Q_EMIT runningChanged();

@@ -2,7 +2,9 @@
 
 #include "protocol/local_device.h"
 #include "send/win_selected_item.h"
+#include "transfer/outgoing_transfer.h"
 
+#include <memory>
 #include <optional>
 #include <QObject>
 #include <QPointer>
@@ -18,8 +20,8 @@ class WinSelectedDeviceNotifier;
 class WinHistoryNotifier;
 class WinHideHistoryNotifier;
 
-// One send from the home tab: expand folders, offer, wait in the waiting dialog, upload under the
-// overlay, then report and record. The view opens the dialog and the overlay when asked and tells
+// One send from the home tab, presented: the waiting dialog while the session offers, the overlay
+// while it uploads, then its result. The view opens the dialog and the overlay when asked and tells
 // the flow when each has closed.
 class WinSendFlow : public QObject {
     Q_OBJECT
@@ -34,6 +36,7 @@ public:
         WinSelectedDeviceNotifier* chosen = nullptr;
         WinHistoryNotifier* history = nullptr;
         WinHideHistoryNotifier* hideHistory = nullptr;
+        KnownDevices* knownDevices = nullptr;
     };
     // From QML: the holders of the state container.
     explicit WinSendFlow(QObject* parent = nullptr);
@@ -45,14 +48,20 @@ public:
 
     // Sends the stored selection to the chosen peer.
     Q_INVOKABLE void start();
+    // After identityChangeConfirmRequested: true sends to the device as it is now.
+    Q_INVOKABLE void identityChangeAnswered(bool send);
     Q_INVOKABLE void requestDialogClosed();
     Q_INVOKABLE void uploadOverlayClosed();
 
-    static constexpr const char* kFolderSent = "Folder sent successfully.";
+    static constexpr const char* kFolderSent = OutgoingTransfer::kFolderSent;
+    OutgoingTransfer* session() const { return m_session.get(); }
 
 Q_SIGNALS:
     void viewChanged();
     void runningChanged();
+    // The peer's name is known with another certificate: ask before anything is sent, then call
+    // identityChangeAnswered().
+    void identityChangeConfirmRequested(const QString& name, const QString& before, const QString& now);
     // Open the waiting dialog for this peer and selection; call requestDialogClosed() when it closes.
     void requestDialogRequested(const QVariant& peer, const QVariant& selection);
     // Open the upload overlay for this peer; call uploadOverlayClosed() when it closes.
@@ -68,9 +77,15 @@ private:
     QPointer<QQuickItem> m_view;
     bool m_running = false;
     enum class Step { Idle, Offering, Uploading } m_step = Step::Idle;
-    LocalDevice m_peer;
-    WinSelectedItem m_stored;  // the selection as picked
-    WinSelectedItem m_sending; // what travels (a folder's files)
+    void begin(const LocalDevice& peer, const WinSelectedItem& stored, const WinSelectedItem& sending);
+
+    std::unique_ptr<OutgoingTransfer> m_session;
+    struct Pending {
+        LocalDevice peer;
+        WinSelectedItem stored;
+        WinSelectedItem sending;
+    };
+    std::optional<Pending> m_confirming; // a send waiting for the identity question
 };
 
 } // namespace lumaro

@@ -1,5 +1,6 @@
 #include "shell/window_close_controller.h"
 
+#include "util/log_categories.h"
 #include "app_state.h"
 #include "settings/preference_holders.h"
 
@@ -48,7 +49,7 @@ void WindowCloseController::onWindowClose() {
             return;
         }
     } catch (const std::exception& e) {
-        qDebug().noquote() << "onWindowClose failed: " << e.what() << "\n";
+        qCWarning(lcApp).noquote() << "onWindowClose failed:" << e.what();
         destroyWindow();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "transfer/transfer_stage.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -8,8 +10,8 @@
 namespace lumaro {
 
 // What a transfer overlay shows as its holder's phase moves: progress while active, the summary
-// after a successful end, closed (once) after any other end. `activePhase` and `donePhase` are
-// the holder's values for "transferring" and "done".
+// after a successful end, closed (once) after any other end. Phases are the holder's stage
+// (TransferStage); `activePhase` and `donePhase` default to its "active" and "done".
 class TransferOverlayModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -43,8 +45,8 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
-    int m_activePhase = 1;
-    int m_donePhase = 2;
+    int m_activePhase = int(TransferStage::active);
+    int m_donePhase = int(TransferStage::done);
     int m_lastPhase = -1;
     bool m_open = false;
     bool m_complete = false;

@@ -10,6 +10,7 @@
 namespace lumaro {
 
 class WinDiscoveryService;
+class ManualDevices;
 
 // The device list as the screens see it: "loading" until the service's first list arrives.
 struct WinDiscoveryState {
@@ -47,12 +48,20 @@ public:
     QList<LocalDevice> devices() const { return m_state.devices; }
     QVariantList deviceList() const { return m_state.deviceList(); }
     WinDiscoveryService& service() const { return m_service; }
+    // Devices added by address join the list while they answer (after the heard ones; a device
+    // heard at the same address is listed once, as heard). Starts their probing.
+    void setManualDevices(ManualDevices* manual);
 
 Q_SIGNALS:
     void stateChanged();
 
 private:
+    void publish();
+
     WinDiscoveryService& m_service;
+    ManualDevices* m_manual = nullptr;
+    QList<LocalDevice> m_heard;
+    bool m_heardOnce = false;
     WinDiscoveryState m_state;
 };
 

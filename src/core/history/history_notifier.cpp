@@ -3,7 +3,9 @@
 #include "history/record_json.h"
 #include "storage/preference_store.h"
 #include "storage/secure_store.h"
+#include "util/transfer_texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QHash>
 
@@ -179,11 +181,8 @@ QList<TransferItem> HistoryNotifier::mergeSentEntries(QList<TransferItem> list, 
 }
 
 QString HistoryNotifier::_formatBytes(double size) {
-    if (!std::isfinite(size)) size = 0;
-    if (size < 1024) return QString::number(size, 'f', 0) + QStringLiteral(" B");
-    if (size < 1048576) return QString::number(size / 1024, 'f', 1) + QStringLiteral(" KB");
-    if (size < 1073741824) return QString::number(size / 1048576, 'f', 1) + QStringLiteral(" MB");
-    return QString::number(size / 1073741824, 'f', 2) + QStringLiteral(" GB");
+    if (!std::isfinite(size) || size < 0) size = 0;
+    return transfer_texts::sizeText(qint64(std::llround(std::min(size, 9.0e18))));
 }
 
 QString HistoryNotifier::_inferFileType(const QString& name, const std::optional<QString>& declaredType) {

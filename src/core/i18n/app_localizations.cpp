@@ -195,9 +195,27 @@ constexpr KeyInfo kKeys[] = {{"accept", 0},
                              {"windowsFirewallHint", 0},
                              {"yesterday", 0},
                              {"yourNetwork", 0},
-                             {"dismiss", 0}
-
-};
+                             {"dismiss", 0},
+                             {"addByAddress", 0},
+                             {"addByAddressHint", 0},
+                             {"checkingAddress", 1},
+                             {"invalidAddress", 0},
+                             {"noAnswerAtAddress", 1},
+                             {"compareFingerprint", 0},
+                             {"deviceNameOptional", 0},
+                             {"addDevice", 0},
+                             {"checkAddress", 0},
+                             {"identityChanged", 0},
+                             {"identityChangedBody", 1},
+                             {"identityChangedShort", 0},
+                             {"fingerprintBefore", 0},
+                             {"fingerprintNow", 0},
+                             {"sendAnyway", 0},
+                             {"knownDevices", 0},
+                             {"knownDevicesEmpty", 0},
+                             {"forget", 0},
+                             {"remove", 0},
+                             {"addedByAddress", 0}};
 
 const QHash<QString, int>& argumentCounts() {
     static const QHash<QString, int> counts = [] {

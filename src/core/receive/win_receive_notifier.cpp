@@ -1,6 +1,8 @@
 #include "receive/win_receive_notifier.h"
 
-#include "send/transfer_texts.h"
+#include "util/transfer_texts.h"
+#include "identity/known_devices.h"
+#include "util/file_kinds.h"
 
 #include <cmath>
 #include <QVariantMap>
@@ -96,6 +98,11 @@ void WinReceiveNotifier::_follow() {
         next.isFolder = s.isFolder();
         next.secondsLeft = s.secondsLeft();
         next.answerSeconds = m_sessionOptions.answerSeconds;
+        if (m_recorder.knownDevices)
+            next.previousFingerprint = m_recorder.knownDevices
+                                           ->previousFingerprint(s.offer()->senderName,
+                                                                 s.offer()->senderFingerprint.value_or(QString()))
+                                           .value_or(QString());
         break;
     case IncomingTransfer::Phase::receiving:
         next.phase = WinReceivePhase::receiving;
@@ -162,26 +169,11 @@ QString WinReceiveNotifier::speedText(double speedMBps) {
 }
 
 QString WinReceiveNotifier::entryIcon(const QString& mimeType) {
-    const QString t = mimeType.toLower();
-    if (t.contains(QLatin1String("image"))) return QStringLiteral("image");
-    if (t.contains(QLatin1String("video"))) return QStringLiteral("video");
-    if (t.contains(QLatin1String("audio"))) return QStringLiteral("audio");
-    if (t.contains(QLatin1String("pdf"))) return QStringLiteral("pdf");
-    if (t.contains(QLatin1String("zip")) || t.contains(QLatin1String("rar")))
-        return QStringLiteral("archive");
-    if (t.contains(QLatin1String("text"))) return QStringLiteral("text");
-    return QStringLiteral("file");
+    return file_kinds::kindName(file_kinds::kindOfMimeType(mimeType));
 }
 
 quint32 WinReceiveNotifier::entryColor(const QString& mimeType) {
-    const QString icon = entryIcon(mimeType);
-    if (icon == QLatin1String("image")) return 0xFF3B82F6;
-    if (icon == QLatin1String("video")) return 0xFFEF4444;
-    if (icon == QLatin1String("audio")) return 0xFF8B5CF6;
-    if (icon == QLatin1String("pdf")) return 0xFFF59E0B;
-    if (icon == QLatin1String("archive")) return 0xFF6B7280;
-    if (icon == QLatin1String("text")) return 0xFF4A6FFF;
-    return 0xFF10B981;
+    return file_kinds::kindColor(file_kinds::kindOfMimeType(mimeType));
 }
 
 } // namespace lumaro

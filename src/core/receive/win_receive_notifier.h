@@ -1,6 +1,7 @@
 #pragma once
 
 #include "receive/win_local_server_service.h"
+#include "transfer/transfer_stage.h"
 #include "transfer/incoming_transfer.h"
 
 #include <optional>
@@ -38,6 +39,15 @@ struct WinReceiveState {
     Q_PROPERTY(int secondsLeft MEMBER secondsLeft)
     Q_PROPERTY(double answerFraction READ answerFraction)
     Q_PROPERTY(QStringList savedPaths MEMBER savedPaths)
+    // Named tests of the phase, so that views never compare numbers.
+    Q_PROPERTY(QString senderFingerprint READ senderFingerprint)
+    // The sender's name is known with another certificate than the one its offer declares.
+    Q_PROPERTY(bool identityChanged READ identityChanged)
+    Q_PROPERTY(QString previousFingerprint MEMBER previousFingerprint)
+    Q_PROPERTY(bool isPending READ isPending)
+    Q_PROPERTY(bool isReceiving READ isReceiving)
+    Q_PROPERTY(bool isDone READ isDone)
+    Q_PROPERTY(int overlayStage READ overlayStage)
 public:
     enum class Phase { idle, pendingRequest, receiving, done };
     Q_ENUM(Phase)
@@ -59,6 +69,7 @@ public:
     int secondsLeft = 0;    // of the answer deadline, while the offer waits
     int answerSeconds = 0;  // the whole deadline
     QStringList savedPaths; // every stored file, after a completion
+    QString previousFingerprint; // see identityChanged
 
     bool hasRequest() const { return request != nullptr; }
     QString transferId() const { return request ? request->transferId : QString(); }
@@ -71,6 +82,14 @@ public:
     QString messageText() const { return message.value_or(QString()); }
     bool hasMessage() const { return message.has_value(); }
     QString savedPathText() const { return savedPath.value_or(QString()); }
+    QString senderFingerprint() const {
+        return request ? request->senderFingerprint.value_or(QString()) : QString();
+    }
+    bool identityChanged() const { return !previousFingerprint.isEmpty(); }
+    bool isPending() const { return phase == Phase::pendingRequest; }
+    bool isReceiving() const { return phase == Phase::receiving; }
+    bool isDone() const { return phase == Phase::done; }
+    int overlayStage() const { return int(isDone() ? TransferStage::done : isReceiving() ? TransferStage::active : TransferStage::waiting); }
     double answerFraction() const { return answerSeconds > 0 ? double(secondsLeft) / answerSeconds : 0.0; }
 
     bool operator==(const WinReceiveState&) const = default;

@@ -1,6 +1,7 @@
 #include "send/large_transfer_confirmation.h"
 
 #include "storage/preference_store.h"
+#include "util/transfer_texts.h"
 
 #include <memory>
 #include <QDebug>
@@ -20,9 +21,7 @@ std::optional<qint64> thresholdBytes(const QString& preference) {
 }
 
 QString sizeText(qint64 bytes) {
-    const double mb = double(bytes) / 1048576.0;
-    if (mb >= 1024.0) return QString::number(mb / 1024.0, 'f', 2) + QStringLiteral(" GB");
-    return QString::number(mb, 'f', 1) + QStringLiteral(" MB");
+    return transfer_texts::megabytesText(bytes);
 }
 
 qint64 totalSizeOnDisk(const QStringList& paths) {

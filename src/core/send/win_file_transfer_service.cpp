@@ -2,7 +2,7 @@
 
 #include "net/lan_http_client.h"
 #include "protocol/uri_component.h"
-#include "send/transfer_texts.h"
+#include "util/transfer_texts.h"
 
 #include <nlohmann/json.hpp>
 #include <QBuffer>
@@ -96,8 +96,8 @@ private:
         if (!m_onProgress) return;
         const double seconds = double(m_clock.elapsed()) / 1000.0;
         const double speed = seconds > 0 ? double(sent) / seconds / 1048576.0 : 0.0;
-        m_onProgress(progress, sent, totalBytes, speed, isText ? 0 : m_index, isText ? 1 : int(items.size()),
-                     isText ? QStringLiteral("Text message") : items[m_index].name);
+        m_onProgress({progress, sent, totalBytes, speed, isText ? 0 : m_index, isText ? 1 : int(items.size()),
+                      isText ? QStringLiteral("Text message") : items[m_index].name});
     }
 
     void onAnswer(const LanHttpResponse& response) {

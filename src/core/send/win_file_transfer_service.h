@@ -14,6 +14,17 @@ namespace lumaro {
 
 class LanHttpClient;
 
+// One progress report of an upload.
+struct UploadProgress {
+    double progress = 0.0; // 0..1 of all bytes
+    qint64 bytesSent = 0;
+    qint64 totalBytes = 0;
+    double speedMBps = 0.0; // average since the start
+    int fileIndex = 0;
+    int fileCount = 1;
+    QString fileName; // of the file under way ("Text message" for a text)
+};
+
 // Production timings by default; tests shorten them.
 struct WinUploadTimings {
     int connectTimeoutMs = 8000;
@@ -31,9 +42,7 @@ class WinFileTransferService : public QObject {
 public:
     using OnDone = std::function<void()>;
     using OnError = std::function<void(const QString& message)>;
-    using OnProgress =
-        std::function<void(double progress, qint64 bytesSent, qint64 totalBytes, double speedMBps,
-                           int fileIndex, int fileCount, const QString& fileName)>;
+    using OnProgress = std::function<void(const UploadProgress& progress)>;
 
     explicit WinFileTransferService(WinUploadTimings timings = {}, QObject* parent = nullptr);
     ~WinFileTransferService() override;

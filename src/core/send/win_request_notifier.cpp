@@ -1,7 +1,7 @@
 #include "send/win_request_notifier.h"
 
 #include "identity/device_name_utils.h"
-#include "send/transfer_texts.h"
+#include "util/transfer_texts.h"
 
 #include <QPointer>
 

@@ -21,6 +21,8 @@ struct WinRequestState {
     Q_PROPERTY(lumaro::WinTransferRequestResult::Outcome outcome READ outcomeValue)
     Q_PROPERTY(bool hasOutcome READ hasOutcome)
     Q_PROPERTY(QString transferId READ transferIdText)
+    Q_PROPERTY(bool isRequesting READ isRequesting)
+    Q_PROPERTY(bool isDone READ isDone)
 public:
     enum class Phase { idle, requesting, done };
     Q_ENUM(Phase)
@@ -31,6 +33,8 @@ public:
     std::optional<WinTransferOutcome> outcome;
     std::optional<QString> transferId;
 
+    bool isRequesting() const { return phase == Phase::requesting; }
+    bool isDone() const { return phase == Phase::done; }
     QString deviceNameText() const { return deviceName.value_or(QString()); }
     QString messageText() const { return message.value_or(QString()); }
     bool hasMessage() const { return message.has_value(); }

@@ -6,7 +6,7 @@
 #include "protocol/offer_body.h"
 #include "protocol/peer_answers.h"
 #include "protocol/uri_component.h"
-#include "send/transfer_texts.h"
+#include "util/transfer_texts.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -1,6 +1,8 @@
 #include "send/win_upload_notifier.h"
 
-#include "send/transfer_texts.h"
+#include "util/file_kinds.h"
+
+#include "util/transfer_texts.h"
 
 #include <cmath>
 #include <QPointer>
@@ -50,10 +52,9 @@ WinFileTransferService::OnError failedTo(StateSink set) {
 }
 
 WinFileTransferService::OnProgress reportTo(StateSink set, QStringList names, QList<qint64> sizes) {
-    return [set, names, sizes](double progress, qint64 sent, qint64 total, double speed, int index, int files,
-                               const QString& name) {
-        set({WinUploadPhase::uploading, progress, sent, total, speed, index, files, name, false, std::nullopt,
-             names, sizes});
+    return [set, names, sizes](const UploadProgress& p) {
+        set({WinUploadPhase::uploading, p.progress, p.bytesSent, p.totalBytes, p.speedMBps, p.fileIndex, p.fileCount,
+             p.fileName, false, std::nullopt, names, sizes});
     };
 }
 
@@ -67,9 +68,15 @@ std::function<void(const WinUploadState&)> WinUploadNotifier::_sinkFor(quint64 r
     };
 }
 
-void WinUploadNotifier::startUpload(const LocalDevice& peer, const QStringList& names,
-                                    const QStringList& paths, const QList<qint64>& sizes,
+void WinUploadNotifier::startUpload(const LocalDevice& peer, const QList<WinPickedFile>& files,
                                     const QString& transferId) {
+    QStringList names, paths;
+    QList<qint64> sizes;
+    for (const WinPickedFile& f : files) {
+        names << f.name;
+        paths << f.path;
+        sizes << f.size;
+    }
     const auto set = _sinkFor(++m_run);
     qint64 picked = 0;
     for (qint64 s : sizes)
@@ -126,20 +133,8 @@ void WinUploadNotifier::_set(WinUploadState next) {
 }
 
 WinFileVisual WinUploadNotifier::fileVisual(const QString& fileName) {
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    const QString ext = dot < 0 ? QString() : fileName.mid(dot + 1).toLower();
-    auto in = [&ext](std::initializer_list<const char*> list) {
-        for (const char* e : list)
-            if (ext == QLatin1String(e)) return true;
-        return false;
-    };
-    if (in({"jpg", "jpeg", "png", "gif", "webp", "heic"})) return {QStringLiteral("image"), 0xFF3B82F6};
-    if (in({"mp4", "mov", "mkv", "avi", "webm"})) return {QStringLiteral("video"), 0xFFEF4444};
-    if (in({"mp3", "wav", "aac", "flac", "m4a"})) return {QStringLiteral("audio"), 0xFF8B5CF6};
-    if (in({"pdf"})) return {QStringLiteral("pdf"), 0xFFF59E0B};
-    if (in({"zip", "rar", "7z", "tar", "gz"})) return {QStringLiteral("archive"), 0xFF6B7280};
-    if (in({"txt", "md", "csv", "json", "xml"})) return {QStringLiteral("text"), 0xFF4A6FFF};
-    return {QStringLiteral("file"), 0xFF10B981};
+    const file_kinds::Kind kind = file_kinds::kindOfFileName(fileName);
+    return {file_kinds::kindName(kind), file_kinds::kindColor(kind)};
 }
 
 } // namespace lumaro

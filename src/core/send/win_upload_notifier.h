@@ -2,6 +2,8 @@
 
 #include "protocol/local_device.h"
 #include "send/win_file_transfer_service.h"
+#include "send/win_selected_item.h"
+#include "transfer/transfer_stage.h"
 
 #include <functional>
 #include <optional>
@@ -30,6 +32,9 @@ struct WinUploadState {
     Q_PROPERTY(QList<qint64> fileSizes MEMBER fileSizes)
     Q_PROPERTY(QString percentText READ percentText)
     Q_PROPERTY(QString remainingText READ remainingText)
+    Q_PROPERTY(bool isUploading READ isUploading)
+    Q_PROPERTY(bool isDone READ isDone)
+    Q_PROPERTY(int overlayStage READ overlayStage)
 public:
     enum class Phase { idle, uploading, done };
     Q_ENUM(Phase)
@@ -48,6 +53,9 @@ public:
     QList<qint64> fileSizes;
 
     QString messageText() const { return message.value_or(QString()); }
+    bool isUploading() const { return phase == Phase::uploading; }
+    bool isDone() const { return phase == Phase::done; }
+    int overlayStage() const { return int(isDone() ? TransferStage::done : isUploading() ? TransferStage::active : TransferStage::waiting); }
     bool hasMessage() const { return message.has_value(); }
     QString percentText() const;
     // "~42s left" or "~2m 05s left" while the speed is known and bytes remain, else "".
@@ -75,8 +83,8 @@ public:
 
     const WinUploadState& state() const { return m_state; }
 
-    void startUpload(const LocalDevice& peer, const QStringList& names, const QStringList& paths,
-                     const QList<qint64>& sizes, const QString& transferId);
+    // The files as picked: each sent under its name from its path; sizes are the picked ones.
+    void startUpload(const LocalDevice& peer, const QList<WinPickedFile>& files, const QString& transferId);
     void startTextUpload(const LocalDevice& peer, const QString& name, const QString& text,
                          const QString& transferId);
     Q_INVOKABLE void cancelUpload();

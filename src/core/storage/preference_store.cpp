@@ -1,5 +1,6 @@
 #include "storage/preference_store.h"
 
+#include "util/log_categories.h"
 #include "storage/atomic_file.h"
 #include "storage/shared_json_file.h"
 
@@ -44,13 +45,13 @@ PreferenceStore::PreferenceStore(QString filePath, QObject* parent)
             const QString aside = m_filePath + QStringLiteral(".corrupt");
             QFile::remove(aside);
             QFile::rename(m_filePath, aside);
-            qWarning() << "preferences damaged, using defaults for this run; kept as" << aside;
+            qCWarning(lcStorage) << "preferences damaged, using defaults for this run; kept as" << aside;
             m_loadFailed = true;
         }
     }
     if (read.status == JsonFileRead::Status::unreadable) {
         m_loadFailed = true;
-        qWarning() << "preferences unreadable, using defaults for this run:" << m_filePath << read.error;
+        qCWarning(lcStorage) << "preferences unreadable, using defaults for this run:" << m_filePath << read.error;
     }
     if (read.status == JsonFileRead::Status::ok) m_data = std::move(read.object);
     watch();
@@ -222,7 +223,7 @@ bool PreferenceStore::save() {
     QString error;
     if (!writeFileAtomically(m_filePath, QByteArray::fromStdString(text), false, &error)) {
         m_lastError = error;
-        qWarning() << "could not save preferences to" << m_filePath << ":" << error;
+        qCWarning(lcStorage) << "could not save preferences to" << m_filePath << ":" << error;
         return false;
     }
     m_unsaved.clear();

@@ -1,5 +1,6 @@
 #include "storage/secure_store.h"
 
+#include "util/log_categories.h"
 #include "storage/atomic_file.h"
 #include "storage/shared_json_file.h"
 
@@ -30,10 +31,10 @@ ordered_json FileSecureStore::load() const {
     case JsonFileRead::Status::absent:
         break;
     case JsonFileRead::Status::unreadable:
-        qWarning() << "secure store unreadable:" << m_filePath << file.error;
+        qCWarning(lcStorage) << "secure store unreadable:" << m_filePath << file.error;
         break;
     case JsonFileRead::Status::damaged:
-        qWarning() << "secure store damaged, starting empty:" << m_filePath;
+        qCWarning(lcStorage) << "secure store damaged, starting empty:" << m_filePath;
         break;
     }
     return ordered_json::object();
@@ -52,7 +53,7 @@ bool FileSecureStore::change(const std::function<bool(ordered_json&)>& edit) {
     }
     QString error;
     if (!writeFileAtomically(m_filePath, QByteArray::fromStdString(text), true, &error)) {
-        qWarning() << "could not write the secure store" << m_filePath << ":" << error;
+        qCWarning(lcStorage) << "could not write the secure store" << m_filePath << ":" << error;
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "storage/shared_json_file.h"
 
+#include "util/log_categories.h"
 #include <QDebug>
 #include <QFile>
 
@@ -10,7 +11,7 @@ SharedFileLock::SharedFileLock(const QString& filePath, int waitMs)
     m_lock.setStaleLockTime(kStaleMs);
     m_locked = m_lock.tryLock(waitMs);
     if (!m_locked)
-        qWarning() << "could not lock" << filePath
+        qCWarning(lcStorage) << "could not lock" << filePath
                    << (m_lock.error() == QLockFile::LockFailedError ? "in time (another process holds it)"
                                                                     : "(the lock file cannot be written)")
                    << "- going on without the lock";

@@ -2,6 +2,7 @@
 
 #include "history/win_history_notifier.h"
 #include "history/win_history_writers.h"
+#include "identity/known_devices.h"
 #include "net/lan_http_client.h"
 #include "protocol/uri_component.h"
 #include "util/log_categories.h"
@@ -158,6 +159,8 @@ void IncomingTransfer::finish(const QString& message, bool success) {
 }
 
 void IncomingTransfer::record() {
+    if (m_recorder.knownDevices && m_offer->senderFingerprint)
+        m_recorder.knownDevices->remember(m_offer->senderName, *m_offer->senderFingerprint);
     if (!m_recorder.history || !m_recorder.hideHistory) return;
     ReceivedTransferRecord record;
     for (const TransferFileInfo& f : m_offer->files)

@@ -13,14 +13,17 @@ namespace lumaro {
 
 class WinHistoryNotifier;
 class WinHideHistoryNotifier;
+class KnownDevices;
 
 // What a transfer session asks its presenters to play; whether and how is theirs to decide.
 enum class TransferCue { incoming, complete };
 
-// Where a finished transfer is recorded. Without a history nothing is written.
+// Where a finished transfer is recorded. Without a history nothing is written; without known
+// devices the peer is not remembered.
 struct TransferRecorder {
     WinHistoryNotifier* history = nullptr;
     const WinHideHistoryNotifier* hideHistory = nullptr;
+    KnownDevices* knownDevices = nullptr;
 };
 
 // One incoming offer from its arrival to its end, whatever window is open or closed: the answer

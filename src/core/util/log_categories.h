@@ -10,3 +10,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcSend)      // lumaro.send: offer and upload clients
 Q_DECLARE_LOGGING_CATEGORY(lcDiscovery) // lumaro.discovery: announcements, peer tables, gossip
 Q_DECLARE_LOGGING_CATEGORY(lcStorage)   // lumaro.storage: preference and secure stores
 Q_DECLARE_LOGGING_CATEGORY(lcTransfer)  // lumaro.transfer: transfer sessions
+Q_DECLARE_LOGGING_CATEGORY(lcIdentity)  // lumaro.identity: the device certificate and fingerprint
+Q_DECLARE_LOGGING_CATEGORY(lcApp)       // lumaro.app: the window, its flows and its shell

@@ -37,4 +37,19 @@ QString escapeControls(const QString& text) {
     return out;
 }
 
+QString terminalSafeJson(const QByteArray& compactJson) {
+    const QString json = QString::fromUtf8(compactJson);
+    QString out;
+    out.reserve(json.size());
+    for (const QChar c : json) {
+        // Outside strings JSON holds only ASCII punctuation, digits and letters: every match
+        // is inside a string, where an escape means the same character.
+        if (c.unicode() >= 0x7f && isUnsafeForTerminal(c.unicode()))
+            out += QStringLiteral("\\u%1").arg(uint(c.unicode()), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace lumaro::text

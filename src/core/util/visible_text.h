@@ -12,6 +12,11 @@ namespace lumaro::text {
 // including every script and emoji, is kept as it is.
 QString escapeControls(const QString& text);
 
+// Compact JSON that is also safe on a terminal: the characters escapeControls() rewrites are
+// written as JSON "\uXXXX" escapes (the encoder leaves C1 and bidi controls raw), so a parser
+// reads back the exact text.
+QString terminalSafeJson(const QByteArray& compactJson);
+
 // True for the characters escapeControls() rewrites.
 bool isUnsafeForTerminal(char32_t c);
 

@@ -1,5 +1,8 @@
 #include "util/visible_text.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace lumaro;
@@ -41,6 +44,21 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(text::escapeControls(text), shown);
+    }
+
+    // JSON for scripts: nothing raw that a terminal acts on, and a parser reads back the exact text.
+    void terminalSafeJsonRoundTrips() {
+        const QString nasty = QStringLiteral("EVIL\x1b[2J\u009b31m\u202e\u2067\x7f caf\u00e9 \u05e9\u05dc\u05d5\u05dd");
+        const QByteArray encoded = QJsonDocument(QJsonArray{QJsonObject{{"name", nasty}}}).toJson(QJsonDocument::Compact);
+        const QString safe = text::terminalSafeJson(encoded);
+        for (const QChar c : safe)
+            QVERIFY2(!text::isUnsafeForTerminal(c.unicode()), qPrintable(QString::number(c.unicode(), 16)));
+        QVERIFY(safe.contains(QStringLiteral("\\u009b")) && safe.contains(QStringLiteral("\\u202e")));
+        QVERIFY(safe.contains(QStringLiteral("caf\u00e9"))); // ordinary letters stay as they are
+        QJsonParseError error;
+        const QJsonDocument back = QJsonDocument::fromJson(safe.toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QCOMPARE(back.array().first().toObject().value("name").toString(), nasty);
     }
 };
 

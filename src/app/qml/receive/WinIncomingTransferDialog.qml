@@ -22,7 +22,7 @@ Popup {
         open()
         enter.restart()
         arm.restart()
-        if (st.phase !== 1) Qt.callLater(closeOnce)
+        if (!st.isPending) Qt.callLater(closeOnce)
     }
     function closeOnce() {
         if (closing) return
@@ -62,13 +62,13 @@ Popup {
 
     Connections {
         target: AppState.winReceive
-        function onStateChanged() { if (dialog.visible && dialog.st.phase !== 1) dialog.closeOnce() }
+        function onStateChanged() { if (dialog.visible && !dialog.st.isPending) dialog.closeOnce() }
     }
 
     contentItem: Column {
         padding: 24
         spacing: 16
-        visible: dialog.st.phase === 1 && dialog.st.hasRequest
+        visible: dialog.st.isPending && dialog.st.hasRequest
         focus: true
         Keys.onReturnPressed: if (dialog.keysArmed) AppState.winReceive.accept()
         Keys.onEnterPressed: if (dialog.keysArmed) AppState.winReceive.accept()
@@ -113,6 +113,31 @@ Popup {
                 name: AppState.deviceName.name
                 colorIndex: AppState.deviceColorIndex
                 caption: qsTrId("receiverLabel")
+            }
+        }
+
+        // A known name under another certificate: said before anything else is decided.
+        Rectangle {
+            objectName: "identityWarning"
+            visible: dialog.st.identityChanged
+            width: parent.innerWidth
+            height: visible ? warningText.implicitHeight + 20 : 0
+            radius: 12
+            color: Qt.rgba(DesktopColors.warning.r, DesktopColors.warning.g, DesktopColors.warning.b, 0.12)
+            border.width: 1
+            border.color: Qt.rgba(DesktopColors.warning.r, DesktopColors.warning.g, DesktopColors.warning.b, 0.5)
+            Icon { id: warningIcon; x: 10; y: 10; name: "warning_amber"; size: 18; color: DesktopColors.warning }
+            Text {
+                id: warningText
+                x: 36; y: 10
+                width: parent.width - 46
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                text: qsTrId("identityChanged") + "\n" + qsTrId("fingerprintBefore") + ": " + dialog.st.previousFingerprint
+                      + "\n" + qsTrId("fingerprintNow") + ": " + dialog.st.senderFingerprint
+                font.family: DesktopColors.fontText
+                font.pixelSize: 12
+                color: DesktopColors.textStrong
             }
         }
 

@@ -16,20 +16,18 @@ Item {
 
     function openNow() {
         elapsedAtEnd = 0
-        model.open(st.phase, st)
+        model.open(st.overlayStage, st)
     }
 
     TransferOverlayModel {
         id: model
-        activePhase: 2
-        donePhase: 3
         onCloseRequested: overlay.closed()
     }
     Connections {
         target: AppState.winReceive
         function onStateChanged() {
-            if (overlay.st.phase === 3 && overlay.st.success) overlay.elapsedAtEnd = overlay.st.elapsedMs
-            model.update(overlay.st.phase, overlay.st.success, overlay.st)
+            if (overlay.st.isDone && overlay.st.success) overlay.elapsedAtEnd = overlay.st.elapsedMs
+            model.update(overlay.st.overlayStage, overlay.st.success, overlay.st)
         }
     }
     DecorLoop { id: pulseLoop; item: frame; period: 900; pingPong: true; fps: 12; running: model.isOpen && !model.complete && !model.minimised }
@@ -58,7 +56,7 @@ Item {
                 anchors.top: parent.top
                 anchors.margins: 24
                 spacing: 14
-                readonly property var s: overlay.st.phase === 2 ? overlay.st : (overlay.snap || overlay.st)
+                readonly property var s: overlay.st.isReceiving ? overlay.st : (overlay.snap || overlay.st)
 
                 Item {
                     width: parent.width

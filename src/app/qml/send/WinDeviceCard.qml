@@ -10,6 +10,9 @@ Rectangle {
 
     readonly property color deviceColor: DesktopColors.deviceColor(device.colorIndex)
     readonly property bool hovered: area.containsMouse
+    // Known by this name with another certificate: marked, and asked about before sending.
+    readonly property bool identityChanged: AppState.knownDevices.revision >= 0
+                                            && AppState.knownDevices.identityChanged(device.name, device.fingerprint)
 
     implicitHeight: 62
     radius: 12
@@ -62,7 +65,8 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
-                text: TransferVisuals.platformLabel(card.device.platform)
+                text: card.device.platform === "manual" ? qsTrId("addedByAddress")
+                                                        : TransferVisuals.platformLabel(card.device.platform)
                 font.family: DesktopColors.fontText
                 font.pixelSize: 12
                 color: card.chosen ? DesktopColors.accent : DesktopColors.textSecondary
@@ -83,18 +87,19 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
+        objectName: card.identityChanged ? "identityChangedBadge" : "onlineBadge"
         width: onlineText.implicitWidth + 18
         height: 22
         radius: 11
-        color: "#1A10B981"
+        color: card.identityChanged ? "#1AF59E0B" : "#1A10B981"
         Text {
             id: onlineText
             anchors.centerIn: parent
-            text: qsTrId("online")
+            text: card.identityChanged ? qsTrId("identityChangedShort") : qsTrId("online")
             font.family: DesktopColors.fontText
             font.pixelSize: 11
             font.weight: Font.DemiBold
-            color: DesktopColors.online
+            color: card.identityChanged ? DesktopColors.warning : DesktopColors.online
         }
     }
     MouseArea {

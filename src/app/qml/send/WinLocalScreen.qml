@@ -63,6 +63,13 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 10
+                    RoundButton34 {
+                        objectName: "addByAddressButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        iconName: "link"
+                        tip: qsTrId("addByAddress")
+                        onClicked: addDeviceDialog.open()
+                    }
                     RescanButton { anchors.verticalCenter: parent.verticalCenter }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
@@ -210,9 +217,37 @@ Item {
         id: folderPicker
         onAccepted: screen.selectionHolder.addFolderUrl(selectedFolder)
     }
+    AddDeviceDialog { id: addDeviceDialog }
     WinTextInputDialog {
         id: textDialog
         onEntered: (text) => screen.selectionHolder.selectTextFromDialog(text)
+    }
+
+    component RoundButton34: Rectangle {
+        id: round
+        property string iconName
+        property string tip
+        signal clicked()
+        width: 34; height: 34; radius: 17
+        readonly property bool hovered: roundArea.containsMouse
+        color: hovered ? "#264A6FFF" : DesktopColors.card
+        border.width: 1
+        border.color: hovered ? DesktopColors.accent : DesktopColors.border
+        ToolTip.visible: hovered
+        ToolTip.text: tip
+        Icon {
+            anchors.centerIn: parent
+            name: round.iconName
+            size: 18
+            color: round.hovered ? DesktopColors.accent : DesktopColors.textSecondary
+        }
+        MouseArea {
+            id: roundArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: round.clicked()
+        }
     }
 
     component RescanButton: Rectangle {

@@ -20,7 +20,7 @@ Popup {
         closing = false
         countdown.start()
         open()
-        if (offer.phase === 2) Qt.callLater(closeOnce)
+        if (offer.isDone) Qt.callLater(closeOnce)
     }
     function closeOnce() {
         if (closing) return
@@ -49,12 +49,12 @@ Popup {
     DecorLoop { id: pulseLoop; item: dialog.contentItem; period: 1600; pingPong: true; easing: Easing.InOutSine; fps: 20; running: dialog.visible }
     Connections {
         target: AppState.winRequest
-        function onStateChanged() { if (dialog.visible && dialog.offer.phase === 2) dialog.closeOnce() }
+        function onStateChanged() { if (dialog.visible && dialog.offer.isDone) dialog.closeOnce() }
     }
 
     contentItem: Column {
         spacing: 18
-        visible: dialog.offer.phase !== 2
+        visible: !dialog.offer.isDone
 
         // Sender → receiver
         Item {

@@ -16,18 +16,16 @@ Item {
 
     function openFor(p) {
         peer = p
-        model.open(st.phase, st)
+        model.open(st.overlayStage, st)
     }
 
     TransferOverlayModel {
         id: model
-        activePhase: 1
-        donePhase: 2
         onCloseRequested: overlay.closed()
     }
     Connections {
         target: AppState.winUpload
-        function onStateChanged() { model.update(overlay.st.phase, overlay.st.success, overlay.st) }
+        function onStateChanged() { model.update(overlay.st.overlayStage, overlay.st.success, overlay.st) }
     }
     DecorLoop { id: flowLoop; item: frame; period: 1400; fps: 20; running: model.isOpen && !model.complete && !model.minimised }
 

@@ -147,6 +147,42 @@ Item {
             }
 
             Section {
+                id: knownSection
+                objectName: "knownDevicesSection"
+                title: qsTrId("knownDevices")
+                readonly property var known: AppState.knownDevices.revision >= 0 ? AppState.knownDevices.list() : []
+                readonly property var manual: AppState.manualDevices.revision >= 0 ? AppState.manualDevices.list() : []
+                InfoRow {
+                    visible: knownSection.known.length === 0 && knownSection.manual.length === 0
+                    icon: "devices"
+                    label: qsTrId("knownDevicesEmpty")
+                    value: ""
+                }
+                Repeater {
+                    model: knownSection.known
+                    delegate: TapRow {
+                        required property var modelData
+                        icon: "verified_user"
+                        label: modelData.name
+                        value: modelData.fingerprint.slice(0, 11) + "…  ·  " + qsTrId("forget")
+                        chevron: false
+                        onClicked: AppState.knownDevices.forget(modelData.name)
+                    }
+                }
+                Repeater {
+                    model: knownSection.manual
+                    delegate: TapRow {
+                        required property var modelData
+                        icon: "link"
+                        label: modelData.name
+                        value: modelData.address + ":" + modelData.port + "  ·  " + qsTrId("remove")
+                        chevron: false
+                        onClicked: AppState.manualDevices.remove(modelData.address, modelData.port)
+                    }
+                }
+            }
+
+            Section {
                 title: qsTrId("notifications")
                 ToggleRow {
                     objectName: "soundRow"

@@ -102,8 +102,13 @@ Item {
     WinSendFlow {
         id: sendFlow
         view: localTab
+        onIdentityChangeConfirmRequested: (name, before, now) => identityDialog.ask(name, before, now)
         onRequestDialogRequested: (peer, selection) => requestDialog.openFor(peer, selection)
         onUploadOverlayRequested: (peer) => uploadOverlay.openFor(peer)
+    }
+    IdentityChangedDialog {
+        id: identityDialog
+        onAnswered: (send) => sendFlow.identityChangeAnswered(send)
     }
     WinTransferRequestDialog {
         id: requestDialog

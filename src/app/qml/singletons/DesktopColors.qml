@@ -57,10 +57,9 @@ QtObject {
     readonly property color splashGlow: "#83AEFF"
     readonly property color tagline: "#B383AEFF"
 
-    // Device colours by index 0..3
-    readonly property var deviceColors: ["#4F8EF7", "#8B5CF6", "#F59E0B", "#10B981"]
+    // Device colours by index 0..3: the palette the device announces, kept in one place.
     function deviceColor(index) {
-        return deviceColors[Math.max(0, Math.min(3, index))]
+        return TransferVisuals.deviceColor(index)
     }
 
     // Typefaces

@@ -1,4 +1,4 @@
-#include "send/transfer_texts.h"
+#include "util/transfer_texts.h"
 
 #include <cmath>
 
@@ -27,6 +27,12 @@ QString percentText(double progress) {
 
 QString speedText(double megabytesPerSecond) {
     return QString::number(megabytesPerSecond, 'f', 1) + QStringLiteral(" MB/s");
+}
+
+QString megabytesText(qint64 bytes) {
+    const double mb = double(bytes) / 1048576.0;
+    if (mb >= 1024.0) return QString::number(mb / 1024.0, 'f', 2) + QStringLiteral(" GB");
+    return QString::number(mb, 'f', 1) + QStringLiteral(" MB");
 }
 
 bool containsAnyOf(const QString& text, std::initializer_list<const char*> words) {

@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls
+import Lumaro
+
+// "Add by address": for networks that drop discovery. The user enters an address, compares the
+// fingerprint the device there presents with the one its Settings show, and adds it.
+Popup {
+    id: dialog
+    objectName: "addDeviceDialog"
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 480
+    modal: true
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    padding: 20
+    onOpened: { model.reset(); addressField.text = ""; nameField.text = ""; addressField.forceActiveFocus() }
+
+    AddDeviceModel { id: model }
+    function check(text) {
+        addressField.text = text
+        model.check(text)
+    }
+
+    Overlay.modal: Rectangle { color: DesktopColors.backdrop }
+    background: Rectangle {
+        objectName: "card"
+        radius: 18
+        color: DesktopColors.card
+        border.width: 1
+        border.color: DesktopColors.border
+    }
+
+    component Field: Rectangle {
+        id: box
+        signal accepted()
+        property alias field: input
+        property alias placeholder: input.placeholderText
+        width: parent.width
+        height: 42
+        radius: 12
+        color: DesktopColors.pageBackground
+        border.width: 1
+        border.color: input.activeFocus ? DesktopColors.accent : DesktopColors.border
+        TextField {
+            id: input
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignLeft
+            placeholderTextColor: DesktopColors.textMuted
+            color: DesktopColors.textStrong
+            font.family: DesktopColors.fontMono
+            font.pixelSize: 14
+            padding: 10
+            background: null
+            onAccepted: box.accepted()
+        }
+    }
+
+    contentItem: Column {
+        spacing: 14
+        Row {
+            spacing: 10
+            Icon { name: "link"; size: 20; color: DesktopColors.accent; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                text: qsTrId("addByAddress")
+                font.family: DesktopColors.fontDisplay
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                color: DesktopColors.textStrong
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.Wrap
+            text: qsTrId("addByAddressHint")
+            font.family: DesktopColors.fontText
+            font.pixelSize: 13
+            color: DesktopColors.textSecondary
+        }
+        Field {
+            id: address
+            objectName: "addressField"
+            placeholder: "192.168.1.20"
+            onAccepted: dialog.check(addressField.text)
+        }
+        Text {
+            objectName: "addressProblem"
+            visible: model.problem !== "" || model.checking
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
+            wrapMode: Text.Wrap
+            text: model.checking ? qsTrId("checkingAddress").arg(model.address)
+                : model.problem === "invalid" ? qsTrId("invalidAddress")
+                : model.problem === "noAnswer" ? qsTrId("noAnswerAtAddress").arg(model.address + ":" + model.port)
+                : ""
+            font.family: DesktopColors.fontText
+            font.pixelSize: 12
+            color: model.checking ? DesktopColors.textSecondary : DesktopColors.destructive
+        }
+        Column {
+            visible: model.found
+            width: parent.width
+            spacing: 10
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.Wrap
+                text: qsTrId("compareFingerprint")
+                font.family: DesktopColors.fontText
+                font.pixelSize: 13
+                color: DesktopColors.textSecondary
+            }
+            Text {
+                objectName: "foundFingerprint"
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
+                wrapMode: Text.WrapAnywhere
+                text: model.fingerprint
+                font.family: DesktopColors.fontMono
+                font.pixelSize: 12
+                color: DesktopColors.textStrong
+            }
+            Field {
+                id: name
+                placeholder: qsTrId("deviceNameOptional")
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: 10
+            LmDialogButton {
+                text: qsTrId("cancel")
+                onClicked: dialog.close()
+            }
+            LmDialogButton {
+                objectName: "primaryButton"
+                kind: "primary"
+                enabled: !model.checking && (model.found || addressField.text.trim() !== "")
+                text: model.found ? qsTrId("addDevice") : qsTrId("checkAddress")
+                onClicked: {
+                    if (!model.found) return dialog.check(addressField.text)
+                    if (model.add(nameField.text)) dialog.close()
+                }
+            }
+        }
+    }
+    readonly property alias addressField: address.field
+    readonly property alias nameField: name.field
+}
