@@ -167,9 +167,10 @@ private:
         }
         if (!fingerprint.isEmpty() && m_options.trusted.contains(normalizedFingerprint(fingerprint))) {
             out.line(QStringLiteral("Accepted: the sender's fingerprint is in --accept-from."));
-            m_receiver.accept();
+            // Told before accept(): the first progress report follows from inside it.
             out.event(QStringLiteral("accepted"), {{QStringLiteral("transferId"), request->transferId},
                                                    {QStringLiteral("by"), QStringLiteral("accept-from")}});
+            m_receiver.accept();
             return;
         }
         if (m_input.isClosed())
@@ -196,10 +197,10 @@ private:
         const QString a = line.toLower();
         if (a == QLatin1String("y") || a == QLatin1String("yes")) {
             stopAsking();
-            m_receiver.accept();
             Console::instance().event(QStringLiteral("accepted"),
                                       {{QStringLiteral("transferId"), m_current ? m_current->transferId : QString()},
                                        {QStringLiteral("by"), QStringLiteral("answer")}});
+            m_receiver.accept();
         } else if (a == QLatin1String("n") || a == QLatin1String("no")) {
             decline(QString());
         } else {

@@ -726,6 +726,8 @@ private Q_SLOTS:
                                       "TLS Active ✓",
                                       "Local Device Certificate",
                                       sampleFingerprint(6) + "…",
+                                      "Known devices",
+                                      "Devices you complete a transfer with are remembered here.",
                                       "Notifications",
                                       "Sound Effects",
                                       "Language",

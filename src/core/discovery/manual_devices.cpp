@@ -100,13 +100,7 @@ QString ManualDevices::keyOf(const LocalDevice& d) {
 }
 
 QList<LocalDevice> ManualDevices::stored() const {
-    // The store has no reader for structured values; an update that changes nothing reads it.
-    QList<LocalDevice> out;
-    m_store.update(QString::fromLatin1(kKey), [&out](const Json& current) {
-        out = readAll(current);
-        return current;
-    });
-    return out;
+    return readAll(m_store.getJson(QString::fromLatin1(kKey)));
 }
 
 QList<LocalDevice> ManualDevices::answering() const {

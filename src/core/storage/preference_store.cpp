@@ -99,6 +99,11 @@ std::optional<qint64> PreferenceStore::getInt(const QString& key) const {
     return v->get<qint64>();
 }
 
+nlohmann::ordered_json PreferenceStore::getJson(const QString& key) const {
+    const auto* v = find(key);
+    return v ? *v : nlohmann::ordered_json();
+}
+
 std::optional<QStringList> PreferenceStore::getStringList(const QString& key) const {
     const auto* v = find(key);
     if (!v || !v->is_array()) return std::nullopt;

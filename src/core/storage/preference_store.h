@@ -33,6 +33,8 @@ public:
     std::optional<bool> getBool(const QString& key) const;
     std::optional<qint64> getInt(const QString& key) const;
     std::optional<QStringList> getStringList(const QString& key) const;
+    // Any stored value as it is (null when absent), for structured entries.
+    nlohmann::ordered_json getJson(const QString& key) const;
     bool contains(const QString& key) const;
 
     // Each returns false when the file could not be written (lastError() says why); the value is

@@ -80,7 +80,7 @@ struct UploadRecord {
 };
 
 // The files as a picker hands them over: names, paths and picked sizes, in order.
-QList<WinPickedFile> picked(const QStringList& names, const QStringList& paths, const QList<qint64>& sizes) {
+QList<WinPickedFile> pickedFiles(const QStringList& names, const QStringList& paths, const QList<qint64>& sizes) {
     QList<WinPickedFile> files;
     for (qsizetype i = 0; i < names.size(); ++i)
         files.append({names[i], paths.value(i), sizes.value(i)});
@@ -228,7 +228,7 @@ void TestSendServices::acceptedOfferDeliversFilesByteIdentical() {
         names.append(QFileInfo(p).fileName());
         sizes.append(QFileInfo(p).size());
     }
-    upload.startUpload(peer.device(), picked(names, paths, sizes), offer.state().transferIdText());
+    upload.startUpload(peer.device(), pickedFiles(names, paths, sizes), offer.state().transferIdText());
     QTRY_COMPARE_WITH_TIMEOUT(upload.state().phase, WinUploadPhase::done, 30000);
     QCOMPARE(upload.state().messageText(), QString("Files sent successfully."));
     QVERIFY(upload.state().success);
@@ -625,7 +625,7 @@ void TestSendServices::grownFileIsSentWhole() {
 
     WinFileTransferService uploads;
     WinUploadNotifier upload(uploads);
-    upload.startUpload(peer.device(), picked({"log.txt"}, {path}, {10}), offer.result->transferIdText());
+    upload.startUpload(peer.device(), pickedFiles({"log.txt"}, {path}, {10}), offer.result->transferIdText());
     QCOMPARE(upload.state().totalBytes, 10); // the picked total, until the first report
     QCOMPARE(upload.state().fileSizes, QList<qint64>{10});
     QTRY_COMPARE_WITH_TIMEOUT(upload.state().phase, WinUploadPhase::done, 15000);
@@ -640,7 +640,7 @@ void TestSendServices::grownFileIsSentWhole() {
     QVERIFY(second.wait());
     writeFile(later, "0123456789abcdefghij");
     upload.reset();
-    upload.startUpload(peer.device(), picked({"later.txt"}, {later}, {10}), second.result->transferIdText());
+    upload.startUpload(peer.device(), pickedFiles({"later.txt"}, {later}, {10}), second.result->transferIdText());
     QTRY_COMPARE_WITH_TIMEOUT(upload.state().phase, WinUploadPhase::done, 15000);
     QCOMPARE(upload.state().messageText(), QString(R"(Device returned error (400) for "later.txt".)"));
     QTRY_COMPARE(peer.receiver->state().messageText(), QString("File too large. Transfer rejected."));
@@ -769,7 +769,7 @@ void TestSendServices::senderCancelDuringSecondFile() {
         if (s.phase == WinUploadPhase::uploading && s.currentFileIndex == 1 && s.bytesSent > 5 + 1024 * 1024)
             upload.cancelUpload();
     });
-    upload.startUpload(peer.device(), picked({"a.txt", "b.bin", "c.txt"}, paths, {5, 512LL * 1024 * 1024, 5}), offer.result->transferIdText());
+    upload.startUpload(peer.device(), pickedFiles({"a.txt", "b.bin", "c.txt"}, paths, {5, 512LL * 1024 * 1024, 5}), offer.result->transferIdText());
     QTRY_COMPARE_WITH_TIMEOUT(upload.state().phase, WinUploadPhase::done, 30000);
     QCOMPARE(upload.state().messageText(), QString("Transfer cancelled."));
     QVERIFY(!upload.state().success);
@@ -829,7 +829,7 @@ void TestSendServices::uploadNotifierStates() {
     QCOMPARE(notifier.state(), WinUploadState{});
     QCOMPARE(notifier.state().fileCount, 1);
 
-    notifier.startUpload(peer.device(), picked({"a.bin", "b.bin"}, {a, a}, {4, 6}), "t-s");
+    notifier.startUpload(peer.device(), pickedFiles({"a.bin", "b.bin"}, {a, a}, {4, 6}), "t-s");
     WinUploadState start;
     start.phase = WinUploadPhase::uploading;
     start.totalBytes = 10;
@@ -850,7 +850,7 @@ void TestSendServices::uploadNotifierStates() {
         ScriptedPeer::afterBody(r,
                                 [r] { ScriptedPeer::json(r, 200, R"({"received":true,"duplicate":true})"); });
     };
-    notifier.startUpload(peer.device(), picked({"a.bin"}, {a}, {3}), "t-s");
+    notifier.startUpload(peer.device(), pickedFiles({"a.bin"}, {a}, {3}), "t-s");
     QTRY_COMPARE(notifier.state().phase, WinUploadPhase::done);
     WinUploadState sent;
     sent.phase = WinUploadPhase::done;
@@ -875,7 +875,7 @@ void TestSendServices::uploadNotifierStates() {
     peer.onSend = [](const HttpServerRequestPtr& r) {
         ScriptedPeer::afterBody(r, [r] { ScriptedPeer::json(r, 200, R"({"received":true})"); });
     };
-    notifier.startUpload(peer.device(), picked({"a.bin"}, {a}, {4}), "t-s");
+    notifier.startUpload(peer.device(), pickedFiles({"a.bin"}, {a}, {4}), "t-s");
     notifier.reset();
     QTest::qWait(300);
     QCOMPARE(notifier.state(), WinUploadState{});
