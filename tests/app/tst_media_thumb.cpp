@@ -249,8 +249,11 @@ private Q_SLOTS:
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("x");
         notes.close();
-        QFile::setFileTime(pictures + "/2023/trip/wide.jpg", QDateTime::currentDateTime().addDays(-3),
-                           QFileDevice::FileModificationTime);
+        {
+            QFile wideFile(pictures + "/2023/trip/wide.jpg");
+            QVERIFY(wideFile.open(QIODevice::ReadWrite));
+            QVERIFY(wideFile.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+        }
 
         DesktopMediaLibrary lib({pictures, videos});
         QVERIFY(lib.requestPermission());

@@ -114,6 +114,11 @@ void RecipientScreenModel::setCode(const QString& code) {
     Q_EMIT changed();
 }
 
+// Read when needed rather than from the holders, which keep their values from start-up.
+bool RecipientScreenModel::_pref(const char* key, bool fallback) const {
+    return m_store ? m_store->getBool(QString::fromLatin1(key)).value_or(fallback) : fallback;
+}
+
 QDateTime RecipientScreenModel::_now() const {
     return g_hooks.now ? g_hooks.now() : QDateTime::currentDateTimeUtc();
 }
@@ -371,8 +376,7 @@ void RecipientScreenModel::retry() {
 
 void RecipientScreenModel::startDownload() {
     if (!m_started || downloading()) return;
-    AppState* state = AppState::global();
-    if (state && state->transferPrefs()->state().waitForWifi && m_mobileDataOnly) {
+    if (_pref("waitForWifi", false) && m_mobileDataOnly) {
         m_waitingForWifi = true;
         Q_EMIT changed();
         return;
@@ -394,11 +398,10 @@ void RecipientScreenModel::cancelPassword() {}
 
 void RecipientScreenModel::_download(const QString& password) {
     if (downloading()) return;
-    AppState* state = AppState::global();
     CloudReceiveOptions options;
     options.code = m_code;
     options.password = password;
-    options.autoExtract = state ? state->transferPrefs()->state().autoExtract : true;
+    options.autoExtract = _pref("autoExtract", true);
     const QString computer = g_hooks.computerName ? g_hooks.computerName() : QSysInfo::machineHostName();
     options.deviceName =
         cloud_receive::downloadDeviceName(computer, m_store->getString(QStringLiteral("lumaro_device_name")).value_or(QString()));
@@ -440,8 +443,7 @@ void RecipientScreenModel::_onFinished(const CloudReceiveResult& result) {
 }
 
 void RecipientScreenModel::_onDownloadComplete(const QString& path, const QString& label) {
-    AppState* state = AppState::global();
-    if (state && !state->securityPrefs()->state().hideHistory && m_history) {
+    if (!_pref("sec_hideHistory", false) && m_history) {
         TransferItem item;
         item.id = QString::number(QDateTime::currentMSecsSinceEpoch());
         item.fileName = label;
@@ -455,13 +457,13 @@ void RecipientScreenModel::_onDownloadComplete(const QString& path, const QStrin
     }
     m_done = true;
     Q_EMIT changed();
-    if (state && state->generalPrefs()->state().openOnComplete) {
+    if (_pref("openOnComplete", true)) {
         if (g_hooks.reveal)
             g_hooks.reveal(path);
         else
             platform::openFolder(QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath());
     }
-    if (state && state->experiencePrefs()->state().confettiOnComplete) Q_EMIT confettiRequested();
+    if (_pref("confettiOnComplete", true)) Q_EMIT confettiRequested();
 }
 
 void RecipientScreenModel::openSavedFile() {

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQmlParserStatus>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -179,6 +180,7 @@ private:
     void _onFinished(const CloudReceiveResult& result);
     void _onDownloadComplete(const QString& path, const QString& label);
     QDateTime _now() const;
+    bool _pref(const char* key, bool fallback) const;
     std::optional<qint64> _secondsToExpiry() const;
     qint64 _secondsToUnlock() const;
 
