@@ -48,7 +48,10 @@ QString iso(const QDateTime& t) {
 }
 
 QJsonObject transferJson(const QString& name, qint64 size, const QString& type, QJsonObject extra = {}) {
-    QJsonObject t{{"fileName", name}, {"fileSize", size}, {"fileType", type}, {"senderName", "  Mira  "},
+    QJsonObject t{{"fileName", name},
+                  {"fileSize", size},
+                  {"fileType", type},
+                  {"senderName", "  Mira  "},
                   {"expiresAt", iso(QDateTime::currentDateTimeUtc().addSecs(3 * 3600 + 5))}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         t.insert(it.key(), it.value());
@@ -150,8 +153,10 @@ private Q_SLOTS:
         QTest::newRow("expiry under a day") << "expiry" << qint64(3599) << qint64(0) << 0.0 << "00:59:59";
         QTest::newRow("expiry over") << "expiry" << qint64(0) << qint64(0) << 0.0 << "Expired";
         QTest::newRow("expiry unknown") << "expiry" << qint64(-1) << qint64(0) << 0.0 << "Unknown";
-        QTest::newRow("unlock days") << "unlock" << qint64(2 * 86400 + 3 * 3600 + 4 * 60 + 5) << qint64(0) << 0.0 << "2d 3h 4m";
-        QTest::newRow("unlock hours") << "unlock" << qint64(3600 + 2 * 60 + 3) << qint64(0) << 0.0 << "1h 2m 3s";
+        QTest::newRow("unlock days") << "unlock" << qint64(2 * 86400 + 3 * 3600 + 4 * 60 + 5) << qint64(0)
+                                     << 0.0 << "2d 3h 4m";
+        QTest::newRow("unlock hours")
+            << "unlock" << qint64(3600 + 2 * 60 + 3) << qint64(0) << 0.0 << "1h 2m 3s";
         QTest::newRow("unlock minutes") << "unlock" << qint64(59) << qint64(0) << 0.0 << "0m 59s";
         QTest::newRow("unlock passed") << "unlock" << qint64(-1) << qint64(0) << 0.0 << "Available now";
         QTest::newRow("speed unknown") << "speed" << qint64(0) << qint64(0) << 0.0 << "–";
@@ -171,7 +176,8 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         TranslatorManager::instance().setLocale(QLocale("en"));
         QString got;
-        if (kind == "expiry") got = RecipientScreenModel::expiryCountdownText(a < 0 ? std::nullopt : std::optional(a));
+        if (kind == "expiry")
+            got = RecipientScreenModel::expiryCountdownText(a < 0 ? std::nullopt : std::optional(a));
         if (kind == "unlock") got = RecipientScreenModel::unlockCountdownText(a);
         if (kind == "speed") got = RecipientScreenModel::speedText(speed);
         if (kind == "eta") got = RecipientScreenModel::etaText(a, b, speed);
@@ -185,7 +191,10 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("hasTransfer");
-        QTest::newRow("expired") << 410 << QJsonObject{{"error", "EXPIRED"}, {"transfer", transferJson("a.pdf", 2048, "application/pdf")}} << "expired" << true;
+        QTest::newRow("expired") << 410
+                                 << QJsonObject{{"error", "EXPIRED"},
+                                                {"transfer", transferJson("a.pdf", 2048, "application/pdf")}}
+                                 << "expired" << true;
         QTest::newRow("burned") << 410 << QJsonObject{{"error", "burned"}} << "burned" << false;
         QTest::newRow("cancelled") << 410 << QJsonObject{{"error", "cancelled"}} << "cancelled" << false;
         QTest::newRow("gone otherwise") << 410 << QJsonObject{} << "notFound" << false;
@@ -209,7 +218,9 @@ private Q_SLOTS:
             QCOMPARE(m->sizeText(), QString("2.0 KB"));
         }
         if (kind == "notFound") {
-            expectTransfer("ERR-1", 200, QJsonObject{{"success", true}, {"transfer", transferJson("b.png", 10, "image/png")}});
+            expectTransfer(
+                "ERR-1", 200,
+                QJsonObject{{"success", true}, {"transfer", transferJson("b.png", 10, "image/png")}});
             m->retry();
             QVERIFY(m->retrying());
             QTRY_COMPARE(m->view(), QString("normal"));
@@ -254,7 +265,9 @@ private Q_SLOTS:
         QCOMPARE(m_store->getBool("notify_SCHED-1"), std::optional<bool>(false));
         QCOMPARE(messages.size(), 2);
 
-        expectTransfer("SCHED-1", 200, QJsonObject{{"success", true}, {"transfer", transferJson("late.mp4", 5, "video/mp4")}});
+        expectTransfer(
+            "SCHED-1", 200,
+            QJsonObject{{"success", true}, {"transfer", transferJson("late.mp4", 5, "video/mp4")}});
         m_clockShift = 61;
         QTRY_COMPARE_WITH_TIMEOUT(m->view(), QString("normal"), 5000);
         QCOMPARE(m->fileName(), QString("late.mp4"));
@@ -265,7 +278,8 @@ private Q_SLOTS:
     void passwordProtectedDownload() {
         expectTransfer("PASS-1", 200,
                        QJsonObject{{"success", true},
-                                   {"transfer", transferJson("secret.txt", 3000, "text/plain", {{"hasPassword", true}})}});
+                                   {"transfer", transferJson("secret.txt", 3000, "text/plain",
+                                                             {{"hasPassword", true}})}});
         auto m = screen("PASS-1");
         QVERIFY(settled(*m));
         QCOMPARE(m->view(), QString("normal"));
@@ -279,8 +293,10 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), 1);
         QVERIFY(!m->downloading());
 
-        QJsonObject wrong = FakeCloud::rule("POST", "/api/transfer/PASS-1/download", 403, QJsonObject{{"error", "forbidden"}});
-        wrong.insert("require", QJsonObject{{"json", QJsonObject{{"password", "nope"}, {"deviceName", "PC (Desk)"}}}});
+        QJsonObject wrong = FakeCloud::rule("POST", "/api/transfer/PASS-1/download", 403,
+                                            QJsonObject{{"error", "forbidden"}});
+        wrong.insert("require",
+                     QJsonObject{{"json", QJsonObject{{"password", "nope"}, {"deviceName", "PC (Desk)"}}}});
         QVERIFY(m_cloud.expect(wrong));
         m->submitPassword("  nope ");
         QTRY_COMPARE(messages.size(), 1);
@@ -294,14 +310,15 @@ private Q_SLOTS:
         right.insert("require", QJsonObject{{"json", QJsonObject{{"password", "open sesame"}}}});
         QVERIFY(m_cloud.expect(QJsonArray{
             right, FakeCloud::responding(FakeCloud::rule("GET", "/files/secret", 200), "bytes", 3000),
-            FakeCloud::rule("POST", "/api/transfer/PASS-1/confirm-download", 200, QJsonObject{{"success", true}})}));
+            FakeCloud::rule("POST", "/api/transfer/PASS-1/confirm-download", 200,
+                            QJsonObject{{"success", true}})}));
         const int before = m_state->history()->state().items.size();
         m->submitPassword("open sesame");
         QTRY_VERIFY_WITH_TIMEOUT(m->done(), 15000);
         QCOMPARE(contentOf(downloads() + "/secret.txt"), pattern(3000));
         QCOMPARE(m->savedPath(), downloads() + "/secret.txt");
         QCOMPARE(m_revealed, QStringList{downloads() + "/secret.txt"});
-        QCOMPARE(m_state->history()->state().items.size(), before + 1);
+        QTRY_COMPARE(m_state->history()->state().items.size(), before + 1);
         QCOMPARE(m_state->history()->state().items.first().fileName, QString("secret.txt"));
         QCOMPARE(m_state->history()->state().items.first().transferCodeText(), QString("PASS-1"));
         QCOMPARE(m_state->history()->state().items.first().fileType, QString("PLAIN"));
@@ -311,7 +328,8 @@ private Q_SLOTS:
     // Three files of 10, 20 and 70 bytes: progress reaches 10 % after the first and 30 % after
     // the second; all three are saved and the transfer is confirmed once.
     void multiFileDownload() {
-        expectTransfer("MULTI-1", 200, QJsonObject{{"success", true}, {"transfer", transferJson("3 files", 100, "")}});
+        expectTransfer("MULTI-1", 200,
+                       QJsonObject{{"success", true}, {"transfer", transferJson("3 files", 100, "")}});
         auto m = screen("MULTI-1");
         QVERIFY(settled(*m));
         QCOMPARE(m->typeText(), QString("FILE"));
@@ -321,15 +339,18 @@ private Q_SLOTS:
             files.append(QJsonObject{{"downloadUrl", m_cloud.url(QString("/files/m%1").arg(i))},
                                      {"fileName", QString("part%1.bin").arg(i)},
                                      {"fileSize", sizes[i]}});
-        QJsonArray rules{FakeCloud::rule("POST", "/api/transfer/MULTI-1/download", 200,
-                                         QJsonObject{{"isMultiFile", true}, {"files", files}, {"downloadToken", "t"}})};
+        QJsonArray rules{
+            FakeCloud::rule("POST", "/api/transfer/MULTI-1/download", 200,
+                            QJsonObject{{"isMultiFile", true}, {"files", files}, {"downloadToken", "t"}})};
         for (int i = 0; i < 3; ++i)
             rules.append(FakeCloud::responding(
                 FakeCloud::with(FakeCloud::rule("GET", QString("/files/m%1").arg(i), 200), "respond",
                                 QJsonObject{{"status", 200}, {"bytes", sizes[i]}, {"delay", 0.2}}),
                 "bytes", sizes[i]));
-        QJsonObject confirm = FakeCloud::rule("POST", "/api/transfer/MULTI-1/confirm-download", 200, QJsonObject{});
-        confirm.insert("require", QJsonObject{{"json", QJsonObject{{"downloadToken", "t"}, {"deviceName", "PC (Desk)"}}}});
+        QJsonObject confirm =
+            FakeCloud::rule("POST", "/api/transfer/MULTI-1/confirm-download", 200, QJsonObject{});
+        confirm.insert("require", QJsonObject{{"json", QJsonObject{{"downloadToken", "t"},
+                                                                   {"deviceName", "PC (Desk)"}}}});
         rules.append(confirm);
         QVERIFY(m_cloud.expect(rules));
         QList<int> percents;
@@ -340,10 +361,11 @@ private Q_SLOTS:
         m->startDownload();
         QVERIFY(m->downloading());
         QTRY_VERIFY_WITH_TIMEOUT(m->done(), 15000);
-        QVERIFY2(percents.contains(10) && percents.contains(30), qPrintable(QString::number(percents.size())));
+        QVERIFY2(percents.contains(10) && percents.contains(30),
+                 qPrintable(QString::number(percents.size())));
         for (int i = 0; i < 3; ++i)
             QCOMPARE(contentOf(downloads() + QString("/part%1.bin").arg(i)), pattern(sizes[i]));
-        QCOMPARE(m_state->history()->state().items.first().fileName, QString("3 files"));
+        QTRY_COMPARE(m_state->history()->state().items.first().fileName, QString("3 files"));
     }
 
     // With waitForWifi on and only mobile data, "Download Now" waits; Wi-Fi starts the download
@@ -351,7 +373,8 @@ private Q_SLOTS:
     void waitsForWifiThenDownloads() {
         FakeMobileData::set(true);
         m_store->setBool("waitForWifi", true);
-        expectTransfer("WIFI-1", 200, QJsonObject{{"success", true}, {"transfer", transferJson("w.bin", 8, "")}});
+        expectTransfer("WIFI-1", 200,
+                       QJsonObject{{"success", true}, {"transfer", transferJson("w.bin", 8, "")}});
         auto m = screen("WIFI-1");
         QVERIFY(settled(*m));
         QVERIFY(m->mobileDataOnly());
@@ -384,8 +407,9 @@ private Q_SLOTS:
         m_shared.clear();
         QVERIFY(tc.shareCode() && tc.shareLink());
         qunsetenv("LUMARO_SITE_URL");
-        QCOMPARE(m_shared.value(0), QString("Here's your Lumaro transfer code: MANGO-0000\n\nReceive it at: "
-                                            "https://example.test/receive/MANGO-0000\n\nDownload Lumaro at example.test"));
+        QCOMPARE(m_shared.value(0),
+                 QString("Here's your Lumaro transfer code: MANGO-0000\n\nReceive it at: "
+                         "https://example.test/receive/MANGO-0000\n\nDownload Lumaro at example.test"));
         QCOMPARE(m_shared.value(1), QString("https://example.test/receive/MANGO-0000"));
 
         QrCodeItem qr;
@@ -419,20 +443,24 @@ private Q_SLOTS:
         const QString shots = qEnvironmentVariable("LUMARO_VIEW_SHOTS");
         auto shot = [&](const QString& name) {
             QTest::qWait(400);
-            if (!shots.isEmpty()) window->grabWindow().save(QString("%1/cloud-%2-%3.png").arg(shots, locale, name));
+            if (!shots.isEmpty())
+                window->grabWindow().save(QString("%1/cloud-%2-%3.png").arg(shots, locale, name));
         };
         auto find = [&](const char* name) { return window->contentItem()->findChild<QQuickItem*>(name); };
-        auto model = [&] { return window->contentItem()->findChild<RecipientScreenModel*>("recipientModel"); };
+        auto model = [&] {
+            return window->contentItem()->findChild<RecipientScreenModel*>("recipientModel");
+        };
         auto open = [&](const QString& code) {
             m_state->router()->go("/recipient/" + code);
             return QTest::qWaitFor([&] { return model() && model()->code() == code; }, 5000);
         };
 
         // Loading, then the normal view of a burn-after-download image.
-        QJsonObject slow = FakeCloud::rule("GET", "/api/transfer/IMG-1", 200,
-                                           QJsonObject{{"success", true},
-                                                       {"transfer", transferJson("IMG_0042.JPG", 3400000, "image/jpeg",
-                                                                                 {{"burnAfterDownload", true}, {"isEncrypted", true}})}});
+        QJsonObject slow = FakeCloud::rule(
+            "GET", "/api/transfer/IMG-1", 200,
+            QJsonObject{{"success", true},
+                        {"transfer", transferJson("IMG_0042.JPG", 3400000, "image/jpeg",
+                                                  {{"burnAfterDownload", true}, {"isEncrypted", true}})}});
         QVERIFY(m_cloud.expect(FakeCloud::responding(slow, "delay", 0.6)));
         QVERIFY(open("IMG-1"));
         QCOMPARE(model()->view(), QString("loading"));
@@ -440,7 +468,8 @@ private Q_SLOTS:
         shot("loading");
         QTRY_COMPARE(model()->view(), QString("normal"));
         QTRY_VERIFY(find("normalView")->isVisible());
-        QVERIFY(find("burnBadge")->isVisible() && find("encryptedBadge")->isVisible() && !find("lockedBadge")->isVisible());
+        QVERIFY(find("burnBadge")->isVisible() && find("encryptedBadge")->isVisible() &&
+                !find("lockedBadge")->isVisible());
         QVERIFY(find("downloadNowButton")->isVisible());
         shot("normal");
 
@@ -456,12 +485,14 @@ private Q_SLOTS:
 
         // Downloading (a slow body), then done.
         QVERIFY(m_cloud.expect(QJsonArray{
-            FakeCloud::rule("POST", "/api/transfer/IMG-1/download", 200,
-                            QJsonObject{{"downloadUrl", m_cloud.url("/files/img")}, {"fileName", "IMG_0042.JPG"}}),
-            FakeCloud::responding(FakeCloud::responding(FakeCloud::responding(FakeCloud::rule("GET", "/files/img", 200),
-                                                                             "bytes", 400000),
-                                                        "chunk", 40000),
-                                  "chunkDelay", 0.15),
+            FakeCloud::rule(
+                "POST", "/api/transfer/IMG-1/download", 200,
+                QJsonObject{{"downloadUrl", m_cloud.url("/files/img")}, {"fileName", "IMG_0042.JPG"}}),
+            FakeCloud::responding(
+                FakeCloud::responding(
+                    FakeCloud::responding(FakeCloud::rule("GET", "/files/img", 200), "bytes", 400000),
+                    "chunk", 40000),
+                "chunkDelay", 0.15),
             FakeCloud::rule("POST", "/api/transfer/IMG-1/confirm-download", 200, QJsonObject{})}));
         model()->startDownload();
         QTRY_VERIFY(find("progressView")->isVisible());
@@ -475,10 +506,11 @@ private Q_SLOTS:
         QVERIFY(!m_state->download()->state().isActive);
 
         // The password sheet.
-        expectTransfer("LOCK-1", 200,
-                       QJsonObject{{"success", true},
-                                   {"transfer", transferJson("Quarterly report – final.pdf", 88000, "application/pdf",
-                                                             {{"isPasswordProtected", true}, {"hasPassword", true}})}});
+        expectTransfer(
+            "LOCK-1", 200,
+            QJsonObject{{"success", true},
+                        {"transfer", transferJson("Quarterly report – final.pdf", 88000, "application/pdf",
+                                                  {{"isPasswordProtected", true}, {"hasPassword", true}})}});
         QVERIFY(open("LOCK-1"));
         QTRY_COMPARE(model()->view(), QString("normal"));
         QVERIFY(find("lockedBadge")->isVisible());
@@ -491,8 +523,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!sheet->property("visible").toBool());
 
         // Scheduled.
-        expectTransfer("SCHED-2", 423,
-                       QJsonObject{{"code", "LOCKED"}, {"unlockTime", iso(QDateTime::currentDateTimeUtc().addSecs(2 * 3600 + 65))}});
+        expectTransfer(
+            "SCHED-2", 423,
+            QJsonObject{{"code", "LOCKED"},
+                        {"unlockTime", iso(QDateTime::currentDateTimeUtc().addSecs(2 * 3600 + 65))}});
         QVERIFY(open("SCHED-2"));
         QTRY_COMPARE(model()->view(), QString("scheduled"));
         QVERIFY(find("scheduledView")->isVisible());
@@ -501,7 +535,8 @@ private Q_SLOTS:
 
         // Each error view; "Try Again" only when not found.
         const QList<QPair<QString, QJsonObject>> errors{
-            {"expired", QJsonObject{{"error", "expired"}, {"transfer", transferJson("old.zip", 5000000, "application/zip")}}},
+            {"expired", QJsonObject{{"error", "expired"},
+                                    {"transfer", transferJson("old.zip", 5000000, "application/zip")}}},
             {"burned", QJsonObject{{"error", "burned"}}},
             {"cancelled", QJsonObject{{"error", "cancelled"}}},
             {"notFound", QJsonObject{{"error", "not found"}}}};

@@ -214,7 +214,8 @@ private Q_SLOTS:
         QObject first, second;
         auto* gone = new QObject;
         for (QObject* r : {&first, &second, gone})
-            thumbnails.fetchThumb("A.jpg", 64, r, [&](const MediaThumbnails::Answer& a) { answered += a ? 1 : 100; });
+            thumbnails.fetchThumb("A.jpg", 64, r,
+                                  [&](const MediaThumbnails::Answer& a) { answered += a ? 1 : 100; });
         delete gone;
         QTRY_COMPARE(answered, 2);
         QTest::qWait(50);
@@ -252,7 +253,8 @@ private Q_SLOTS:
         {
             QFile wideFile(pictures + "/2023/trip/wide.jpg");
             QVERIFY(wideFile.open(QIODevice::ReadWrite));
-            QVERIFY(wideFile.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+            QVERIFY(wideFile.setFileTime(QDateTime::currentDateTime().addDays(-3),
+                                         QFileDevice::FileModificationTime));
         }
 
         DesktopMediaLibrary lib({pictures, videos});

@@ -79,13 +79,20 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("finalLocation");
-        QTest::newRow("recipient") << QByteArray("1") << "/recipient/AB12" << "/recipient/AB12";
-        QTest::newRow("room") << QByteArray("1") << "/room/R1" << "/room/R1";
-        QTest::newRow("transfer-code") << QByteArray("1") << "/transfer-code" << "/transfer-code";
-        QTest::newRow("receive still home") << QByteArray("1") << "/receive" << "/home";
-        QTest::newRow("onboarding still home") << QByteArray("1") << "/onboarding" << "/home";
-        QTest::newRow("other value") << QByteArray("yes") << "/recipient/AB12" << "/home";
-        QTest::newRow("zero") << QByteArray("0") << "/room/R1" << "/home";
+        QTest::newRow("recipient") << QByteArray("1") << "/recipient/AB12"
+                                   << "/recipient/AB12";
+        QTest::newRow("room") << QByteArray("1") << "/room/R1"
+                              << "/room/R1";
+        QTest::newRow("transfer-code") << QByteArray("1") << "/transfer-code"
+                                       << "/transfer-code";
+        QTest::newRow("receive still home") << QByteArray("1") << "/receive"
+                                            << "/home";
+        QTest::newRow("onboarding still home") << QByteArray("1") << "/onboarding"
+                                               << "/home";
+        QTest::newRow("other value") << QByteArray("yes") << "/recipient/AB12"
+                                     << "/home";
+        QTest::newRow("zero") << QByteArray("0") << "/room/R1"
+                              << "/home";
     }
     void devSwitchLiftsOnlyTheCloudRedirects() {
         QFETCH(QByteArray, value);

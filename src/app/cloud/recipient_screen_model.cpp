@@ -43,7 +43,8 @@ void _scheduleReminder(const QString& code, qint64 ms, PreferenceStore* store) {
         timer->deleteLater();
         NotificationService::instance().showNotification(
             QStringLiteral("File Ready — ") + code,
-            QStringLiteral("Your scheduled transfer is now available to download."), NotificationType::fileReceived);
+            QStringLiteral("Your scheduled transfer is now available to download."),
+            NotificationType::fileReceived);
         store->remove(QStringLiteral("notify_") + code);
     });
     g_reminders.insert(code, timer);
@@ -76,7 +77,8 @@ QString twoDigits(qint64 n) {
 
 } // namespace
 
-PlatformMobileDataConnectivity::PlatformMobileDataConnectivity(QObject* parent) : MobileDataConnectivity(parent) {
+PlatformMobileDataConnectivity::PlatformMobileDataConnectivity(QObject* parent)
+    : MobileDataConnectivity(parent) {
     if (!QNetworkInformation::instance())
         QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::TransportMedium);
     if (auto* info = QNetworkInformation::instance()) {
@@ -111,7 +113,19 @@ RecipientScreenModel::~RecipientScreenModel() = default;
 void RecipientScreenModel::setCode(const QString& code) {
     if (code == m_code) return;
     m_code = code;
+    if (m_started) {
+        // Another code on the same screen: start over for it.
+        m_ticker.stop();
+        m_loading = true;
+        m_retrying = m_done = m_scheduled = m_waitingForWifi = false;
+        m_error.clear();
+        m_transfer = CloudJson();
+        m_unlockTime.reset();
+        m_notifyMe = m_store->getBool(QStringLiteral("notify_") + m_code).value_or(false);
+        _fetch();
+    }
     Q_EMIT changed();
+    Q_EMIT ticked();
 }
 
 // Read when needed rather than from the holders, which keep their values from start-up.
@@ -136,9 +150,11 @@ void RecipientScreenModel::componentComplete() {
 
     m_notifyMe = m_store->getBool(QStringLiteral("notify_") + m_code).value_or(false);
     _fetch();
-    m_connectivity = g_hooks.connectivity ? g_hooks.connectivity(this) : new PlatformMobileDataConnectivity(this);
+    m_connectivity =
+        g_hooks.connectivity ? g_hooks.connectivity(this) : new PlatformMobileDataConnectivity(this);
     m_mobileDataOnly = m_connectivity->mobileDataOnly();
-    connect(m_connectivity, &MobileDataConnectivity::changed, this, &RecipientScreenModel::_refreshConnectivity);
+    connect(m_connectivity, &MobileDataConnectivity::changed, this,
+            &RecipientScreenModel::_refreshConnectivity);
     Q_EMIT changed();
 }
 
@@ -331,7 +347,8 @@ QString RecipientScreenModel::bytesText() const {
     if (!m_download) return {};
     const DownloadState& s = m_download->state();
     const QString received = cloud_receive::sizeText(s.receivedBytes);
-    return s.totalBytes > 0 ? received + QStringLiteral(" / ") + cloud_receive::sizeText(s.totalBytes) : received;
+    return s.totalBytes > 0 ? received + QStringLiteral(" / ") + cloud_receive::sizeText(s.totalBytes)
+                            : received;
 }
 
 QString RecipientScreenModel::speedText(double bps) {
@@ -403,8 +420,8 @@ void RecipientScreenModel::_download(const QString& password) {
     options.password = password;
     options.autoExtract = _pref("autoExtract", true);
     const QString computer = g_hooks.computerName ? g_hooks.computerName() : QSysInfo::machineHostName();
-    options.deviceName =
-        cloud_receive::downloadDeviceName(computer, m_store->getString(QStringLiteral("lumaro_device_name")).value_or(QString()));
+    options.deviceName = cloud_receive::downloadDeviceName(
+        computer, m_store->getString(QStringLiteral("lumaro_device_name")).value_or(QString()));
     options.folder = m_chosenFolder.trimmed().isEmpty() ? FileSaveService(*m_store).getDefaultSaveDirectory()
                                                         : m_chosenFolder;
     m_downloadStart.reset();

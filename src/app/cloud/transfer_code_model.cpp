@@ -33,8 +33,9 @@ QString TransferCodeModel::hostName() const {
 }
 
 QString TransferCodeModel::shareCodeText() const {
-    return QStringLiteral("Here's your Lumaro transfer code: ") + code() + QStringLiteral("\n\nReceive it at: ") +
-           receiveAddress() + QStringLiteral("\n\nDownload Lumaro at ") + hostName();
+    return QStringLiteral("Here's your Lumaro transfer code: ") + code() +
+           QStringLiteral("\n\nReceive it at: ") + receiveAddress() +
+           QStringLiteral("\n\nDownload Lumaro at ") + hostName();
 }
 
 bool TransferCodeModel::shareCode() {

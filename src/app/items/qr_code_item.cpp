@@ -1,7 +1,7 @@
 #include "items/qr_code_item.h"
 
-#include <qrencode.h>
 #include <QPainter>
+#include <qrencode.h>
 
 namespace lumaro {
 

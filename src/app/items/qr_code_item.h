@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QQuickPaintedItem>
-#include <QVector>
 #include <QtQml/qqmlregistration.h>
+#include <QVector>
 
 namespace lumaro {
 

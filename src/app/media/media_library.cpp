@@ -114,8 +114,9 @@ QByteArray DesktopMediaLibrary::coverThumbnail(const QString& path, int width, i
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     // JPEG keeps thumbnails small; an image with transparency keeps it as PNG.
-    const bool ok = image.hasAlphaChannel() ? image.save(&buffer, "PNG")
-                                            : image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", quality);
+    const bool ok = image.hasAlphaChannel()
+                        ? image.save(&buffer, "PNG")
+                        : image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", quality);
     return ok ? bytes : QByteArray();
 }
 

@@ -35,7 +35,8 @@ public:
     // Items start … end − 1 of a folder.
     virtual std::optional<QList<MediaItem>> items(const MediaFolder& folder, int start, int end) = 0;
     // An encoded image of width × height pixels; `quality` 0..100 as JPEG counts it.
-    virtual std::optional<QByteArray> thumbnail(const MediaItem& item, int width, int height, int quality) = 0;
+    virtual std::optional<QByteArray> thumbnail(const MediaItem& item, int width, int height,
+                                                int quality) = 0;
 };
 
 // The desktop's gallery: the images and videos under the user's Pictures and Videos folders,

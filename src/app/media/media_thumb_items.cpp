@@ -100,8 +100,8 @@ void RoundedImageItem::paint(QPainter* painter) {
     // Cover: the image's shorter side fills the square, the rest is cut off evenly.
     const double scale = std::max(r.width() / m_image.width(), r.height() / m_image.height());
     const QSizeF drawn(m_image.width() * scale, m_image.height() * scale);
-    const QRectF target(r.center().x() - drawn.width() / 2, r.center().y() - drawn.height() / 2, drawn.width(),
-                        drawn.height());
+    const QRectF target(r.center().x() - drawn.width() / 2, r.center().y() - drawn.height() / 2,
+                        drawn.width(), drawn.height());
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setClipPath(roundedSquare(r, m_radius));

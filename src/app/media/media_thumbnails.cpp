@@ -64,14 +64,13 @@ void MediaThumbnails::_ensureIndex(std::function<void()> then) {
     m_indexWaiters.append(std::move(then));
     if (m_indexBuilding) return;
     m_indexBuilding = true;
-    QtConcurrent::run([library = m_library] { return buildIndex(*library); })
-        .then(this, [this](Index index) {
-            m_index = std::move(index);
-            m_indexBuilding = false;
-            const auto waiters = std::exchange(m_indexWaiters, {});
-            for (const auto& w : waiters)
-                w();
-        });
+    QtConcurrent::run([library = m_library] { return buildIndex(*library); }).then(this, [this](Index index) {
+        m_index = std::move(index);
+        m_indexBuilding = false;
+        const auto waiters = std::exchange(m_indexWaiters, {});
+        for (const auto& w : waiters)
+            w();
+    });
 }
 
 void MediaThumbnails::fetchThumb(const QString& fileName, int px, QObject* receiver,

@@ -40,7 +40,8 @@ public:
     // The thumbnail of a name at px × px. Answers from the cache at once; otherwise waits for the
     // index, looks the name up (also without its extension) and asks the gallery. `done` runs
     // unless `receiver` is gone by then.
-    void fetchThumb(const QString& fileName, int px, QObject* receiver, std::function<void(const Answer&)> done);
+    void fetchThumb(const QString& fileName, int px, QObject* receiver,
+                    std::function<void(const Answer&)> done);
 
     bool indexReady() const { return m_index.has_value(); }
     int indexSize() const { return m_index ? int(m_index->size()) : 0; }

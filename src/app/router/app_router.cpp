@@ -85,7 +85,8 @@ std::optional<QString> AppRouter::redirect(const QString& location, bool initial
     const QString path = pathOf(location);
     if (path == QLatin1String("/onboarding") || path == QLatin1String("/receive"))
         return QStringLiteral("/home");
-    const bool cloud = path == QLatin1String("/transfer-code") || path.startsWith(QLatin1String("/recipient/")) ||
+    const bool cloud = path == QLatin1String("/transfer-code") ||
+                       path.startsWith(QLatin1String("/recipient/")) ||
                        path.startsWith(QLatin1String("/room/"));
     if (cloud && !devRoutesOpen()) return QStringLiteral("/home");
     return std::nullopt;

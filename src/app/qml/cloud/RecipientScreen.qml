@@ -567,7 +567,7 @@ Item {
                             spacing: 8
                             Icon {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                name: "wifi_find"
+                                name: "wifi"
                                 size: 36
                                 color: screen.theme.primary
                             }
