@@ -163,7 +163,8 @@ private Q_SLOTS:
         QTest::newRow("speed KB") << "speed" << qint64(0) << qint64(0) << 1048575.0 << "1024 KB/s";
         QTest::newRow("speed MB") << "speed" << qint64(0) << qint64(0) << 1572864.0 << "1.5 MB/s";
         QTest::newRow("eta no total") << "eta" << qint64(10) << qint64(0) << 100.0 << "–";
-        QTest::newRow("eta seconds") << "eta" << qint64(0) << qint64(5950) << 100.0 << "60s";
+        QTest::newRow("eta seconds") << "eta" << qint64(0) << qint64(5950) << 100.0
+                                     << "1m"; // 59.5 s rounds to a minute
         QTest::newRow("eta seconds rounded") << "eta" << qint64(0) << qint64(5940) << 100.0 << "59s";
         QTest::newRow("eta minutes up") << "eta" << qint64(0) << qint64(6100) << 100.0 << "2m";
         QTest::newRow("eta hours") << "eta" << qint64(0) << qint64(3 * 3600 + 7 * 60) << 1.0 << "3h 7m";
@@ -354,7 +355,8 @@ private Q_SLOTS:
         rules.append(confirm);
         QVERIFY(m_cloud.expect(rules));
         QList<int> percents;
-        connect(m_state->download(), &DownloadNotifier::stateChanged, this, [&] {
+        QObject listening;
+        connect(m_state->download(), &DownloadNotifier::stateChanged, &listening, [&] {
             const int p = qRound(m_state->download()->state().progress * 100);
             if (percents.isEmpty() || percents.last() != p) percents << p;
         });
@@ -446,13 +448,13 @@ private Q_SLOTS:
             if (!shots.isEmpty())
                 window->grabWindow().save(QString("%1/cloud-%2-%3.png").arg(shots, locale, name));
         };
-        auto find = [&](const char* name) { return window->contentItem()->findChild<QQuickItem*>(name); };
-        auto model = [&] {
-            return window->contentItem()->findChild<RecipientScreenModel*>("recipientModel");
-        };
+        QObject* root = engine.rootObjects().first();
+        auto find = [&](const char* name) { return root->findChild<QQuickItem*>(name); };
+        auto model = [&] { return root->findChild<RecipientScreenModel*>("recipientModel"); };
         auto open = [&](const QString& code) {
             m_state->router()->go("/recipient/" + code);
-            return QTest::qWaitFor([&] { return model() && model()->code() == code; }, 5000);
+            const bool ok = QTest::qWaitFor([&] { return model() && model()->code() == code; }, 5000);
+            return ok;
         };
 
         // Loading, then the normal view of a burn-after-download image.

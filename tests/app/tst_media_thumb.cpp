@@ -323,14 +323,15 @@ Row {
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         auto* row = qobject_cast<QQuickItem*>(root.get());
+        auto source = [&](const char* name) {
+            return row->findChild<QQuickItem*>(name)->findChild<MediaThumbSource*>();
+        };
+        // Before any event is handled: the photo waits for the gallery, the others do not.
+        QVERIFY(source("photo")->pending());
         row->setParentItem(window.contentItem());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        auto source = [&](const char* name) {
-            return row->findChild<QQuickItem*>(name)->findChild<MediaThumbSource*>();
-        };
-        QVERIFY(source("photo")->pending());
         QVERIFY(!source("burned")->pending() && !source("pdf")->pending());
         QTRY_VERIFY(source("photo")->hasImage());
         QVERIFY(source("photo")->fadeIn());

@@ -244,7 +244,9 @@ QString RecipientScreenModel::view() const {
 QString RecipientScreenModel::errorKindOf(const QString& reason) {
     const QString r = reason.toLower();
     if (r.contains(QLatin1String("expired"))) return QStringLiteral("expired");
-    if (r.contains(QLatin1String("burned"))) return QStringLiteral("burned");
+    // The reason of a burned transfer says "downloaded and deleted" rather than the word itself.
+    if (r.contains(QLatin1String("burned")) || r.contains(QLatin1String("downloaded and deleted")))
+        return QStringLiteral("burned");
     if (r.contains(QLatin1String("cancelled"))) return QStringLiteral("cancelled");
     return QStringLiteral("notFound");
 }

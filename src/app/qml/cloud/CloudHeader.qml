@@ -35,17 +35,15 @@ Item {
         font.weight: Font.DemiBold
         color: header.theme.displayText
     }
-    ToolButton {
+    LmDialogButton {
         id: action
         objectName: "headerAction"
         anchors.right: parent.right
-        anchors.rightMargin: 8
+        anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         visible: header.actionText !== ""
         width: visible ? implicitWidth : 0
         text: header.actionText
-        font.family: DesktopColors.fontText
-        font.pixelSize: 14
         onClicked: header.actionClicked()
     }
 }
