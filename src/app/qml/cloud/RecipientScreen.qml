@@ -202,7 +202,8 @@ Item {
                         Text {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
-                            text: qsTrId("cloudUnlocks").arg(rs.unlockTimeText)
+                            // Isolated so a left-to-right time keeps its order inside a right-to-left sentence.
+                            text: qsTrId("cloudUnlocks").arg("\u2066" + rs.unlockTimeText + "\u2069")
                             font.family: DesktopColors.fontText
                             font.pixelSize: 14
                             color: screen.theme.bodyText
