@@ -68,8 +68,12 @@ cloud.stdin.write(json.dumps({"cmd": "expect", "rules": rules}) + "\n")
 cloud.stdin.flush()
 cloud.stdout.readline()
 
+# The language is the stored preference, as the settings screen would leave it.
+os.makedirs(os.path.join(work, ".config", "Lumaro", "Lumaro"), exist_ok=True)
+with open(os.path.join(work, ".config", "Lumaro", "Lumaro", "preferences.json"), "w") as f:
+    json.dump({"lumaro_language": lang}, f)
 env = dict(os.environ, LUMARO_CLOUD_API_URL=base, LUMARO_CLOUD_CA_FILE=cert, LUMARO_DEV_ROUTES="1",
-           LANG=lang, LC_ALL="C.UTF-8" if lang == "en" else lang, HOME=work, XDG_CONFIG_HOME=work + "/.config",
+           HOME=work, XDG_CONFIG_HOME=work + "/.config",
            LUMARO_SECURE_STORE_FILE_ONLY="1")
 app = subprocess.Popen([os.path.join(build, "src", "app", "lumaro"), "--route", "/recipient/" + code], env=env)
 signal.signal(signal.SIGTERM, lambda *_: app.terminate())
