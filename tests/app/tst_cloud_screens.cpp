@@ -3,6 +3,8 @@
 #include "cloud/transfer_code_model.h"
 #include "i18n/translator_manager.h"
 #include "items/qr_code_item.h"
+#include "media/file_type_visuals.h"
+#include "media/media_thumb_items.h"
 #include "router/app_router.h"
 #include "storage/preference_store.h"
 #include "ui/fonts.h"
@@ -108,6 +110,11 @@ private Q_SLOTS:
         QQuickStyle::setStyle("Basic");
         loadBundledFonts();
         initCoreResources();
+        // A photo in the gallery under the same name as a transfer of the view test.
+        QVERIFY(QDir().mkpath(m_home.path() + "/Pictures"));
+        QImage photo(200, 200, QImage::Format_RGB32);
+        photo.fill(QColor("#00A0FF"));
+        QVERIFY(photo.save(m_home.path() + "/Pictures/img_0042.jpg", "JPEG"));
         m_store = new PreferenceStore(m_home.file("prefs.json"), this);
         m_store->setBool("sound_enabled", false);
         m_store->setString("lumaro_device_name", "Desk");
@@ -473,6 +480,8 @@ private Q_SLOTS:
         QVERIFY(find("burnBadge")->isVisible() && find("encryptedBadge")->isVisible() &&
                 !find("lockedBadge")->isVisible());
         QVERIFY(find("downloadNowButton")->isVisible());
+        // Burned: the red tile, never the gallery's photo.
+        QVERIFY(!find("fileThumb")->findChild<MediaThumbSource*>()->hasImage());
         shot("normal");
 
         // Mobile data only: the second button; waiting for Wi-Fi.
@@ -516,6 +525,8 @@ private Q_SLOTS:
         QVERIFY(open("LOCK-1"));
         QTRY_COMPARE(model()->view(), QString("normal"));
         QVERIFY(find("lockedBadge")->isVisible());
+        QCOMPARE(find("fileThumb")->findChild<MediaThumbSource*>()->icon(),
+                 FileTypeVisuals::lmFileIcon("pdf"));
         model()->startDownload();
         auto* sheet = engine.rootObjects().first()->findChild<QObject*>("passwordSheet");
         QVERIFY(sheet);
@@ -523,6 +534,15 @@ private Q_SLOTS:
         shot("password");
         QMetaObject::invokeMethod(sheet, "close");
         QTRY_VERIFY(!sheet->property("visible").toBool());
+
+        // A photo whose name the gallery knows: its thumbnail replaces the tile.
+        expectTransfer("PHOTO-1", 200,
+                       QJsonObject{{"success", true},
+                                   {"transfer", transferJson("IMG_0042.JPG", 3400000, "image/jpeg")}});
+        QVERIFY(open("PHOTO-1"));
+        QTRY_COMPARE(model()->view(), QString("normal"));
+        QTRY_VERIFY(find("fileThumb") && find("fileThumb")->findChild<MediaThumbSource*>()->hasImage());
+        shot("photo");
 
         // Scheduled.
         expectTransfer(

@@ -280,12 +280,19 @@ Item {
                         Row {
                             width: parent.width
                             spacing: 14
-                            MediaThumb {
-                                objectName: "fileThumb"
-                                fileName: rs.fileName
-                                type: rs.fileExtension
-                                size: 56
-                                burned: rs.burn
+                            // A thumbnail decides once, when made, whether to ask the gallery:
+                            // it is made only once the transfer's name is known.
+                            Loader {
+                                width: 56
+                                height: 56
+                                active: rs.view === "normal" && rs.hasTransfer
+                                sourceComponent: MediaThumb {
+                                    objectName: "fileThumb"
+                                    fileName: rs.fileName
+                                    type: rs.fileExtension
+                                    size: 56
+                                    burned: rs.burn
+                                }
                             }
                             Column {
                                 width: parent.width - 70
