@@ -30,6 +30,12 @@ Item {
         if (!AppState.router.pop()) AppState.router.go("/home")
     }
 
+    // The progress ring sits below the card: bring it into view when a download starts.
+    readonly property bool downloadStarted: rs.downloading
+    onDownloadStartedChanged: if (downloadStarted) Qt.callLater(function() {
+        flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+    })
+
     Keys.onEscapePressed: goBack()
     focus: true
 
