@@ -827,5 +827,307 @@ with Lumaro open</source>
         <source>Added by address</source>
         <translation>ঠিকানা দিয়ে যোগ করা</translation>
     </message>
+    <message id="cloudReceiveFile">
+        <source>Receive File</source>
+        <translation>ফাইল গ্রহণ করুন</translation>
+    </message>
+    <message id="cloudCopy">
+        <source>COPY</source>
+        <translation>কপি করুন</translation>
+    </message>
+    <message id="cloudCodeCopied">
+        <source>Code copied!</source>
+        <translation>কোড কপি হয়েছে!</translation>
+    </message>
+    <message id="cloudUnknown">
+        <source>Unknown</source>
+        <translation>অজানা</translation>
+    </message>
+    <message id="cloudLocked">
+        <source>LOCKED</source>
+        <translation>লক করা</translation>
+    </message>
+    <message id="cloudEncrypted">
+        <source>ENCRYPTED</source>
+        <translation>এনক্রিপ্টেড</translation>
+    </message>
+    <message id="cloudTransferCode">
+        <source>Transfer code</source>
+        <translation>ট্রান্সফার কোড</translation>
+    </message>
+    <message id="cloudAnonymous">
+        <source>Anonymous</source>
+        <translation>বেনামী</translation>
+    </message>
+    <message id="cloudExpires">
+        <source>Expires</source>
+        <translation>মেয়াদ শেষ</translation>
+    </message>
+    <message id="cloudAfterDownload">
+        <source>After download</source>
+        <translation>ডাউনলোডের পরে</translation>
+    </message>
+    <message id="cloudFileWillBeDeleted">
+        <source>File will be deleted</source>
+        <translation>ফাইলটি মুছে যাবে</translation>
+    </message>
+    <message id="cloudSaveTo">
+        <source>SAVE TO</source>
+        <translation>এখানে সংরক্ষণ</translation>
+    </message>
+    <message id="cloudChange">
+        <source>Change</source>
+        <translation>পরিবর্তন</translation>
+    </message>
+    <message id="cloudChooseSaveLocation">
+        <source>Choose save location</source>
+        <translation>সংরক্ষণের জায়গা বাছুন</translation>
+    </message>
+    <message id="cloudWaitingForWifi">
+        <source>Waiting for WiFi…</source>
+        <translation>ওয়াই-ফাইয়ের অপেক্ষায়…</translation>
+    </message>
+    <message id="cloudDownloadStartsOnWifi">
+        <source>Download starts automatically when WiFi connects</source>
+        <translation>ওয়াই-ফাই যুক্ত হলে ডাউনলোড নিজে থেকেই শুরু হবে</translation>
+    </message>
+    <message id="cloudCancelWaiting">
+        <source>Cancel waiting</source>
+        <translation>অপেক্ষা বাতিল</translation>
+    </message>
+    <message id="cloudDownloadNow">
+        <source>Download Now</source>
+        <translation>এখনই ডাউনলোড</translation>
+    </message>
+    <message id="cloudWaitForWifi">
+        <source>Wait for WiFi</source>
+        <translation>ওয়াই-ফাইয়ের অপেক্ষা করুন</translation>
+    </message>
+    <message id="cloudDownloadingKeepOpen">
+        <source>Downloading · Please keep app open</source>
+        <translation>ডাউনলোড হচ্ছে · অ্যাপ খোলা রাখুন</translation>
+    </message>
+    <message id="cloudSpeed">
+        <source>Speed</source>
+        <translation>গতি</translation>
+    </message>
+    <message id="cloudDownloadComplete">
+        <source>Download Complete</source>
+        <translation>ডাউনলোড সম্পন্ন</translation>
+    </message>
+    <message id="cloudFileSaved">
+        <source>File saved to your device</source>
+        <translation>ফাইল আপনার ডিভাইসে সংরক্ষিত হয়েছে</translation>
+    </message>
+    <message id="cloudOpenFile">
+        <source>Open File</source>
+        <translation>ফাইল খুলুন</translation>
+    </message>
+    <message id="cloudFile">
+        <source>File</source>
+        <translation>ফাইল</translation>
+    </message>
+    <message id="cloudStatus">
+        <source>Status</source>
+        <translation>অবস্থা</translation>
+    </message>
+    <message id="cloudSaved">
+        <source>Saved ✓</source>
+        <translation>সংরক্ষিত ✓</translation>
+    </message>
+    <message id="cloudScheduled">
+        <source>SCHEDULED</source>
+        <translation>নির্ধারিত</translation>
+    </message>
+    <message id="cloudScheduledTransfer">
+        <source>Scheduled Transfer</source>
+        <translation>নির্ধারিত ট্রান্সফার</translation>
+    </message>
+    <message id="cloudNotAvailableYet">
+        <source>This file isn't available yet.
+The sender scheduled it for a specific time.</source>
+        <translation>এই ফাইলটি এখনও পাওয়া যাচ্ছে না।
+প্রেরক এটি একটি নির্দিষ্ট সময়ের জন্য নির্ধারণ করেছেন।</translation>
+    </message>
+    <message id="cloudAvailableIn">
+        <source>AVAILABLE IN</source>
+        <translation>পাওয়া যাবে</translation>
+    </message>
+    <message id="cloudUnlocks">
+        <source>Unlocks %1</source>
+        <translation>আনলক %1</translation>
+    </message>
+    <message id="cloudCode">
+        <source>Code</source>
+        <translation>কোড</translation>
+    </message>
+    <message id="cloudNotifyMe">
+        <source>Notify Me When Ready</source>
+        <translation>প্রস্তুত হলে জানান</translation>
+    </message>
+    <message id="cloudWillNotify">
+        <source>You'll be notified</source>
+        <translation>আপনাকে জানানো হবে</translation>
+    </message>
+    <message id="cloudAvailableNow">
+        <source>Available now</source>
+        <translation>এখন পাওয়া যাচ্ছে</translation>
+    </message>
+    <message id="cloudExpired">
+        <source>Expired</source>
+        <translation>মেয়াদোত্তীর্ণ</translation>
+    </message>
+    <message id="cloudNotifyDisabled">
+        <source>Notification disabled — you won't be reminded</source>
+        <translation>বিজ্ঞপ্তি বন্ধ — আপনাকে মনে করানো হবে না</translation>
+    </message>
+    <message id="cloudNotifyKeepOpen">
+        <source>Keep the app open — notification fires when the transfer unlocks</source>
+        <translation>অ্যাপ খোলা রাখুন — ট্রান্সফার আনলক হলে বিজ্ঞপ্তি আসবে</translation>
+    </message>
+    <message id="cloudNotifyWhenAvailable">
+        <source>You'll be notified when the file is available</source>
+        <translation>ফাইল পাওয়া গেলে আপনাকে জানানো হবে</translation>
+    </message>
+    <message id="cloudExpiredTitle">
+        <source>Transfer Expired</source>
+        <translation>ট্রান্সফারের মেয়াদ শেষ</translation>
+    </message>
+    <message id="cloudExpiredText">
+        <source>This link expired before it was downloaded. Ask the sender to create a new transfer.</source>
+        <translation>ডাউনলোডের আগেই এই লিঙ্কের মেয়াদ শেষ হয়েছে। প্রেরককে নতুন ট্রান্সফার তৈরি করতে বলুন।</translation>
+    </message>
+    <message id="cloudBurnedTitle">
+        <source>File Burned</source>
+        <translation>ফাইল পুড়ে গেছে</translation>
+    </message>
+    <message id="cloudBurnedText">
+        <source>This file was set to burn after download. It has been permanently deleted.</source>
+        <translation>এই ফাইলটি ডাউনলোডের পরে পুড়ে যাওয়ার জন্য সেট ছিল। এটি স্থায়ীভাবে মুছে ফেলা হয়েছে।</translation>
+    </message>
+    <message id="cloudBurnedStatus">
+        <source>Burned</source>
+        <translation>পুড়ে গেছে</translation>
+    </message>
+    <message id="cloudCancelledTitle">
+        <source>Transfer Cancelled</source>
+        <translation>ট্রান্সফার বাতিল</translation>
+    </message>
+    <message id="cloudCancelledText">
+        <source>The sender cancelled this transfer. Ask them to send the file again.</source>
+        <translation>প্রেরক এই ট্রান্সফার বাতিল করেছেন। তাঁকে ফাইলটি আবার পাঠাতে বলুন।</translation>
+    </message>
+    <message id="cloudCancelledStatus">
+        <source>Cancelled</source>
+        <translation>বাতিল</translation>
+    </message>
+    <message id="cloudNotFoundTitle">
+        <source>Not Found</source>
+        <translation>পাওয়া যায়নি</translation>
+    </message>
+    <message id="cloudNotFoundText">
+        <source>No transfer matched this code. Double-check it with the sender.</source>
+        <translation>এই কোডের সঙ্গে কোনো ট্রান্সফার মেলেনি। প্রেরকের সঙ্গে আবার মিলিয়ে নিন।</translation>
+    </message>
+    <message id="cloudNotFoundStatus">
+        <source>Not found</source>
+        <translation>পাওয়া যায়নি</translation>
+    </message>
+    <message id="cloudTryAgain">
+        <source>Try Again</source>
+        <translation>আবার চেষ্টা করুন</translation>
+    </message>
+    <message id="cloudPasswordRequired">
+        <source>Password Required</source>
+        <translation>পাসওয়ার্ড প্রয়োজন</translation>
+    </message>
+    <message id="cloudPasswordProtected">
+        <source>This file is password protected</source>
+        <translation>এই ফাইলটি পাসওয়ার্ড দিয়ে সুরক্ষিত</translation>
+    </message>
+    <message id="cloudEnterPassword">
+        <source>Enter password...</source>
+        <translation>পাসওয়ার্ড লিখুন...</translation>
+    </message>
+    <message id="cloudUnlock">
+        <source>Unlock</source>
+        <translation>আনলক করুন</translation>
+    </message>
+    <message id="cloudTransferReady">
+        <source>Transfer Ready</source>
+        <translation>ট্রান্সফার প্রস্তুত</translation>
+    </message>
+    <message id="cloudUploadComplete">
+        <source>Upload Complete!</source>
+        <translation>আপলোড সম্পন্ন!</translation>
+    </message>
+    <message id="cloudShareYourCode">
+        <source>Share your code with the receiver</source>
+        <translation>প্রাপকের সঙ্গে আপনার কোড শেয়ার করুন</translation>
+    </message>
+    <message id="cloudClickToCopy">
+        <source>Click to copy</source>
+        <translation>কপি করতে ক্লিক করুন</translation>
+    </message>
+    <message id="cloudBurnLabel">
+        <source>Burn</source>
+        <translation>পোড়ানো</translation>
+    </message>
+    <message id="cloudOff">
+        <source>Off</source>
+        <translation>বন্ধ</translation>
+    </message>
+    <message id="cloudPassword">
+        <source>Password</source>
+        <translation>পাসওয়ার্ড</translation>
+    </message>
+    <message id="cloudNone">
+        <source>None</source>
+        <translation>কিছু নেই</translation>
+    </message>
+    <message id="cloudShareCode">
+        <source>Share Code</source>
+        <translation>কোড শেয়ার করুন</translation>
+    </message>
+    <message id="cloudShareLink">
+        <source>Share Link</source>
+        <translation>লিঙ্ক শেয়ার করুন</translation>
+    </message>
+    <message id="cloudStartNewTransfer">
+        <source>Start New Transfer</source>
+        <translation>নতুন ট্রান্সফার</translation>
+    </message>
+    <message id="cloudShareFailed">
+        <source>Failed to share link. Please try again.</source>
+        <translation>লিঙ্ক শেয়ার করা যায়নি। আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="cloudSharedToClipboard">
+        <source>Copied — paste it to share</source>
+        <translation>কপি হয়েছে — শেয়ার করতে পেস্ট করুন</translation>
+    </message>
+    <message id="cloudScanToReceive">
+        <source>Scan to Receive</source>
+        <translation>গ্রহণ করতে স্ক্যান করুন</translation>
+    </message>
+    <message id="cloudPointCamera">
+        <source>Point the camera at the QR code</source>
+        <translation>ক্যামেরা QR কোডের দিকে ধরুন</translation>
+    </message>
+    <message id="cloudOpensAt">
+        <source>Opens at %1</source>
+        <translation>%1-এ খোলে</translation>
+    </message>
+    <message id="cloudTransferRoom">
+        <source>Transfer Room</source>
+        <translation>ট্রান্সফার রুম</translation>
+    </message>
+    <message id="cloudTransferRooms">
+        <source>Transfer Rooms</source>
+        <translation>ট্রান্সফার রুমগুলো</translation>
+    </message>
+    <message id="cloudRoomsComingSoon">
+        <source>Coming soon — share files with multiple people in a shared room.</source>
+        <translation>শীঘ্রই আসছে — একটি শেয়ার্ড রুমে একাধিক মানুষের সঙ্গে ফাইল শেয়ার করুন।</translation>
+    </message>
 </context>
 </TS>

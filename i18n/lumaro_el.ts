@@ -828,5 +828,307 @@ with Lumaro open</source>
         <source>Added by address</source>
         <translation>Προστέθηκε με διεύθυνση</translation>
     </message>
+    <message id="cloudReceiveFile">
+        <source>Receive File</source>
+        <translation>Λήψη αρχείου</translation>
+    </message>
+    <message id="cloudCopy">
+        <source>COPY</source>
+        <translation>ΑΝΤΙΓΡΑΦΗ</translation>
+    </message>
+    <message id="cloudCodeCopied">
+        <source>Code copied!</source>
+        <translation>Ο κωδικός αντιγράφηκε!</translation>
+    </message>
+    <message id="cloudUnknown">
+        <source>Unknown</source>
+        <translation>Άγνωστο</translation>
+    </message>
+    <message id="cloudLocked">
+        <source>LOCKED</source>
+        <translation>ΚΛΕΙΔΩΜΕΝΟ</translation>
+    </message>
+    <message id="cloudEncrypted">
+        <source>ENCRYPTED</source>
+        <translation>ΚΡΥΠΤΟΓΡΑΦΗΜΕΝΟ</translation>
+    </message>
+    <message id="cloudTransferCode">
+        <source>Transfer code</source>
+        <translation>Κωδικός μεταφοράς</translation>
+    </message>
+    <message id="cloudAnonymous">
+        <source>Anonymous</source>
+        <translation>Ανώνυμος</translation>
+    </message>
+    <message id="cloudExpires">
+        <source>Expires</source>
+        <translation>Λήγει σε</translation>
+    </message>
+    <message id="cloudAfterDownload">
+        <source>After download</source>
+        <translation>Μετά τη λήψη</translation>
+    </message>
+    <message id="cloudFileWillBeDeleted">
+        <source>File will be deleted</source>
+        <translation>Το αρχείο θα διαγραφεί</translation>
+    </message>
+    <message id="cloudSaveTo">
+        <source>SAVE TO</source>
+        <translation>ΑΠΟΘΗΚΕΥΣΗ ΣΕ</translation>
+    </message>
+    <message id="cloudChange">
+        <source>Change</source>
+        <translation>Αλλαγή</translation>
+    </message>
+    <message id="cloudChooseSaveLocation">
+        <source>Choose save location</source>
+        <translation>Επιλογή θέσης αποθήκευσης</translation>
+    </message>
+    <message id="cloudWaitingForWifi">
+        <source>Waiting for WiFi…</source>
+        <translation>Αναμονή για Wi-Fi…</translation>
+    </message>
+    <message id="cloudDownloadStartsOnWifi">
+        <source>Download starts automatically when WiFi connects</source>
+        <translation>Η λήψη ξεκινά αυτόματα μόλις συνδεθεί το Wi-Fi</translation>
+    </message>
+    <message id="cloudCancelWaiting">
+        <source>Cancel waiting</source>
+        <translation>Ακύρωση αναμονής</translation>
+    </message>
+    <message id="cloudDownloadNow">
+        <source>Download Now</source>
+        <translation>Λήψη τώρα</translation>
+    </message>
+    <message id="cloudWaitForWifi">
+        <source>Wait for WiFi</source>
+        <translation>Αναμονή για Wi-Fi</translation>
+    </message>
+    <message id="cloudDownloadingKeepOpen">
+        <source>Downloading · Please keep app open</source>
+        <translation>Λήψη · Κρατήστε την εφαρμογή ανοιχτή</translation>
+    </message>
+    <message id="cloudSpeed">
+        <source>Speed</source>
+        <translation>Ταχύτητα</translation>
+    </message>
+    <message id="cloudDownloadComplete">
+        <source>Download Complete</source>
+        <translation>Η λήψη ολοκληρώθηκε</translation>
+    </message>
+    <message id="cloudFileSaved">
+        <source>File saved to your device</source>
+        <translation>Το αρχείο αποθηκεύτηκε στη συσκευή σας</translation>
+    </message>
+    <message id="cloudOpenFile">
+        <source>Open File</source>
+        <translation>Άνοιγμα αρχείου</translation>
+    </message>
+    <message id="cloudFile">
+        <source>File</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message id="cloudStatus">
+        <source>Status</source>
+        <translation>Κατάσταση</translation>
+    </message>
+    <message id="cloudSaved">
+        <source>Saved ✓</source>
+        <translation>Αποθηκεύτηκε ✓</translation>
+    </message>
+    <message id="cloudScheduled">
+        <source>SCHEDULED</source>
+        <translation>ΠΡΟΓΡΑΜΜΑΤΙΣΜΕΝΟ</translation>
+    </message>
+    <message id="cloudScheduledTransfer">
+        <source>Scheduled Transfer</source>
+        <translation>Προγραμματισμένη μεταφορά</translation>
+    </message>
+    <message id="cloudNotAvailableYet">
+        <source>This file isn't available yet.
+The sender scheduled it for a specific time.</source>
+        <translation>Αυτό το αρχείο δεν είναι ακόμη διαθέσιμο.
+Ο αποστολέας το προγραμμάτισε για συγκεκριμένη ώρα.</translation>
+    </message>
+    <message id="cloudAvailableIn">
+        <source>AVAILABLE IN</source>
+        <translation>ΔΙΑΘΕΣΙΜΟ ΣΕ</translation>
+    </message>
+    <message id="cloudUnlocks">
+        <source>Unlocks %1</source>
+        <translation>Ξεκλειδώνει %1</translation>
+    </message>
+    <message id="cloudCode">
+        <source>Code</source>
+        <translation>Κωδικός</translation>
+    </message>
+    <message id="cloudNotifyMe">
+        <source>Notify Me When Ready</source>
+        <translation>Ειδοποίηση όταν είναι έτοιμο</translation>
+    </message>
+    <message id="cloudWillNotify">
+        <source>You'll be notified</source>
+        <translation>Θα ειδοποιηθείτε</translation>
+    </message>
+    <message id="cloudAvailableNow">
+        <source>Available now</source>
+        <translation>Διαθέσιμο τώρα</translation>
+    </message>
+    <message id="cloudExpired">
+        <source>Expired</source>
+        <translation>Έληξε</translation>
+    </message>
+    <message id="cloudNotifyDisabled">
+        <source>Notification disabled — you won't be reminded</source>
+        <translation>Η ειδοποίηση απενεργοποιήθηκε — δεν θα λάβετε υπενθύμιση</translation>
+    </message>
+    <message id="cloudNotifyKeepOpen">
+        <source>Keep the app open — notification fires when the transfer unlocks</source>
+        <translation>Κρατήστε την εφαρμογή ανοιχτή — η ειδοποίηση έρχεται όταν ξεκλειδώσει η μεταφορά</translation>
+    </message>
+    <message id="cloudNotifyWhenAvailable">
+        <source>You'll be notified when the file is available</source>
+        <translation>Θα ειδοποιηθείτε όταν το αρχείο είναι διαθέσιμο</translation>
+    </message>
+    <message id="cloudExpiredTitle">
+        <source>Transfer Expired</source>
+        <translation>Η μεταφορά έληξε</translation>
+    </message>
+    <message id="cloudExpiredText">
+        <source>This link expired before it was downloaded. Ask the sender to create a new transfer.</source>
+        <translation>Ο σύνδεσμος έληξε πριν γίνει λήψη. Ζητήστε από τον αποστολέα νέα μεταφορά.</translation>
+    </message>
+    <message id="cloudBurnedTitle">
+        <source>File Burned</source>
+        <translation>Το αρχείο καταστράφηκε</translation>
+    </message>
+    <message id="cloudBurnedText">
+        <source>This file was set to burn after download. It has been permanently deleted.</source>
+        <translation>Το αρχείο είχε οριστεί να καταστραφεί μετά τη λήψη. Διαγράφηκε οριστικά.</translation>
+    </message>
+    <message id="cloudBurnedStatus">
+        <source>Burned</source>
+        <translation>Καταστράφηκε</translation>
+    </message>
+    <message id="cloudCancelledTitle">
+        <source>Transfer Cancelled</source>
+        <translation>Η μεταφορά ακυρώθηκε</translation>
+    </message>
+    <message id="cloudCancelledText">
+        <source>The sender cancelled this transfer. Ask them to send the file again.</source>
+        <translation>Ο αποστολέας ακύρωσε αυτή τη μεταφορά. Ζητήστε του να στείλει ξανά το αρχείο.</translation>
+    </message>
+    <message id="cloudCancelledStatus">
+        <source>Cancelled</source>
+        <translation>Ακυρώθηκε</translation>
+    </message>
+    <message id="cloudNotFoundTitle">
+        <source>Not Found</source>
+        <translation>Δεν βρέθηκε</translation>
+    </message>
+    <message id="cloudNotFoundText">
+        <source>No transfer matched this code. Double-check it with the sender.</source>
+        <translation>Καμία μεταφορά δεν αντιστοιχεί σε αυτόν τον κωδικό. Ελέγξτε τον με τον αποστολέα.</translation>
+    </message>
+    <message id="cloudNotFoundStatus">
+        <source>Not found</source>
+        <translation>Δεν βρέθηκε</translation>
+    </message>
+    <message id="cloudTryAgain">
+        <source>Try Again</source>
+        <translation>Δοκιμάστε ξανά</translation>
+    </message>
+    <message id="cloudPasswordRequired">
+        <source>Password Required</source>
+        <translation>Απαιτείται κωδικός πρόσβασης</translation>
+    </message>
+    <message id="cloudPasswordProtected">
+        <source>This file is password protected</source>
+        <translation>Αυτό το αρχείο προστατεύεται με κωδικό</translation>
+    </message>
+    <message id="cloudEnterPassword">
+        <source>Enter password...</source>
+        <translation>Εισαγάγετε κωδικό...</translation>
+    </message>
+    <message id="cloudUnlock">
+        <source>Unlock</source>
+        <translation>Ξεκλείδωμα</translation>
+    </message>
+    <message id="cloudTransferReady">
+        <source>Transfer Ready</source>
+        <translation>Η μεταφορά είναι έτοιμη</translation>
+    </message>
+    <message id="cloudUploadComplete">
+        <source>Upload Complete!</source>
+        <translation>Η αποστολή ολοκληρώθηκε!</translation>
+    </message>
+    <message id="cloudShareYourCode">
+        <source>Share your code with the receiver</source>
+        <translation>Μοιραστείτε τον κωδικό με τον παραλήπτη</translation>
+    </message>
+    <message id="cloudClickToCopy">
+        <source>Click to copy</source>
+        <translation>Κάντε κλικ για αντιγραφή</translation>
+    </message>
+    <message id="cloudBurnLabel">
+        <source>Burn</source>
+        <translation>Καταστροφή</translation>
+    </message>
+    <message id="cloudOff">
+        <source>Off</source>
+        <translation>Όχι</translation>
+    </message>
+    <message id="cloudPassword">
+        <source>Password</source>
+        <translation>Κωδικός πρόσβασης</translation>
+    </message>
+    <message id="cloudNone">
+        <source>None</source>
+        <translation>Κανένας</translation>
+    </message>
+    <message id="cloudShareCode">
+        <source>Share Code</source>
+        <translation>Κοινοποίηση κωδικού</translation>
+    </message>
+    <message id="cloudShareLink">
+        <source>Share Link</source>
+        <translation>Κοινοποίηση συνδέσμου</translation>
+    </message>
+    <message id="cloudStartNewTransfer">
+        <source>Start New Transfer</source>
+        <translation>Νέα μεταφορά</translation>
+    </message>
+    <message id="cloudShareFailed">
+        <source>Failed to share link. Please try again.</source>
+        <translation>Η κοινοποίηση του συνδέσμου απέτυχε. Δοκιμάστε ξανά.</translation>
+    </message>
+    <message id="cloudSharedToClipboard">
+        <source>Copied — paste it to share</source>
+        <translation>Αντιγράφηκε — επικολλήστε για κοινοποίηση</translation>
+    </message>
+    <message id="cloudScanToReceive">
+        <source>Scan to Receive</source>
+        <translation>Σάρωση για λήψη</translation>
+    </message>
+    <message id="cloudPointCamera">
+        <source>Point the camera at the QR code</source>
+        <translation>Στρέψτε την κάμερα στον κωδικό QR</translation>
+    </message>
+    <message id="cloudOpensAt">
+        <source>Opens at %1</source>
+        <translation>Ανοίγει στο %1</translation>
+    </message>
+    <message id="cloudTransferRoom">
+        <source>Transfer Room</source>
+        <translation>Αίθουσα μεταφοράς</translation>
+    </message>
+    <message id="cloudTransferRooms">
+        <source>Transfer Rooms</source>
+        <translation>Αίθουσες μεταφοράς</translation>
+    </message>
+    <message id="cloudRoomsComingSoon">
+        <source>Coming soon — share files with multiple people in a shared room.</source>
+        <translation>Σύντομα — μοιραστείτε αρχεία με πολλά άτομα σε κοινή αίθουσα.</translation>
+    </message>
 </context>
 </TS>

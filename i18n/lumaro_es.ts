@@ -830,5 +830,307 @@ y tengan Lumaro abierto</translation>
         <source>Added by address</source>
         <translation>Añadido por dirección</translation>
     </message>
+    <message id="cloudReceiveFile">
+        <source>Receive File</source>
+        <translation>Recibir archivo</translation>
+    </message>
+    <message id="cloudCopy">
+        <source>COPY</source>
+        <translation>COPIAR</translation>
+    </message>
+    <message id="cloudCodeCopied">
+        <source>Code copied!</source>
+        <translation>¡Código copiado!</translation>
+    </message>
+    <message id="cloudUnknown">
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message id="cloudLocked">
+        <source>LOCKED</source>
+        <translation>BLOQUEADO</translation>
+    </message>
+    <message id="cloudEncrypted">
+        <source>ENCRYPTED</source>
+        <translation>CIFRADO</translation>
+    </message>
+    <message id="cloudTransferCode">
+        <source>Transfer code</source>
+        <translation>Código de transferencia</translation>
+    </message>
+    <message id="cloudAnonymous">
+        <source>Anonymous</source>
+        <translation>Anónimo</translation>
+    </message>
+    <message id="cloudExpires">
+        <source>Expires</source>
+        <translation>Caduca en</translation>
+    </message>
+    <message id="cloudAfterDownload">
+        <source>After download</source>
+        <translation>Tras la descarga</translation>
+    </message>
+    <message id="cloudFileWillBeDeleted">
+        <source>File will be deleted</source>
+        <translation>El archivo se eliminará</translation>
+    </message>
+    <message id="cloudSaveTo">
+        <source>SAVE TO</source>
+        <translation>GUARDAR EN</translation>
+    </message>
+    <message id="cloudChange">
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message id="cloudChooseSaveLocation">
+        <source>Choose save location</source>
+        <translation>Elegir ubicación</translation>
+    </message>
+    <message id="cloudWaitingForWifi">
+        <source>Waiting for WiFi…</source>
+        <translation>Esperando wifi…</translation>
+    </message>
+    <message id="cloudDownloadStartsOnWifi">
+        <source>Download starts automatically when WiFi connects</source>
+        <translation>La descarga empieza automáticamente cuando se conecte el wifi</translation>
+    </message>
+    <message id="cloudCancelWaiting">
+        <source>Cancel waiting</source>
+        <translation>Dejar de esperar</translation>
+    </message>
+    <message id="cloudDownloadNow">
+        <source>Download Now</source>
+        <translation>Descargar ahora</translation>
+    </message>
+    <message id="cloudWaitForWifi">
+        <source>Wait for WiFi</source>
+        <translation>Esperar al wifi</translation>
+    </message>
+    <message id="cloudDownloadingKeepOpen">
+        <source>Downloading · Please keep app open</source>
+        <translation>Descargando · Mantén la app abierta</translation>
+    </message>
+    <message id="cloudSpeed">
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message id="cloudDownloadComplete">
+        <source>Download Complete</source>
+        <translation>Descarga completada</translation>
+    </message>
+    <message id="cloudFileSaved">
+        <source>File saved to your device</source>
+        <translation>Archivo guardado en tu dispositivo</translation>
+    </message>
+    <message id="cloudOpenFile">
+        <source>Open File</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message id="cloudFile">
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message id="cloudStatus">
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message id="cloudSaved">
+        <source>Saved ✓</source>
+        <translation>Guardado ✓</translation>
+    </message>
+    <message id="cloudScheduled">
+        <source>SCHEDULED</source>
+        <translation>PROGRAMADO</translation>
+    </message>
+    <message id="cloudScheduledTransfer">
+        <source>Scheduled Transfer</source>
+        <translation>Transferencia programada</translation>
+    </message>
+    <message id="cloudNotAvailableYet">
+        <source>This file isn't available yet.
+The sender scheduled it for a specific time.</source>
+        <translation>Este archivo aún no está disponible.
+El remitente lo programó para una hora concreta.</translation>
+    </message>
+    <message id="cloudAvailableIn">
+        <source>AVAILABLE IN</source>
+        <translation>DISPONIBLE EN</translation>
+    </message>
+    <message id="cloudUnlocks">
+        <source>Unlocks %1</source>
+        <translation>Se desbloquea %1</translation>
+    </message>
+    <message id="cloudCode">
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message id="cloudNotifyMe">
+        <source>Notify Me When Ready</source>
+        <translation>Avisarme cuando esté listo</translation>
+    </message>
+    <message id="cloudWillNotify">
+        <source>You'll be notified</source>
+        <translation>Te avisaremos</translation>
+    </message>
+    <message id="cloudAvailableNow">
+        <source>Available now</source>
+        <translation>Disponible ya</translation>
+    </message>
+    <message id="cloudExpired">
+        <source>Expired</source>
+        <translation>Caducado</translation>
+    </message>
+    <message id="cloudNotifyDisabled">
+        <source>Notification disabled — you won't be reminded</source>
+        <translation>Notificación desactivada — no recibirás el aviso</translation>
+    </message>
+    <message id="cloudNotifyKeepOpen">
+        <source>Keep the app open — notification fires when the transfer unlocks</source>
+        <translation>Mantén la app abierta — el aviso llega cuando se desbloquee la transferencia</translation>
+    </message>
+    <message id="cloudNotifyWhenAvailable">
+        <source>You'll be notified when the file is available</source>
+        <translation>Te avisaremos cuando el archivo esté disponible</translation>
+    </message>
+    <message id="cloudExpiredTitle">
+        <source>Transfer Expired</source>
+        <translation>Transferencia caducada</translation>
+    </message>
+    <message id="cloudExpiredText">
+        <source>This link expired before it was downloaded. Ask the sender to create a new transfer.</source>
+        <translation>Este enlace caducó antes de descargarse. Pide al remitente que cree una transferencia nueva.</translation>
+    </message>
+    <message id="cloudBurnedTitle">
+        <source>File Burned</source>
+        <translation>Archivo destruido</translation>
+    </message>
+    <message id="cloudBurnedText">
+        <source>This file was set to burn after download. It has been permanently deleted.</source>
+        <translation>Este archivo estaba configurado para destruirse tras la descarga. Se ha eliminado para siempre.</translation>
+    </message>
+    <message id="cloudBurnedStatus">
+        <source>Burned</source>
+        <translation>Destruido</translation>
+    </message>
+    <message id="cloudCancelledTitle">
+        <source>Transfer Cancelled</source>
+        <translation>Transferencia cancelada</translation>
+    </message>
+    <message id="cloudCancelledText">
+        <source>The sender cancelled this transfer. Ask them to send the file again.</source>
+        <translation>El remitente canceló esta transferencia. Pídele que vuelva a enviar el archivo.</translation>
+    </message>
+    <message id="cloudCancelledStatus">
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message id="cloudNotFoundTitle">
+        <source>Not Found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message id="cloudNotFoundText">
+        <source>No transfer matched this code. Double-check it with the sender.</source>
+        <translation>Ninguna transferencia coincide con este código. Compruébalo con el remitente.</translation>
+    </message>
+    <message id="cloudNotFoundStatus">
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message id="cloudTryAgain">
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="cloudPasswordRequired">
+        <source>Password Required</source>
+        <translation>Contraseña necesaria</translation>
+    </message>
+    <message id="cloudPasswordProtected">
+        <source>This file is password protected</source>
+        <translation>Este archivo está protegido con contraseña</translation>
+    </message>
+    <message id="cloudEnterPassword">
+        <source>Enter password...</source>
+        <translation>Introduce la contraseña...</translation>
+    </message>
+    <message id="cloudUnlock">
+        <source>Unlock</source>
+        <translation>Desbloquear</translation>
+    </message>
+    <message id="cloudTransferReady">
+        <source>Transfer Ready</source>
+        <translation>Transferencia lista</translation>
+    </message>
+    <message id="cloudUploadComplete">
+        <source>Upload Complete!</source>
+        <translation>¡Subida completada!</translation>
+    </message>
+    <message id="cloudShareYourCode">
+        <source>Share your code with the receiver</source>
+        <translation>Comparte tu código con el destinatario</translation>
+    </message>
+    <message id="cloudClickToCopy">
+        <source>Click to copy</source>
+        <translation>Haz clic para copiar</translation>
+    </message>
+    <message id="cloudBurnLabel">
+        <source>Burn</source>
+        <translation>Destruir</translation>
+    </message>
+    <message id="cloudOff">
+        <source>Off</source>
+        <translation>No</translation>
+    </message>
+    <message id="cloudPassword">
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message id="cloudNone">
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message id="cloudShareCode">
+        <source>Share Code</source>
+        <translation>Compartir código</translation>
+    </message>
+    <message id="cloudShareLink">
+        <source>Share Link</source>
+        <translation>Compartir enlace</translation>
+    </message>
+    <message id="cloudStartNewTransfer">
+        <source>Start New Transfer</source>
+        <translation>Nueva transferencia</translation>
+    </message>
+    <message id="cloudShareFailed">
+        <source>Failed to share link. Please try again.</source>
+        <translation>No se pudo compartir el enlace. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="cloudSharedToClipboard">
+        <source>Copied — paste it to share</source>
+        <translation>Copiado — pégalo para compartir</translation>
+    </message>
+    <message id="cloudScanToReceive">
+        <source>Scan to Receive</source>
+        <translation>Escanea para recibir</translation>
+    </message>
+    <message id="cloudPointCamera">
+        <source>Point the camera at the QR code</source>
+        <translation>Apunta la cámara al código QR</translation>
+    </message>
+    <message id="cloudOpensAt">
+        <source>Opens at %1</source>
+        <translation>Se abre en %1</translation>
+    </message>
+    <message id="cloudTransferRoom">
+        <source>Transfer Room</source>
+        <translation>Sala de transferencia</translation>
+    </message>
+    <message id="cloudTransferRooms">
+        <source>Transfer Rooms</source>
+        <translation>Salas de transferencia</translation>
+    </message>
+    <message id="cloudRoomsComingSoon">
+        <source>Coming soon — share files with multiple people in a shared room.</source>
+        <translation>Próximamente — comparte archivos con varias personas en una sala común.</translation>
+    </message>
 </context>
 </TS>

@@ -827,5 +827,307 @@ with Lumaro open</source>
         <source>Added by address</source>
         <translation>पते से जोड़ा गया</translation>
     </message>
+    <message id="cloudReceiveFile">
+        <source>Receive File</source>
+        <translation>फ़ाइल प्राप्त करें</translation>
+    </message>
+    <message id="cloudCopy">
+        <source>COPY</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message id="cloudCodeCopied">
+        <source>Code copied!</source>
+        <translation>कोड कॉपी हो गया!</translation>
+    </message>
+    <message id="cloudUnknown">
+        <source>Unknown</source>
+        <translation>अज्ञात</translation>
+    </message>
+    <message id="cloudLocked">
+        <source>LOCKED</source>
+        <translation>लॉक है</translation>
+    </message>
+    <message id="cloudEncrypted">
+        <source>ENCRYPTED</source>
+        <translation>एन्क्रिप्टेड</translation>
+    </message>
+    <message id="cloudTransferCode">
+        <source>Transfer code</source>
+        <translation>ट्रांसफ़र कोड</translation>
+    </message>
+    <message id="cloudAnonymous">
+        <source>Anonymous</source>
+        <translation>अज्ञात प्रेषक</translation>
+    </message>
+    <message id="cloudExpires">
+        <source>Expires</source>
+        <translation>समाप्ति</translation>
+    </message>
+    <message id="cloudAfterDownload">
+        <source>After download</source>
+        <translation>डाउनलोड के बाद</translation>
+    </message>
+    <message id="cloudFileWillBeDeleted">
+        <source>File will be deleted</source>
+        <translation>फ़ाइल हटा दी जाएगी</translation>
+    </message>
+    <message id="cloudSaveTo">
+        <source>SAVE TO</source>
+        <translation>यहाँ सहेजें</translation>
+    </message>
+    <message id="cloudChange">
+        <source>Change</source>
+        <translation>बदलें</translation>
+    </message>
+    <message id="cloudChooseSaveLocation">
+        <source>Choose save location</source>
+        <translation>सहेजने की जगह चुनें</translation>
+    </message>
+    <message id="cloudWaitingForWifi">
+        <source>Waiting for WiFi…</source>
+        <translation>वाई-फ़ाई की प्रतीक्षा…</translation>
+    </message>
+    <message id="cloudDownloadStartsOnWifi">
+        <source>Download starts automatically when WiFi connects</source>
+        <translation>वाई-फ़ाई जुड़ते ही डाउनलोड अपने-आप शुरू होगा</translation>
+    </message>
+    <message id="cloudCancelWaiting">
+        <source>Cancel waiting</source>
+        <translation>प्रतीक्षा रद्द करें</translation>
+    </message>
+    <message id="cloudDownloadNow">
+        <source>Download Now</source>
+        <translation>अभी डाउनलोड करें</translation>
+    </message>
+    <message id="cloudWaitForWifi">
+        <source>Wait for WiFi</source>
+        <translation>वाई-फ़ाई की प्रतीक्षा करें</translation>
+    </message>
+    <message id="cloudDownloadingKeepOpen">
+        <source>Downloading · Please keep app open</source>
+        <translation>डाउनलोड हो रहा है · कृपया ऐप खुला रखें</translation>
+    </message>
+    <message id="cloudSpeed">
+        <source>Speed</source>
+        <translation>गति</translation>
+    </message>
+    <message id="cloudDownloadComplete">
+        <source>Download Complete</source>
+        <translation>डाउनलोड पूरा हुआ</translation>
+    </message>
+    <message id="cloudFileSaved">
+        <source>File saved to your device</source>
+        <translation>फ़ाइल आपके डिवाइस पर सहेजी गई</translation>
+    </message>
+    <message id="cloudOpenFile">
+        <source>Open File</source>
+        <translation>फ़ाइल खोलें</translation>
+    </message>
+    <message id="cloudFile">
+        <source>File</source>
+        <translation>फ़ाइल</translation>
+    </message>
+    <message id="cloudStatus">
+        <source>Status</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message id="cloudSaved">
+        <source>Saved ✓</source>
+        <translation>सहेजा गया ✓</translation>
+    </message>
+    <message id="cloudScheduled">
+        <source>SCHEDULED</source>
+        <translation>शेड्यूल किया गया</translation>
+    </message>
+    <message id="cloudScheduledTransfer">
+        <source>Scheduled Transfer</source>
+        <translation>शेड्यूल किया गया ट्रांसफ़र</translation>
+    </message>
+    <message id="cloudNotAvailableYet">
+        <source>This file isn't available yet.
+The sender scheduled it for a specific time.</source>
+        <translation>यह फ़ाइल अभी उपलब्ध नहीं है।
+भेजने वाले ने इसे एक तय समय के लिए शेड्यूल किया है।</translation>
+    </message>
+    <message id="cloudAvailableIn">
+        <source>AVAILABLE IN</source>
+        <translation>उपलब्ध होने में</translation>
+    </message>
+    <message id="cloudUnlocks">
+        <source>Unlocks %1</source>
+        <translation>अनलॉक %1</translation>
+    </message>
+    <message id="cloudCode">
+        <source>Code</source>
+        <translation>कोड</translation>
+    </message>
+    <message id="cloudNotifyMe">
+        <source>Notify Me When Ready</source>
+        <translation>तैयार होने पर सूचित करें</translation>
+    </message>
+    <message id="cloudWillNotify">
+        <source>You'll be notified</source>
+        <translation>आपको सूचित किया जाएगा</translation>
+    </message>
+    <message id="cloudAvailableNow">
+        <source>Available now</source>
+        <translation>अभी उपलब्ध</translation>
+    </message>
+    <message id="cloudExpired">
+        <source>Expired</source>
+        <translation>समाप्त</translation>
+    </message>
+    <message id="cloudNotifyDisabled">
+        <source>Notification disabled — you won't be reminded</source>
+        <translation>सूचना बंद — आपको याद नहीं दिलाया जाएगा</translation>
+    </message>
+    <message id="cloudNotifyKeepOpen">
+        <source>Keep the app open — notification fires when the transfer unlocks</source>
+        <translation>ऐप खुला रखें — ट्रांसफ़र अनलॉक होने पर सूचना आएगी</translation>
+    </message>
+    <message id="cloudNotifyWhenAvailable">
+        <source>You'll be notified when the file is available</source>
+        <translation>फ़ाइल उपलब्ध होने पर आपको सूचित किया जाएगा</translation>
+    </message>
+    <message id="cloudExpiredTitle">
+        <source>Transfer Expired</source>
+        <translation>ट्रांसफ़र समाप्त हो गया</translation>
+    </message>
+    <message id="cloudExpiredText">
+        <source>This link expired before it was downloaded. Ask the sender to create a new transfer.</source>
+        <translation>यह लिंक डाउनलोड होने से पहले ही समाप्त हो गया। भेजने वाले से नया ट्रांसफ़र बनाने को कहें।</translation>
+    </message>
+    <message id="cloudBurnedTitle">
+        <source>File Burned</source>
+        <translation>फ़ाइल नष्ट हो गई</translation>
+    </message>
+    <message id="cloudBurnedText">
+        <source>This file was set to burn after download. It has been permanently deleted.</source>
+        <translation>यह फ़ाइल डाउनलोड के बाद नष्ट होने के लिए सेट थी। इसे स्थायी रूप से हटा दिया गया है।</translation>
+    </message>
+    <message id="cloudBurnedStatus">
+        <source>Burned</source>
+        <translation>नष्ट</translation>
+    </message>
+    <message id="cloudCancelledTitle">
+        <source>Transfer Cancelled</source>
+        <translation>ट्रांसफ़र रद्द हुआ</translation>
+    </message>
+    <message id="cloudCancelledText">
+        <source>The sender cancelled this transfer. Ask them to send the file again.</source>
+        <translation>भेजने वाले ने यह ट्रांसफ़र रद्द कर दिया। उनसे फ़ाइल फिर से भेजने को कहें।</translation>
+    </message>
+    <message id="cloudCancelledStatus">
+        <source>Cancelled</source>
+        <translation>रद्द</translation>
+    </message>
+    <message id="cloudNotFoundTitle">
+        <source>Not Found</source>
+        <translation>नहीं मिला</translation>
+    </message>
+    <message id="cloudNotFoundText">
+        <source>No transfer matched this code. Double-check it with the sender.</source>
+        <translation>इस कोड से कोई ट्रांसफ़र मेल नहीं खाता। भेजने वाले से दोबारा जाँचें।</translation>
+    </message>
+    <message id="cloudNotFoundStatus">
+        <source>Not found</source>
+        <translation>नहीं मिला</translation>
+    </message>
+    <message id="cloudTryAgain">
+        <source>Try Again</source>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
+    <message id="cloudPasswordRequired">
+        <source>Password Required</source>
+        <translation>पासवर्ड आवश्यक</translation>
+    </message>
+    <message id="cloudPasswordProtected">
+        <source>This file is password protected</source>
+        <translation>यह फ़ाइल पासवर्ड से सुरक्षित है</translation>
+    </message>
+    <message id="cloudEnterPassword">
+        <source>Enter password...</source>
+        <translation>पासवर्ड डालें...</translation>
+    </message>
+    <message id="cloudUnlock">
+        <source>Unlock</source>
+        <translation>अनलॉक करें</translation>
+    </message>
+    <message id="cloudTransferReady">
+        <source>Transfer Ready</source>
+        <translation>ट्रांसफ़र तैयार</translation>
+    </message>
+    <message id="cloudUploadComplete">
+        <source>Upload Complete!</source>
+        <translation>अपलोड पूरा हुआ!</translation>
+    </message>
+    <message id="cloudShareYourCode">
+        <source>Share your code with the receiver</source>
+        <translation>अपना कोड प्राप्तकर्ता के साथ साझा करें</translation>
+    </message>
+    <message id="cloudClickToCopy">
+        <source>Click to copy</source>
+        <translation>कॉपी करने के लिए क्लिक करें</translation>
+    </message>
+    <message id="cloudBurnLabel">
+        <source>Burn</source>
+        <translation>नष्ट करें</translation>
+    </message>
+    <message id="cloudOff">
+        <source>Off</source>
+        <translation>बंद</translation>
+    </message>
+    <message id="cloudPassword">
+        <source>Password</source>
+        <translation>पासवर्ड</translation>
+    </message>
+    <message id="cloudNone">
+        <source>None</source>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message id="cloudShareCode">
+        <source>Share Code</source>
+        <translation>कोड साझा करें</translation>
+    </message>
+    <message id="cloudShareLink">
+        <source>Share Link</source>
+        <translation>लिंक साझा करें</translation>
+    </message>
+    <message id="cloudStartNewTransfer">
+        <source>Start New Transfer</source>
+        <translation>नया ट्रांसफ़र शुरू करें</translation>
+    </message>
+    <message id="cloudShareFailed">
+        <source>Failed to share link. Please try again.</source>
+        <translation>लिंक साझा नहीं हो सका। कृपया फिर से कोशिश करें।</translation>
+    </message>
+    <message id="cloudSharedToClipboard">
+        <source>Copied — paste it to share</source>
+        <translation>कॉपी हो गया — साझा करने के लिए पेस्ट करें</translation>
+    </message>
+    <message id="cloudScanToReceive">
+        <source>Scan to Receive</source>
+        <translation>प्राप्त करने के लिए स्कैन करें</translation>
+    </message>
+    <message id="cloudPointCamera">
+        <source>Point the camera at the QR code</source>
+        <translation>कैमरे को QR कोड की ओर करें</translation>
+    </message>
+    <message id="cloudOpensAt">
+        <source>Opens at %1</source>
+        <translation>%1 पर खुलता है</translation>
+    </message>
+    <message id="cloudTransferRoom">
+        <source>Transfer Room</source>
+        <translation>ट्रांसफ़र रूम</translation>
+    </message>
+    <message id="cloudTransferRooms">
+        <source>Transfer Rooms</source>
+        <translation>ट्रांसफ़र रूम्स</translation>
+    </message>
+    <message id="cloudRoomsComingSoon">
+        <source>Coming soon — share files with multiple people in a shared room.</source>
+        <translation>जल्द आ रहा है — एक साझा रूम में कई लोगों के साथ फ़ाइलें साझा करें।</translation>
+    </message>
 </context>
 </TS>

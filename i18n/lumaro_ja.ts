@@ -827,5 +827,307 @@ Lumaro が開いていることを確認してください</translation>
         <source>Added by address</source>
         <translation>アドレスで追加済み</translation>
     </message>
+    <message id="cloudReceiveFile">
+        <source>Receive File</source>
+        <translation>ファイルを受け取る</translation>
+    </message>
+    <message id="cloudCopy">
+        <source>COPY</source>
+        <translation>コピー</translation>
+    </message>
+    <message id="cloudCodeCopied">
+        <source>Code copied!</source>
+        <translation>コードをコピーしました!</translation>
+    </message>
+    <message id="cloudUnknown">
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message id="cloudLocked">
+        <source>LOCKED</source>
+        <translation>ロック中</translation>
+    </message>
+    <message id="cloudEncrypted">
+        <source>ENCRYPTED</source>
+        <translation>暗号化</translation>
+    </message>
+    <message id="cloudTransferCode">
+        <source>Transfer code</source>
+        <translation>転送コード</translation>
+    </message>
+    <message id="cloudAnonymous">
+        <source>Anonymous</source>
+        <translation>匿名</translation>
+    </message>
+    <message id="cloudExpires">
+        <source>Expires</source>
+        <translation>有効期限</translation>
+    </message>
+    <message id="cloudAfterDownload">
+        <source>After download</source>
+        <translation>ダウンロード後</translation>
+    </message>
+    <message id="cloudFileWillBeDeleted">
+        <source>File will be deleted</source>
+        <translation>ファイルは削除されます</translation>
+    </message>
+    <message id="cloudSaveTo">
+        <source>SAVE TO</source>
+        <translation>保存先</translation>
+    </message>
+    <message id="cloudChange">
+        <source>Change</source>
+        <translation>変更</translation>
+    </message>
+    <message id="cloudChooseSaveLocation">
+        <source>Choose save location</source>
+        <translation>保存先を選択</translation>
+    </message>
+    <message id="cloudWaitingForWifi">
+        <source>Waiting for WiFi…</source>
+        <translation>Wi-Fi を待っています…</translation>
+    </message>
+    <message id="cloudDownloadStartsOnWifi">
+        <source>Download starts automatically when WiFi connects</source>
+        <translation>Wi-Fi に接続すると自動でダウンロードが始まります</translation>
+    </message>
+    <message id="cloudCancelWaiting">
+        <source>Cancel waiting</source>
+        <translation>待機をキャンセル</translation>
+    </message>
+    <message id="cloudDownloadNow">
+        <source>Download Now</source>
+        <translation>今すぐダウンロード</translation>
+    </message>
+    <message id="cloudWaitForWifi">
+        <source>Wait for WiFi</source>
+        <translation>Wi-Fi を待つ</translation>
+    </message>
+    <message id="cloudDownloadingKeepOpen">
+        <source>Downloading · Please keep app open</source>
+        <translation>ダウンロード中 · アプリを開いたままにしてください</translation>
+    </message>
+    <message id="cloudSpeed">
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message id="cloudDownloadComplete">
+        <source>Download Complete</source>
+        <translation>ダウンロード完了</translation>
+    </message>
+    <message id="cloudFileSaved">
+        <source>File saved to your device</source>
+        <translation>ファイルをデバイスに保存しました</translation>
+    </message>
+    <message id="cloudOpenFile">
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message id="cloudFile">
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message id="cloudStatus">
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message id="cloudSaved">
+        <source>Saved ✓</source>
+        <translation>保存済み ✓</translation>
+    </message>
+    <message id="cloudScheduled">
+        <source>SCHEDULED</source>
+        <translation>予約済み</translation>
+    </message>
+    <message id="cloudScheduledTransfer">
+        <source>Scheduled Transfer</source>
+        <translation>予約された転送</translation>
+    </message>
+    <message id="cloudNotAvailableYet">
+        <source>This file isn't available yet.
+The sender scheduled it for a specific time.</source>
+        <translation>このファイルはまだ利用できません。
+送信者が特定の時刻に予約しています。</translation>
+    </message>
+    <message id="cloudAvailableIn">
+        <source>AVAILABLE IN</source>
+        <translation>利用可能まで</translation>
+    </message>
+    <message id="cloudUnlocks">
+        <source>Unlocks %1</source>
+        <translation>ロック解除 %1</translation>
+    </message>
+    <message id="cloudCode">
+        <source>Code</source>
+        <translation>コード</translation>
+    </message>
+    <message id="cloudNotifyMe">
+        <source>Notify Me When Ready</source>
+        <translation>準備できたら通知</translation>
+    </message>
+    <message id="cloudWillNotify">
+        <source>You'll be notified</source>
+        <translation>通知します</translation>
+    </message>
+    <message id="cloudAvailableNow">
+        <source>Available now</source>
+        <translation>利用可能です</translation>
+    </message>
+    <message id="cloudExpired">
+        <source>Expired</source>
+        <translation>期限切れ</translation>
+    </message>
+    <message id="cloudNotifyDisabled">
+        <source>Notification disabled — you won't be reminded</source>
+        <translation>通知をオフにしました — リマインドされません</translation>
+    </message>
+    <message id="cloudNotifyKeepOpen">
+        <source>Keep the app open — notification fires when the transfer unlocks</source>
+        <translation>アプリを開いたままにしてください — 転送のロックが解除されると通知します</translation>
+    </message>
+    <message id="cloudNotifyWhenAvailable">
+        <source>You'll be notified when the file is available</source>
+        <translation>ファイルが利用可能になったら通知します</translation>
+    </message>
+    <message id="cloudExpiredTitle">
+        <source>Transfer Expired</source>
+        <translation>転送の期限切れ</translation>
+    </message>
+    <message id="cloudExpiredText">
+        <source>This link expired before it was downloaded. Ask the sender to create a new transfer.</source>
+        <translation>このリンクはダウンロード前に期限切れになりました。送信者に新しい転送を作成してもらってください。</translation>
+    </message>
+    <message id="cloudBurnedTitle">
+        <source>File Burned</source>
+        <translation>ファイルは消去済み</translation>
+    </message>
+    <message id="cloudBurnedText">
+        <source>This file was set to burn after download. It has been permanently deleted.</source>
+        <translation>このファイルはダウンロード後に消去される設定でした。完全に削除されています。</translation>
+    </message>
+    <message id="cloudBurnedStatus">
+        <source>Burned</source>
+        <translation>消去済み</translation>
+    </message>
+    <message id="cloudCancelledTitle">
+        <source>Transfer Cancelled</source>
+        <translation>転送はキャンセルされました</translation>
+    </message>
+    <message id="cloudCancelledText">
+        <source>The sender cancelled this transfer. Ask them to send the file again.</source>
+        <translation>送信者がこの転送をキャンセルしました。もう一度送ってもらってください。</translation>
+    </message>
+    <message id="cloudCancelledStatus">
+        <source>Cancelled</source>
+        <translation>キャンセル済み</translation>
+    </message>
+    <message id="cloudNotFoundTitle">
+        <source>Not Found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message id="cloudNotFoundText">
+        <source>No transfer matched this code. Double-check it with the sender.</source>
+        <translation>このコードに一致する転送はありません。送信者に確認してください。</translation>
+    </message>
+    <message id="cloudNotFoundStatus">
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message id="cloudTryAgain">
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message id="cloudPasswordRequired">
+        <source>Password Required</source>
+        <translation>パスワードが必要です</translation>
+    </message>
+    <message id="cloudPasswordProtected">
+        <source>This file is password protected</source>
+        <translation>このファイルはパスワードで保護されています</translation>
+    </message>
+    <message id="cloudEnterPassword">
+        <source>Enter password...</source>
+        <translation>パスワードを入力...</translation>
+    </message>
+    <message id="cloudUnlock">
+        <source>Unlock</source>
+        <translation>ロック解除</translation>
+    </message>
+    <message id="cloudTransferReady">
+        <source>Transfer Ready</source>
+        <translation>転送の準備完了</translation>
+    </message>
+    <message id="cloudUploadComplete">
+        <source>Upload Complete!</source>
+        <translation>アップロード完了!</translation>
+    </message>
+    <message id="cloudShareYourCode">
+        <source>Share your code with the receiver</source>
+        <translation>受信者にコードを共有しましょう</translation>
+    </message>
+    <message id="cloudClickToCopy">
+        <source>Click to copy</source>
+        <translation>クリックしてコピー</translation>
+    </message>
+    <message id="cloudBurnLabel">
+        <source>Burn</source>
+        <translation>消去</translation>
+    </message>
+    <message id="cloudOff">
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message id="cloudPassword">
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message id="cloudNone">
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message id="cloudShareCode">
+        <source>Share Code</source>
+        <translation>コードを共有</translation>
+    </message>
+    <message id="cloudShareLink">
+        <source>Share Link</source>
+        <translation>リンクを共有</translation>
+    </message>
+    <message id="cloudStartNewTransfer">
+        <source>Start New Transfer</source>
+        <translation>新しい転送</translation>
+    </message>
+    <message id="cloudShareFailed">
+        <source>Failed to share link. Please try again.</source>
+        <translation>リンクを共有できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="cloudSharedToClipboard">
+        <source>Copied — paste it to share</source>
+        <translation>コピーしました — 貼り付けて共有</translation>
+    </message>
+    <message id="cloudScanToReceive">
+        <source>Scan to Receive</source>
+        <translation>スキャンして受け取る</translation>
+    </message>
+    <message id="cloudPointCamera">
+        <source>Point the camera at the QR code</source>
+        <translation>カメラを QR コードに向けてください</translation>
+    </message>
+    <message id="cloudOpensAt">
+        <source>Opens at %1</source>
+        <translation>%1 で開きます</translation>
+    </message>
+    <message id="cloudTransferRoom">
+        <source>Transfer Room</source>
+        <translation>転送ルーム</translation>
+    </message>
+    <message id="cloudTransferRooms">
+        <source>Transfer Rooms</source>
+        <translation>転送ルーム一覧</translation>
+    </message>
+    <message id="cloudRoomsComingSoon">
+        <source>Coming soon — share files with multiple people in a shared room.</source>
+        <translation>近日公開 — 共有ルームで複数の人とファイルを共有できます。</translation>
+    </message>
 </context>
 </TS>

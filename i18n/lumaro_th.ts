@@ -828,5 +828,307 @@ with Lumaro open</source>
         <source>Added by address</source>
         <translation>เพิ่มด้วยที่อยู่แล้ว</translation>
     </message>
+    <message id="cloudReceiveFile">
+        <source>Receive File</source>
+        <translation>รับไฟล์</translation>
+    </message>
+    <message id="cloudCopy">
+        <source>COPY</source>
+        <translation>คัดลอก</translation>
+    </message>
+    <message id="cloudCodeCopied">
+        <source>Code copied!</source>
+        <translation>คัดลอกรหัสแล้ว!</translation>
+    </message>
+    <message id="cloudUnknown">
+        <source>Unknown</source>
+        <translation>ไม่ทราบ</translation>
+    </message>
+    <message id="cloudLocked">
+        <source>LOCKED</source>
+        <translation>ล็อกอยู่</translation>
+    </message>
+    <message id="cloudEncrypted">
+        <source>ENCRYPTED</source>
+        <translation>เข้ารหัส</translation>
+    </message>
+    <message id="cloudTransferCode">
+        <source>Transfer code</source>
+        <translation>รหัสการโอน</translation>
+    </message>
+    <message id="cloudAnonymous">
+        <source>Anonymous</source>
+        <translation>ไม่ระบุชื่อ</translation>
+    </message>
+    <message id="cloudExpires">
+        <source>Expires</source>
+        <translation>หมดอายุใน</translation>
+    </message>
+    <message id="cloudAfterDownload">
+        <source>After download</source>
+        <translation>หลังดาวน์โหลด</translation>
+    </message>
+    <message id="cloudFileWillBeDeleted">
+        <source>File will be deleted</source>
+        <translation>ไฟล์จะถูกลบ</translation>
+    </message>
+    <message id="cloudSaveTo">
+        <source>SAVE TO</source>
+        <translation>บันทึกไปที่</translation>
+    </message>
+    <message id="cloudChange">
+        <source>Change</source>
+        <translation>เปลี่ยน</translation>
+    </message>
+    <message id="cloudChooseSaveLocation">
+        <source>Choose save location</source>
+        <translation>เลือกที่บันทึก</translation>
+    </message>
+    <message id="cloudWaitingForWifi">
+        <source>Waiting for WiFi…</source>
+        <translation>กำลังรอ Wi-Fi…</translation>
+    </message>
+    <message id="cloudDownloadStartsOnWifi">
+        <source>Download starts automatically when WiFi connects</source>
+        <translation>การดาวน์โหลดจะเริ่มเองเมื่อเชื่อมต่อ Wi-Fi</translation>
+    </message>
+    <message id="cloudCancelWaiting">
+        <source>Cancel waiting</source>
+        <translation>เลิกรอ</translation>
+    </message>
+    <message id="cloudDownloadNow">
+        <source>Download Now</source>
+        <translation>ดาวน์โหลดเลย</translation>
+    </message>
+    <message id="cloudWaitForWifi">
+        <source>Wait for WiFi</source>
+        <translation>รอ Wi-Fi</translation>
+    </message>
+    <message id="cloudDownloadingKeepOpen">
+        <source>Downloading · Please keep app open</source>
+        <translation>กำลังดาวน์โหลด · โปรดเปิดแอปค้างไว้</translation>
+    </message>
+    <message id="cloudSpeed">
+        <source>Speed</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message id="cloudDownloadComplete">
+        <source>Download Complete</source>
+        <translation>ดาวน์โหลดเสร็จแล้ว</translation>
+    </message>
+    <message id="cloudFileSaved">
+        <source>File saved to your device</source>
+        <translation>บันทึกไฟล์ลงในอุปกรณ์แล้ว</translation>
+    </message>
+    <message id="cloudOpenFile">
+        <source>Open File</source>
+        <translation>เปิดไฟล์</translation>
+    </message>
+    <message id="cloudFile">
+        <source>File</source>
+        <translation>ไฟล์</translation>
+    </message>
+    <message id="cloudStatus">
+        <source>Status</source>
+        <translation>สถานะ</translation>
+    </message>
+    <message id="cloudSaved">
+        <source>Saved ✓</source>
+        <translation>บันทึกแล้ว ✓</translation>
+    </message>
+    <message id="cloudScheduled">
+        <source>SCHEDULED</source>
+        <translation>ตั้งเวลาไว้</translation>
+    </message>
+    <message id="cloudScheduledTransfer">
+        <source>Scheduled Transfer</source>
+        <translation>การโอนที่ตั้งเวลาไว้</translation>
+    </message>
+    <message id="cloudNotAvailableYet">
+        <source>This file isn't available yet.
+The sender scheduled it for a specific time.</source>
+        <translation>ไฟล์นี้ยังไม่พร้อมใช้งาน
+ผู้ส่งตั้งเวลาไว้ตามเวลาที่กำหนด</translation>
+    </message>
+    <message id="cloudAvailableIn">
+        <source>AVAILABLE IN</source>
+        <translation>พร้อมในอีก</translation>
+    </message>
+    <message id="cloudUnlocks">
+        <source>Unlocks %1</source>
+        <translation>ปลดล็อก %1</translation>
+    </message>
+    <message id="cloudCode">
+        <source>Code</source>
+        <translation>รหัส</translation>
+    </message>
+    <message id="cloudNotifyMe">
+        <source>Notify Me When Ready</source>
+        <translation>แจ้งเตือนเมื่อพร้อม</translation>
+    </message>
+    <message id="cloudWillNotify">
+        <source>You'll be notified</source>
+        <translation>คุณจะได้รับการแจ้งเตือน</translation>
+    </message>
+    <message id="cloudAvailableNow">
+        <source>Available now</source>
+        <translation>พร้อมแล้ว</translation>
+    </message>
+    <message id="cloudExpired">
+        <source>Expired</source>
+        <translation>หมดอายุ</translation>
+    </message>
+    <message id="cloudNotifyDisabled">
+        <source>Notification disabled — you won't be reminded</source>
+        <translation>ปิดการแจ้งเตือนแล้ว — คุณจะไม่ได้รับการเตือน</translation>
+    </message>
+    <message id="cloudNotifyKeepOpen">
+        <source>Keep the app open — notification fires when the transfer unlocks</source>
+        <translation>เปิดแอปค้างไว้ — การแจ้งเตือนจะมาเมื่อการโอนปลดล็อก</translation>
+    </message>
+    <message id="cloudNotifyWhenAvailable">
+        <source>You'll be notified when the file is available</source>
+        <translation>คุณจะได้รับการแจ้งเตือนเมื่อไฟล์พร้อม</translation>
+    </message>
+    <message id="cloudExpiredTitle">
+        <source>Transfer Expired</source>
+        <translation>การโอนหมดอายุ</translation>
+    </message>
+    <message id="cloudExpiredText">
+        <source>This link expired before it was downloaded. Ask the sender to create a new transfer.</source>
+        <translation>ลิงก์นี้หมดอายุก่อนถูกดาวน์โหลด ขอให้ผู้ส่งสร้างการโอนใหม่</translation>
+    </message>
+    <message id="cloudBurnedTitle">
+        <source>File Burned</source>
+        <translation>ไฟล์ถูกทำลาย</translation>
+    </message>
+    <message id="cloudBurnedText">
+        <source>This file was set to burn after download. It has been permanently deleted.</source>
+        <translation>ไฟล์นี้ตั้งให้ทำลายหลังดาวน์โหลด และถูกลบถาวรแล้ว</translation>
+    </message>
+    <message id="cloudBurnedStatus">
+        <source>Burned</source>
+        <translation>ถูกทำลาย</translation>
+    </message>
+    <message id="cloudCancelledTitle">
+        <source>Transfer Cancelled</source>
+        <translation>ยกเลิกการโอนแล้ว</translation>
+    </message>
+    <message id="cloudCancelledText">
+        <source>The sender cancelled this transfer. Ask them to send the file again.</source>
+        <translation>ผู้ส่งยกเลิกการโอนนี้ ขอให้ส่งไฟล์อีกครั้ง</translation>
+    </message>
+    <message id="cloudCancelledStatus">
+        <source>Cancelled</source>
+        <translation>ยกเลิกแล้ว</translation>
+    </message>
+    <message id="cloudNotFoundTitle">
+        <source>Not Found</source>
+        <translation>ไม่พบ</translation>
+    </message>
+    <message id="cloudNotFoundText">
+        <source>No transfer matched this code. Double-check it with the sender.</source>
+        <translation>ไม่มีการโอนที่ตรงกับรหัสนี้ ตรวจสอบกับผู้ส่งอีกครั้ง</translation>
+    </message>
+    <message id="cloudNotFoundStatus">
+        <source>Not found</source>
+        <translation>ไม่พบ</translation>
+    </message>
+    <message id="cloudTryAgain">
+        <source>Try Again</source>
+        <translation>ลองอีกครั้ง</translation>
+    </message>
+    <message id="cloudPasswordRequired">
+        <source>Password Required</source>
+        <translation>ต้องใช้รหัสผ่าน</translation>
+    </message>
+    <message id="cloudPasswordProtected">
+        <source>This file is password protected</source>
+        <translation>ไฟล์นี้ป้องกันด้วยรหัสผ่าน</translation>
+    </message>
+    <message id="cloudEnterPassword">
+        <source>Enter password...</source>
+        <translation>ป้อนรหัสผ่าน...</translation>
+    </message>
+    <message id="cloudUnlock">
+        <source>Unlock</source>
+        <translation>ปลดล็อก</translation>
+    </message>
+    <message id="cloudTransferReady">
+        <source>Transfer Ready</source>
+        <translation>การโอนพร้อมแล้ว</translation>
+    </message>
+    <message id="cloudUploadComplete">
+        <source>Upload Complete!</source>
+        <translation>อัปโหลดเสร็จแล้ว!</translation>
+    </message>
+    <message id="cloudShareYourCode">
+        <source>Share your code with the receiver</source>
+        <translation>แชร์รหัสให้ผู้รับ</translation>
+    </message>
+    <message id="cloudClickToCopy">
+        <source>Click to copy</source>
+        <translation>คลิกเพื่อคัดลอก</translation>
+    </message>
+    <message id="cloudBurnLabel">
+        <source>Burn</source>
+        <translation>ทำลาย</translation>
+    </message>
+    <message id="cloudOff">
+        <source>Off</source>
+        <translation>ปิด</translation>
+    </message>
+    <message id="cloudPassword">
+        <source>Password</source>
+        <translation>รหัสผ่าน</translation>
+    </message>
+    <message id="cloudNone">
+        <source>None</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message id="cloudShareCode">
+        <source>Share Code</source>
+        <translation>แชร์รหัส</translation>
+    </message>
+    <message id="cloudShareLink">
+        <source>Share Link</source>
+        <translation>แชร์ลิงก์</translation>
+    </message>
+    <message id="cloudStartNewTransfer">
+        <source>Start New Transfer</source>
+        <translation>เริ่มการโอนใหม่</translation>
+    </message>
+    <message id="cloudShareFailed">
+        <source>Failed to share link. Please try again.</source>
+        <translation>แชร์ลิงก์ไม่สำเร็จ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="cloudSharedToClipboard">
+        <source>Copied — paste it to share</source>
+        <translation>คัดลอกแล้ว — วางเพื่อแชร์</translation>
+    </message>
+    <message id="cloudScanToReceive">
+        <source>Scan to Receive</source>
+        <translation>สแกนเพื่อรับ</translation>
+    </message>
+    <message id="cloudPointCamera">
+        <source>Point the camera at the QR code</source>
+        <translation>เล็งกล้องไปที่คิวอาร์โค้ด</translation>
+    </message>
+    <message id="cloudOpensAt">
+        <source>Opens at %1</source>
+        <translation>เปิดที่ %1</translation>
+    </message>
+    <message id="cloudTransferRoom">
+        <source>Transfer Room</source>
+        <translation>ห้องโอนไฟล์</translation>
+    </message>
+    <message id="cloudTransferRooms">
+        <source>Transfer Rooms</source>
+        <translation>ห้องโอนไฟล์ทั้งหมด</translation>
+    </message>
+    <message id="cloudRoomsComingSoon">
+        <source>Coming soon — share files with multiple people in a shared room.</source>
+        <translation>เร็ว ๆ นี้ — แชร์ไฟล์กับหลายคนในห้องเดียวกัน</translation>
+    </message>
 </context>
 </TS>

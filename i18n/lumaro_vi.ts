@@ -828,5 +828,307 @@ và đang mở Lumaro</translation>
         <source>Added by address</source>
         <translation>Đã thêm bằng địa chỉ</translation>
     </message>
+    <message id="cloudReceiveFile">
+        <source>Receive File</source>
+        <translation>Nhận tệp</translation>
+    </message>
+    <message id="cloudCopy">
+        <source>COPY</source>
+        <translation>SAO CHÉP</translation>
+    </message>
+    <message id="cloudCodeCopied">
+        <source>Code copied!</source>
+        <translation>Đã sao chép mã!</translation>
+    </message>
+    <message id="cloudUnknown">
+        <source>Unknown</source>
+        <translation>Không rõ</translation>
+    </message>
+    <message id="cloudLocked">
+        <source>LOCKED</source>
+        <translation>ĐÃ KHÓA</translation>
+    </message>
+    <message id="cloudEncrypted">
+        <source>ENCRYPTED</source>
+        <translation>ĐÃ MÃ HÓA</translation>
+    </message>
+    <message id="cloudTransferCode">
+        <source>Transfer code</source>
+        <translation>Mã chuyển</translation>
+    </message>
+    <message id="cloudAnonymous">
+        <source>Anonymous</source>
+        <translation>Ẩn danh</translation>
+    </message>
+    <message id="cloudExpires">
+        <source>Expires</source>
+        <translation>Hết hạn sau</translation>
+    </message>
+    <message id="cloudAfterDownload">
+        <source>After download</source>
+        <translation>Sau khi tải xuống</translation>
+    </message>
+    <message id="cloudFileWillBeDeleted">
+        <source>File will be deleted</source>
+        <translation>Tệp sẽ bị xóa</translation>
+    </message>
+    <message id="cloudSaveTo">
+        <source>SAVE TO</source>
+        <translation>LƯU VÀO</translation>
+    </message>
+    <message id="cloudChange">
+        <source>Change</source>
+        <translation>Thay đổi</translation>
+    </message>
+    <message id="cloudChooseSaveLocation">
+        <source>Choose save location</source>
+        <translation>Chọn nơi lưu</translation>
+    </message>
+    <message id="cloudWaitingForWifi">
+        <source>Waiting for WiFi…</source>
+        <translation>Đang chờ Wi-Fi…</translation>
+    </message>
+    <message id="cloudDownloadStartsOnWifi">
+        <source>Download starts automatically when WiFi connects</source>
+        <translation>Tải xuống tự bắt đầu khi có Wi-Fi</translation>
+    </message>
+    <message id="cloudCancelWaiting">
+        <source>Cancel waiting</source>
+        <translation>Hủy chờ</translation>
+    </message>
+    <message id="cloudDownloadNow">
+        <source>Download Now</source>
+        <translation>Tải xuống ngay</translation>
+    </message>
+    <message id="cloudWaitForWifi">
+        <source>Wait for WiFi</source>
+        <translation>Chờ Wi-Fi</translation>
+    </message>
+    <message id="cloudDownloadingKeepOpen">
+        <source>Downloading · Please keep app open</source>
+        <translation>Đang tải xuống · Vui lòng giữ ứng dụng mở</translation>
+    </message>
+    <message id="cloudSpeed">
+        <source>Speed</source>
+        <translation>Tốc độ</translation>
+    </message>
+    <message id="cloudDownloadComplete">
+        <source>Download Complete</source>
+        <translation>Đã tải xuống xong</translation>
+    </message>
+    <message id="cloudFileSaved">
+        <source>File saved to your device</source>
+        <translation>Đã lưu tệp vào thiết bị</translation>
+    </message>
+    <message id="cloudOpenFile">
+        <source>Open File</source>
+        <translation>Mở tệp</translation>
+    </message>
+    <message id="cloudFile">
+        <source>File</source>
+        <translation>Tệp</translation>
+    </message>
+    <message id="cloudStatus">
+        <source>Status</source>
+        <translation>Trạng thái</translation>
+    </message>
+    <message id="cloudSaved">
+        <source>Saved ✓</source>
+        <translation>Đã lưu ✓</translation>
+    </message>
+    <message id="cloudScheduled">
+        <source>SCHEDULED</source>
+        <translation>ĐÃ LÊN LỊCH</translation>
+    </message>
+    <message id="cloudScheduledTransfer">
+        <source>Scheduled Transfer</source>
+        <translation>Lượt chuyển đã lên lịch</translation>
+    </message>
+    <message id="cloudNotAvailableYet">
+        <source>This file isn't available yet.
+The sender scheduled it for a specific time.</source>
+        <translation>Tệp này chưa có sẵn.
+Người gửi đã lên lịch cho một thời điểm cụ thể.</translation>
+    </message>
+    <message id="cloudAvailableIn">
+        <source>AVAILABLE IN</source>
+        <translation>CÓ SẴN SAU</translation>
+    </message>
+    <message id="cloudUnlocks">
+        <source>Unlocks %1</source>
+        <translation>Mở khóa %1</translation>
+    </message>
+    <message id="cloudCode">
+        <source>Code</source>
+        <translation>Mã</translation>
+    </message>
+    <message id="cloudNotifyMe">
+        <source>Notify Me When Ready</source>
+        <translation>Báo khi sẵn sàng</translation>
+    </message>
+    <message id="cloudWillNotify">
+        <source>You'll be notified</source>
+        <translation>Bạn sẽ được báo</translation>
+    </message>
+    <message id="cloudAvailableNow">
+        <source>Available now</source>
+        <translation>Có sẵn ngay</translation>
+    </message>
+    <message id="cloudExpired">
+        <source>Expired</source>
+        <translation>Đã hết hạn</translation>
+    </message>
+    <message id="cloudNotifyDisabled">
+        <source>Notification disabled — you won't be reminded</source>
+        <translation>Đã tắt thông báo — bạn sẽ không được nhắc</translation>
+    </message>
+    <message id="cloudNotifyKeepOpen">
+        <source>Keep the app open — notification fires when the transfer unlocks</source>
+        <translation>Giữ ứng dụng mở — thông báo đến khi lượt chuyển mở khóa</translation>
+    </message>
+    <message id="cloudNotifyWhenAvailable">
+        <source>You'll be notified when the file is available</source>
+        <translation>Bạn sẽ được báo khi tệp có sẵn</translation>
+    </message>
+    <message id="cloudExpiredTitle">
+        <source>Transfer Expired</source>
+        <translation>Lượt chuyển đã hết hạn</translation>
+    </message>
+    <message id="cloudExpiredText">
+        <source>This link expired before it was downloaded. Ask the sender to create a new transfer.</source>
+        <translation>Liên kết đã hết hạn trước khi được tải xuống. Hãy nhờ người gửi tạo lượt chuyển mới.</translation>
+    </message>
+    <message id="cloudBurnedTitle">
+        <source>File Burned</source>
+        <translation>Tệp đã bị hủy</translation>
+    </message>
+    <message id="cloudBurnedText">
+        <source>This file was set to burn after download. It has been permanently deleted.</source>
+        <translation>Tệp này được đặt để hủy sau khi tải xuống. Tệp đã bị xóa vĩnh viễn.</translation>
+    </message>
+    <message id="cloudBurnedStatus">
+        <source>Burned</source>
+        <translation>Đã hủy tệp</translation>
+    </message>
+    <message id="cloudCancelledTitle">
+        <source>Transfer Cancelled</source>
+        <translation>Lượt chuyển đã bị hủy</translation>
+    </message>
+    <message id="cloudCancelledText">
+        <source>The sender cancelled this transfer. Ask them to send the file again.</source>
+        <translation>Người gửi đã hủy lượt chuyển này. Hãy nhờ họ gửi lại tệp.</translation>
+    </message>
+    <message id="cloudCancelledStatus">
+        <source>Cancelled</source>
+        <translation>Đã hủy</translation>
+    </message>
+    <message id="cloudNotFoundTitle">
+        <source>Not Found</source>
+        <translation>Không tìm thấy</translation>
+    </message>
+    <message id="cloudNotFoundText">
+        <source>No transfer matched this code. Double-check it with the sender.</source>
+        <translation>Không có lượt chuyển nào khớp với mã này. Hãy kiểm tra lại với người gửi.</translation>
+    </message>
+    <message id="cloudNotFoundStatus">
+        <source>Not found</source>
+        <translation>Không tìm thấy</translation>
+    </message>
+    <message id="cloudTryAgain">
+        <source>Try Again</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message id="cloudPasswordRequired">
+        <source>Password Required</source>
+        <translation>Cần mật khẩu</translation>
+    </message>
+    <message id="cloudPasswordProtected">
+        <source>This file is password protected</source>
+        <translation>Tệp này được bảo vệ bằng mật khẩu</translation>
+    </message>
+    <message id="cloudEnterPassword">
+        <source>Enter password...</source>
+        <translation>Nhập mật khẩu...</translation>
+    </message>
+    <message id="cloudUnlock">
+        <source>Unlock</source>
+        <translation>Mở khóa</translation>
+    </message>
+    <message id="cloudTransferReady">
+        <source>Transfer Ready</source>
+        <translation>Lượt chuyển đã sẵn sàng</translation>
+    </message>
+    <message id="cloudUploadComplete">
+        <source>Upload Complete!</source>
+        <translation>Tải lên hoàn tất!</translation>
+    </message>
+    <message id="cloudShareYourCode">
+        <source>Share your code with the receiver</source>
+        <translation>Chia sẻ mã cho người nhận</translation>
+    </message>
+    <message id="cloudClickToCopy">
+        <source>Click to copy</source>
+        <translation>Nhấp để sao chép</translation>
+    </message>
+    <message id="cloudBurnLabel">
+        <source>Burn</source>
+        <translation>Tự hủy</translation>
+    </message>
+    <message id="cloudOff">
+        <source>Off</source>
+        <translation>Tắt</translation>
+    </message>
+    <message id="cloudPassword">
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message id="cloudNone">
+        <source>None</source>
+        <translation>Không có</translation>
+    </message>
+    <message id="cloudShareCode">
+        <source>Share Code</source>
+        <translation>Chia sẻ mã</translation>
+    </message>
+    <message id="cloudShareLink">
+        <source>Share Link</source>
+        <translation>Chia sẻ liên kết</translation>
+    </message>
+    <message id="cloudStartNewTransfer">
+        <source>Start New Transfer</source>
+        <translation>Lượt chuyển mới</translation>
+    </message>
+    <message id="cloudShareFailed">
+        <source>Failed to share link. Please try again.</source>
+        <translation>Không chia sẻ được liên kết. Vui lòng thử lại.</translation>
+    </message>
+    <message id="cloudSharedToClipboard">
+        <source>Copied — paste it to share</source>
+        <translation>Đã sao chép — dán để chia sẻ</translation>
+    </message>
+    <message id="cloudScanToReceive">
+        <source>Scan to Receive</source>
+        <translation>Quét để nhận</translation>
+    </message>
+    <message id="cloudPointCamera">
+        <source>Point the camera at the QR code</source>
+        <translation>Hướng máy ảnh vào mã QR</translation>
+    </message>
+    <message id="cloudOpensAt">
+        <source>Opens at %1</source>
+        <translation>Mở tại %1</translation>
+    </message>
+    <message id="cloudTransferRoom">
+        <source>Transfer Room</source>
+        <translation>Phòng chuyển tệp</translation>
+    </message>
+    <message id="cloudTransferRooms">
+        <source>Transfer Rooms</source>
+        <translation>Các phòng chuyển tệp</translation>
+    </message>
+    <message id="cloudRoomsComingSoon">
+        <source>Coming soon — share files with multiple people in a shared room.</source>
+        <translation>Sắp ra mắt — chia sẻ tệp với nhiều người trong một phòng chung.</translation>
+    </message>
 </context>
 </TS>

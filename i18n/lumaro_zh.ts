@@ -827,5 +827,307 @@ with Lumaro open</source>
         <source>Added by address</source>
         <translation>按地址添加</translation>
     </message>
+    <message id="cloudReceiveFile">
+        <source>Receive File</source>
+        <translation>接收文件</translation>
+    </message>
+    <message id="cloudCopy">
+        <source>COPY</source>
+        <translation>复制</translation>
+    </message>
+    <message id="cloudCodeCopied">
+        <source>Code copied!</source>
+        <translation>代码已复制!</translation>
+    </message>
+    <message id="cloudUnknown">
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message id="cloudLocked">
+        <source>LOCKED</source>
+        <translation>已锁定</translation>
+    </message>
+    <message id="cloudEncrypted">
+        <source>ENCRYPTED</source>
+        <translation>已加密</translation>
+    </message>
+    <message id="cloudTransferCode">
+        <source>Transfer code</source>
+        <translation>传输代码</translation>
+    </message>
+    <message id="cloudAnonymous">
+        <source>Anonymous</source>
+        <translation>匿名</translation>
+    </message>
+    <message id="cloudExpires">
+        <source>Expires</source>
+        <translation>到期时间</translation>
+    </message>
+    <message id="cloudAfterDownload">
+        <source>After download</source>
+        <translation>下载后</translation>
+    </message>
+    <message id="cloudFileWillBeDeleted">
+        <source>File will be deleted</source>
+        <translation>文件将被删除</translation>
+    </message>
+    <message id="cloudSaveTo">
+        <source>SAVE TO</source>
+        <translation>保存到</translation>
+    </message>
+    <message id="cloudChange">
+        <source>Change</source>
+        <translation>更改</translation>
+    </message>
+    <message id="cloudChooseSaveLocation">
+        <source>Choose save location</source>
+        <translation>选择保存位置</translation>
+    </message>
+    <message id="cloudWaitingForWifi">
+        <source>Waiting for WiFi…</source>
+        <translation>正在等待 Wi-Fi…</translation>
+    </message>
+    <message id="cloudDownloadStartsOnWifi">
+        <source>Download starts automatically when WiFi connects</source>
+        <translation>连接 Wi-Fi 后将自动开始下载</translation>
+    </message>
+    <message id="cloudCancelWaiting">
+        <source>Cancel waiting</source>
+        <translation>取消等待</translation>
+    </message>
+    <message id="cloudDownloadNow">
+        <source>Download Now</source>
+        <translation>立即下载</translation>
+    </message>
+    <message id="cloudWaitForWifi">
+        <source>Wait for WiFi</source>
+        <translation>等待 Wi-Fi</translation>
+    </message>
+    <message id="cloudDownloadingKeepOpen">
+        <source>Downloading · Please keep app open</source>
+        <translation>正在下载 · 请保持应用打开</translation>
+    </message>
+    <message id="cloudSpeed">
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message id="cloudDownloadComplete">
+        <source>Download Complete</source>
+        <translation>下载完成</translation>
+    </message>
+    <message id="cloudFileSaved">
+        <source>File saved to your device</source>
+        <translation>文件已保存到你的设备</translation>
+    </message>
+    <message id="cloudOpenFile">
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message id="cloudFile">
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message id="cloudStatus">
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message id="cloudSaved">
+        <source>Saved ✓</source>
+        <translation>已保存 ✓</translation>
+    </message>
+    <message id="cloudScheduled">
+        <source>SCHEDULED</source>
+        <translation>已定时</translation>
+    </message>
+    <message id="cloudScheduledTransfer">
+        <source>Scheduled Transfer</source>
+        <translation>定时传输</translation>
+    </message>
+    <message id="cloudNotAvailableYet">
+        <source>This file isn't available yet.
+The sender scheduled it for a specific time.</source>
+        <translation>此文件暂不可用。
+发送者将其定在了特定时间。</translation>
+    </message>
+    <message id="cloudAvailableIn">
+        <source>AVAILABLE IN</source>
+        <translation>距可用还有</translation>
+    </message>
+    <message id="cloudUnlocks">
+        <source>Unlocks %1</source>
+        <translation>解锁时间 %1</translation>
+    </message>
+    <message id="cloudCode">
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message id="cloudNotifyMe">
+        <source>Notify Me When Ready</source>
+        <translation>准备好时通知我</translation>
+    </message>
+    <message id="cloudWillNotify">
+        <source>You'll be notified</source>
+        <translation>你将收到通知</translation>
+    </message>
+    <message id="cloudAvailableNow">
+        <source>Available now</source>
+        <translation>现已可用</translation>
+    </message>
+    <message id="cloudExpired">
+        <source>Expired</source>
+        <translation>已过期</translation>
+    </message>
+    <message id="cloudNotifyDisabled">
+        <source>Notification disabled — you won't be reminded</source>
+        <translation>通知已关闭 — 你不会收到提醒</translation>
+    </message>
+    <message id="cloudNotifyKeepOpen">
+        <source>Keep the app open — notification fires when the transfer unlocks</source>
+        <translation>请保持应用打开 — 传输解锁时会发出通知</translation>
+    </message>
+    <message id="cloudNotifyWhenAvailable">
+        <source>You'll be notified when the file is available</source>
+        <translation>文件可用时你将收到通知</translation>
+    </message>
+    <message id="cloudExpiredTitle">
+        <source>Transfer Expired</source>
+        <translation>传输已过期</translation>
+    </message>
+    <message id="cloudExpiredText">
+        <source>This link expired before it was downloaded. Ask the sender to create a new transfer.</source>
+        <translation>此链接在下载前已过期。请让发送者创建新的传输。</translation>
+    </message>
+    <message id="cloudBurnedTitle">
+        <source>File Burned</source>
+        <translation>文件已销毁</translation>
+    </message>
+    <message id="cloudBurnedText">
+        <source>This file was set to burn after download. It has been permanently deleted.</source>
+        <translation>此文件设置为下载后销毁，现已永久删除。</translation>
+    </message>
+    <message id="cloudBurnedStatus">
+        <source>Burned</source>
+        <translation>已销毁</translation>
+    </message>
+    <message id="cloudCancelledTitle">
+        <source>Transfer Cancelled</source>
+        <translation>传输已取消</translation>
+    </message>
+    <message id="cloudCancelledText">
+        <source>The sender cancelled this transfer. Ask them to send the file again.</source>
+        <translation>发送者取消了此传输。请让对方重新发送文件。</translation>
+    </message>
+    <message id="cloudCancelledStatus">
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message id="cloudNotFoundTitle">
+        <source>Not Found</source>
+        <translation>未找到</translation>
+    </message>
+    <message id="cloudNotFoundText">
+        <source>No transfer matched this code. Double-check it with the sender.</source>
+        <translation>没有与此代码匹配的传输。请与发送者再次核对。</translation>
+    </message>
+    <message id="cloudNotFoundStatus">
+        <source>Not found</source>
+        <translation>未找到</translation>
+    </message>
+    <message id="cloudTryAgain">
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message id="cloudPasswordRequired">
+        <source>Password Required</source>
+        <translation>需要密码</translation>
+    </message>
+    <message id="cloudPasswordProtected">
+        <source>This file is password protected</source>
+        <translation>此文件受密码保护</translation>
+    </message>
+    <message id="cloudEnterPassword">
+        <source>Enter password...</source>
+        <translation>输入密码...</translation>
+    </message>
+    <message id="cloudUnlock">
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message id="cloudTransferReady">
+        <source>Transfer Ready</source>
+        <translation>传输已就绪</translation>
+    </message>
+    <message id="cloudUploadComplete">
+        <source>Upload Complete!</source>
+        <translation>上传完成!</translation>
+    </message>
+    <message id="cloudShareYourCode">
+        <source>Share your code with the receiver</source>
+        <translation>把你的代码分享给接收者</translation>
+    </message>
+    <message id="cloudClickToCopy">
+        <source>Click to copy</source>
+        <translation>点击复制</translation>
+    </message>
+    <message id="cloudBurnLabel">
+        <source>Burn</source>
+        <translation>阅后即焚</translation>
+    </message>
+    <message id="cloudOff">
+        <source>Off</source>
+        <translation>关闭</translation>
+    </message>
+    <message id="cloudPassword">
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message id="cloudNone">
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message id="cloudShareCode">
+        <source>Share Code</source>
+        <translation>分享代码</translation>
+    </message>
+    <message id="cloudShareLink">
+        <source>Share Link</source>
+        <translation>分享链接</translation>
+    </message>
+    <message id="cloudStartNewTransfer">
+        <source>Start New Transfer</source>
+        <translation>开始新的传输</translation>
+    </message>
+    <message id="cloudShareFailed">
+        <source>Failed to share link. Please try again.</source>
+        <translation>无法分享链接。请重试。</translation>
+    </message>
+    <message id="cloudSharedToClipboard">
+        <source>Copied — paste it to share</source>
+        <translation>已复制 — 粘贴即可分享</translation>
+    </message>
+    <message id="cloudScanToReceive">
+        <source>Scan to Receive</source>
+        <translation>扫码接收</translation>
+    </message>
+    <message id="cloudPointCamera">
+        <source>Point the camera at the QR code</source>
+        <translation>将相机对准二维码</translation>
+    </message>
+    <message id="cloudOpensAt">
+        <source>Opens at %1</source>
+        <translation>在 %1 打开</translation>
+    </message>
+    <message id="cloudTransferRoom">
+        <source>Transfer Room</source>
+        <translation>传输房间</translation>
+    </message>
+    <message id="cloudTransferRooms">
+        <source>Transfer Rooms</source>
+        <translation>传输房间列表</translation>
+    </message>
+    <message id="cloudRoomsComingSoon">
+        <source>Coming soon — share files with multiple people in a shared room.</source>
+        <translation>即将推出 — 在共享房间中与多人分享文件。</translation>
+    </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@ PACKAGES=(
   qml6-module-qt5compat-graphicaleffects qml6-module-qtmultimedia qml6-module-qt-labs-platform
   qml6-module-qtcore qml6-module-qttest qml6-module-qt-labs-folderlistmodel
   # libraries
-  libboost-dev nlohmann-json3-dev libssl-dev qtkeychain-qt6-dev libzip-dev
+  libboost-dev nlohmann-json3-dev libssl-dev qtkeychain-qt6-dev libzip-dev libqrencode-dev
   # fonts that cover every script of the shipped locales
   fonts-noto-core fonts-noto-cjk fontconfig
   # test tools: independent TLS peers, namespaces, a display for screenshots

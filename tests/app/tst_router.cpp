@@ -66,12 +66,43 @@ private Q_SLOTS:
         const RouteMatch m = AppRouter::match("/room/AB%20CD");
         QVERIFY(m.found);
         QCOMPARE(m.params.value("code").toString(), QString("AB CD"));
-        QVERIFY(m.framed);
+        QVERIFY(!m.framed); // the cloud screens have their own title bar
         QVERIFY(!AppRouter::match("/splash").framed);
         QVERIFY(!AppRouter::match("/local-mode").framed);
         QVERIFY(AppRouter::match("/local-complete").framed);
         QVERIFY(AppRouter::match("/zzz").framed);   // the error page is framed
         QVERIFY(!AppRouter::match("/room/").found); // an empty parameter matches nothing
+    }
+
+    // The developer switch opens exactly the cloud receive routes, and only when it is "1".
+    void devSwitchLiftsOnlyTheCloudRedirects_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("finalLocation");
+        QTest::newRow("recipient") << QByteArray("1") << "/recipient/AB12"
+                                   << "/recipient/AB12";
+        QTest::newRow("room") << QByteArray("1") << "/room/R1"
+                              << "/room/R1";
+        QTest::newRow("transfer-code") << QByteArray("1") << "/transfer-code"
+                                       << "/transfer-code";
+        QTest::newRow("receive still home") << QByteArray("1") << "/receive"
+                                            << "/home";
+        QTest::newRow("onboarding still home") << QByteArray("1") << "/onboarding"
+                                               << "/home";
+        QTest::newRow("other value") << QByteArray("yes") << "/recipient/AB12"
+                                     << "/home";
+        QTest::newRow("zero") << QByteArray("0") << "/room/R1"
+                              << "/home";
+    }
+    void devSwitchLiftsOnlyTheCloudRedirects() {
+        QFETCH(QByteArray, value);
+        QFETCH(QString, location);
+        QFETCH(QString, finalLocation);
+        qputenv("LUMARO_DEV_ROUTES", value);
+        const RouteMatch m = AppRouter::resolve(location, false);
+        qunsetenv("LUMARO_DEV_ROUTES");
+        QCOMPARE(m.location, finalLocation);
+        if (finalLocation != "/home") QVERIFY(m.page().contains("/cloud/"));
     }
 
     void initialLocation() {

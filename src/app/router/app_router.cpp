@@ -11,9 +11,10 @@ const QList<RouteDef>& AppRouter::routes() {
         {QStringLiteral("/receive"), QStringLiteral("shell"), 1},
         {QStringLiteral("/dashboard"), QStringLiteral("shell"), 1},
         {QStringLiteral("/settings"), QStringLiteral("shell"), 2},
-        {QStringLiteral("/transfer-code"), QStringLiteral("transferCode"), -1, true},
-        {QStringLiteral("/recipient/:code"), QStringLiteral("recipient"), -1, true},
-        {QStringLiteral("/room/:code"), QStringLiteral("room"), -1, true},
+        // The cloud screens draw their own title bar.
+        {QStringLiteral("/transfer-code"), QStringLiteral("transferCode"), -1, false},
+        {QStringLiteral("/recipient/:code"), QStringLiteral("recipient"), -1, false},
+        {QStringLiteral("/room/:code"), QStringLiteral("room"), -1, false},
         {QStringLiteral("/local-mode"), QStringLiteral("localMode"), -1, false},
         {QStringLiteral("/receive-only"), QStringLiteral("receiveOnly"), -1, true},
         {QStringLiteral("/local-transfer"), QStringLiteral("localTransfer"), -1, true},
@@ -68,18 +69,26 @@ QString RouteMatch::page() const {
     if (view == QLatin1String("splash")) return base + QStringLiteral("pages/SplashScreen.qml");
     if (view == QLatin1String("shell")) return base + QStringLiteral("shell/WinShell.qml");
     if (view == QLatin1String("notFound")) return base + QStringLiteral("pages/NotFoundPage.qml");
+    if (view == QLatin1String("recipient")) return base + QStringLiteral("cloud/RecipientScreen.qml");
+    if (view == QLatin1String("transferCode")) return base + QStringLiteral("cloud/TransferCodeScreen.qml");
+    if (view == QLatin1String("room")) return base + QStringLiteral("cloud/RoomScreen.qml");
     // Screens of the dormant cloud and mobile-flavour stacks.
     return base + QStringLiteral("pages/PlaceholderPage.qml");
+}
+
+bool AppRouter::devRoutesOpen() {
+    return qEnvironmentVariableIntValue("LUMARO_DEV_ROUTES") == 1;
 }
 
 std::optional<QString> AppRouter::redirect(const QString& location, bool initializing) {
     if (initializing) return std::nullopt;
     const QString path = pathOf(location);
-    if (path == QLatin1String("/onboarding") || path == QLatin1String("/receive") ||
-        path == QLatin1String("/transfer-code"))
+    if (path == QLatin1String("/onboarding") || path == QLatin1String("/receive"))
         return QStringLiteral("/home");
-    if (path.startsWith(QLatin1String("/recipient/")) || path.startsWith(QLatin1String("/room/")))
-        return QStringLiteral("/home");
+    const bool cloud = path == QLatin1String("/transfer-code") ||
+                       path.startsWith(QLatin1String("/recipient/")) ||
+                       path.startsWith(QLatin1String("/room/"));
+    if (cloud && !devRoutesOpen()) return QStringLiteral("/home");
     return std::nullopt;
 }
 

@@ -58,6 +58,10 @@ public:
     static constexpr int kMaxRedirects = 5;
     static const QList<RouteDef>& routes();
     static RouteMatch match(const QString& location);
+    // Developer switch LUMARO_DEV_ROUTES=1: the cloud receive routes ("/recipient/…", "/room/…",
+    // "/transfer-code") open their screens instead of going home, so they can be looked at and
+    // tested. Off (the product's behaviour) unless the variable is exactly "1".
+    static bool devRoutesOpen();
     // The redirect of one location, or nothing. `initializing`: the sign-in state is still loading.
     static std::optional<QString> redirect(const QString& location, bool initializing);
     // Follows redirects (at most kMaxRedirects) and matches the final location.

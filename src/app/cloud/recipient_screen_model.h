@@ -1,0 +1,238 @@
+#pragma once
+
+#include "cloud/cloud_http_client.h"
+
+#include <functional>
+#include <optional>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+namespace lumaro {
+
+class ApiService;
+class CloudReceiveJob;
+class DownloadNotifier;
+class DownloadService;
+class HistoryNotifier;
+class PreferenceStore;
+struct CloudReceiveResult;
+
+// Whether the machine is on mobile data without Wi-Fi, and when that changes.
+class MobileDataConnectivity : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    virtual bool mobileDataOnly() = 0;
+Q_SIGNALS:
+    void changed();
+};
+
+// The platform's answer through QNetworkInformation: a cellular transport medium.
+class PlatformMobileDataConnectivity : public MobileDataConnectivity {
+    Q_OBJECT
+public:
+    explicit PlatformMobileDataConnectivity(QObject* parent = nullptr);
+    bool mobileDataOnly() override;
+};
+
+// What the recipient screen needs beyond the state container; tests replace them.
+struct RecipientScreenHooks {
+    std::function<QDateTime()> now;
+    // Made for each screen; null: the platform's.
+    std::function<MobileDataConnectivity*(QObject* parent)> connectivity;
+    // Shows a saved file in the file manager ("open on complete").
+    std::function<void(const QString& path)> reveal;
+    // Opens a saved file with its default application ("Open File").
+    std::function<void(const QString& path)> open;
+    // The computer's name for the download confirmation.
+    std::function<QString()> computerName;
+};
+
+// The recipient screen of one transfer code: fetches the transfer, counts down to its unlock
+// and expiry, downloads it (asking for a password when it has one, waiting for Wi-Fi when told
+// to), and tells the view which of its views to show with every text it needs.
+class RecipientScreenModel : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(QString code READ code WRITE setCode NOTIFY changed)
+    // "loading", "error", "scheduled" or "normal".
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(bool retrying READ retrying NOTIFY changed)
+    Q_PROPERTY(bool done READ done NOTIFY changed)
+    // "expired", "burned", "cancelled" or "notFound".
+    Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
+    Q_PROPERTY(bool hasTransfer READ hasTransfer NOTIFY changed)
+    Q_PROPERTY(QString fileName READ fileName NOTIFY changed)
+    Q_PROPERTY(QString fileExtension READ fileExtension NOTIFY changed)
+    Q_PROPERTY(QString sizeText READ sizeText NOTIFY changed)
+    Q_PROPERTY(QString typeText READ typeText NOTIFY changed)
+    Q_PROPERTY(bool burn READ burn NOTIFY changed)
+    Q_PROPERTY(bool locked READ locked NOTIFY changed)
+    Q_PROPERTY(bool encrypted READ encrypted NOTIFY changed)
+    Q_PROPERTY(QString senderName READ senderName NOTIFY changed)
+    Q_PROPERTY(QString expiryText READ expiryText NOTIFY ticked)
+    Q_PROPERTY(bool expired READ expired NOTIFY ticked)
+    Q_PROPERTY(QString chosenFolder READ chosenFolder NOTIFY changed)
+    Q_PROPERTY(bool mobileDataOnly READ mobileDataOnly NOTIFY changed)
+    Q_PROPERTY(bool waitingForWifi READ waitingForWifi NOTIFY changed)
+    Q_PROPERTY(bool downloading READ downloading NOTIFY changed)
+    Q_PROPERTY(int percent READ percent NOTIFY changed)
+    Q_PROPERTY(double progress READ progress NOTIFY changed)
+    Q_PROPERTY(QString bytesText READ bytesText NOTIFY changed)
+    Q_PROPERTY(QString speedText READ speedText NOTIFY changed)
+    Q_PROPERTY(QString etaText READ etaText NOTIFY changed)
+    Q_PROPERTY(QString progressName READ progressName NOTIFY changed)
+    Q_PROPERTY(QString savedPath READ savedPath NOTIFY changed)
+    Q_PROPERTY(bool unlockKnown READ unlockKnown NOTIFY changed)
+    Q_PROPERTY(QString unlockCountdownText READ unlockCountdownText NOTIFY ticked)
+    Q_PROPERTY(QString unlockTimeText READ unlockTimeText NOTIFY changed)
+    Q_PROPERTY(bool notifyMe READ notifyMe NOTIFY changed)
+    Q_PROPERTY(bool codeCopied READ codeCopied NOTIFY changed)
+public:
+    explicit RecipientScreenModel(QObject* parent = nullptr);
+    ~RecipientScreenModel() override;
+
+    // Null members keep the production behaviour.
+    static void setHooks(RecipientScreenHooks hooks);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    QString code() const { return m_code; }
+    void setCode(const QString& code);
+    QString view() const;
+    bool retrying() const { return m_retrying; }
+    bool done() const { return m_done; }
+    QString errorKind() const;
+    bool hasTransfer() const;
+    QString fileName() const;
+    QString fileExtension() const;
+    QString sizeText() const;
+    QString typeText() const;
+    bool burn() const;
+    bool locked() const;
+    bool encrypted() const;
+    QString senderName() const;
+    QString expiryText() const;
+    bool expired() const;
+    QString chosenFolder() const { return m_chosenFolder; }
+    bool mobileDataOnly() const { return m_mobileDataOnly; }
+    bool waitingForWifi() const { return m_waitingForWifi; }
+    bool downloading() const;
+    int percent() const;
+    double progress() const;
+    QString bytesText() const;
+    QString speedText() const;
+    QString etaText() const;
+    QString progressName() const;
+    QString savedPath() const;
+    bool unlockKnown() const { return m_unlockTime.has_value(); }
+    QString unlockCountdownText() const;
+    QString unlockTimeText() const;
+    bool notifyMe() const { return m_notifyMe; }
+    bool codeCopied() const { return m_codeCopied; }
+
+    // Texts of the views, kept here so they are tested without a view.
+    static QString expiryCountdownText(std::optional<qint64> secondsLeft);
+    static QString unlockCountdownText(qint64 secondsLeft);
+    static QString speedText(double bytesPerSecond);
+    static QString etaText(qint64 received, qint64 total, double bytesPerSecond);
+    static QString errorKindOf(const QString& reason);
+
+public Q_SLOTS:
+    void retry();
+    void startDownload();
+    void waitForWifi();
+    void cancelWaiting();
+    // A folder from the picker (a local path or a file URL).
+    void chooseFolder(const QString& folder);
+    void copyCode();
+    void toggleNotifyMe();
+    void submitPassword(const QString& password);
+    void cancelPassword();
+    void openSavedFile();
+    // "Done" and the back control: the download state starts over.
+    void resetDownload();
+
+Q_SIGNALS:
+    void changed();
+    // Once a second while a countdown runs.
+    void ticked();
+    // A message for the snack bar.
+    void message(const QString& text, int durationMs);
+    void passwordRequested();
+    void confettiRequested();
+
+private:
+    void _fetch();
+    void _onLookup(const CloudResult& result);
+    void _tick();
+    void _refreshConnectivity();
+    void _download(const QString& password);
+    void _onProgress(double fraction, qint64 received, qint64 total);
+    void _onFinished(const CloudReceiveResult& result);
+    void _onDownloadComplete(const QString& path, const QString& label);
+    QDateTime _now() const;
+    bool _pref(const char* key, bool fallback) const;
+    std::optional<qint64> _secondsToExpiry() const;
+    qint64 _secondsToUnlock() const;
+
+    ApiService* m_api = nullptr;
+    DownloadService* m_downloads = nullptr;
+    DownloadNotifier* m_download = nullptr;
+    PreferenceStore* m_store = nullptr;
+    HistoryNotifier* m_history = nullptr;
+    MobileDataConnectivity* m_connectivity = nullptr;
+    QPointer<CloudReceiveJob> m_job;
+
+    QString m_code;
+    bool m_started = false;
+    bool m_loading = true;
+    bool m_retrying = false;
+    bool m_done = false;
+    QString m_error;
+    CloudJson m_transfer;
+    QString m_chosenFolder;
+    bool m_mobileDataOnly = false;
+    bool m_waitingForWifi = false;
+    std::optional<QElapsedTimer> m_downloadStart;
+    double m_speed = 0;
+    bool m_scheduled = false;
+    std::optional<QDateTime> m_unlockTime;
+    bool m_notifyMe = false;
+    bool m_codeCopied = false;
+    QTimer m_ticker;
+    QTimer m_copiedTimer;
+    int m_fetchGeneration = 0;
+};
+
+// The last transfer code the user copied, for a banner that offers to open it.
+class ClipboardBannerSession : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString copiedTransferCode READ copiedTransferCode NOTIFY copiedTransferCodeChanged)
+public:
+    using QObject::QObject;
+    static ClipboardBannerSession* instance();
+    static ClipboardBannerSession* create(QQmlEngine*, QJSEngine*);
+
+    // Empty: none copied yet.
+    QString copiedTransferCode() const { return m_code; }
+    Q_INVOKABLE void notifyTransferCodeCopied(const QString& code);
+
+Q_SIGNALS:
+    void copiedTransferCodeChanged();
+
+private:
+    QString m_code;
+};
+
+} // namespace lumaro
