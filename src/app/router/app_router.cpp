@@ -68,6 +68,7 @@ QString RouteMatch::page() const {
     if (view == QLatin1String("splash")) return base + QStringLiteral("pages/SplashScreen.qml");
     if (view == QLatin1String("shell")) return base + QStringLiteral("shell/WinShell.qml");
     if (view == QLatin1String("notFound")) return base + QStringLiteral("pages/NotFoundPage.qml");
+    if (view == QLatin1String("receiveOnly")) return base + QStringLiteral("receive/ReceiveOnlyScreen.qml");
     // Screens of the dormant cloud and mobile-flavour stacks.
     return base + QStringLiteral("pages/PlaceholderPage.qml");
 }

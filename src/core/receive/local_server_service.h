@@ -84,6 +84,8 @@ public:
     void registerAcceptedTransfer(const IncomingTransferRequest& request);
     // The receiving user stops: every active transfer ends as cancelled.
     void cancelReceive();
+    // The same for one transfer only.
+    void cancelReceive(const QString& transferId);
     // The offered files of the first active transfer.
     QList<TransferFileInfo> activeTransferFileNames() const;
 
