@@ -11,5 +11,8 @@ int runSend(const QStringList& args);
 int runReceive(const QStringList& args);
 int runIdentity(const QStringList& args);
 int runCloud(const QStringList& args);
+// The mobile-flavour stack: "receive --mobile" and "list --gossip".
+int runMobileReceive(const QStringList& args);
+int runGossipList(const QStringList& args);
 
 } // namespace lumaro::cli

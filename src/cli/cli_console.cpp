@@ -26,6 +26,13 @@ void write(FILE* to, const QString& text) {
 
 } // namespace
 
+QString printable(const QString& text) {
+    QString out = text;
+    for (QChar& c : out)
+        if (c.category() == QChar::Other_Control) c = QChar(QChar::ReplacementCharacter);
+    return out;
+}
+
 Console& Console::instance() {
     static Console console;
     return console;

@@ -20,6 +20,10 @@ enum ExitCode {
     kExitInterrupted = 130,
 };
 
+// Text that came from a peer, made safe for a terminal: control characters (escape sequences
+// included) become U+FFFD, so a device name cannot move the cursor or rewrite earlier lines.
+QString printable(const QString& text);
+
 // Terminal output: plain lines on stdout, errors on stderr, and one progress line that is redrawn
 // in place on a terminal and written at most once a second otherwise (logs stay short).
 class Console {
