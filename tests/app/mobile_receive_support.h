@@ -78,7 +78,8 @@ public:
         const auto answer = curl("POST", "/transfer/request", QJsonDocument(body).toJson());
         const QString id = QJsonDocument::fromJson(answer.second).object().value("transferId").toString();
         if (id.isEmpty()) return nullptr;
-        if (!raised.wait(5000)) return nullptr;
+        // Usually raised already while curl ran.
+        if (raised.isEmpty() && !raised.wait(5000)) return nullptr;
         return raised.last().first().value<IncomingTransferRequestPtr>();
     }
 

@@ -126,8 +126,8 @@ private Q_SLOTS:
         QCOMPARE(sink.sounds, 1);
 
         overlay.decline();
-        QCOMPARE(receiver.result(a->transferId), QString("declined"));
         QVERIFY(!overlay.state().showing); // the next one follows in a later step
+        QCOMPARE(receiver.result(a->transferId), QString("declined"));
         QTRY_COMPARE(overlay.state().transferId, b->transferId);
         QCOMPARE(overlay.state().queued, 0);
         QCOMPARE(sink.notified, 2);
@@ -317,7 +317,7 @@ private Q_SLOTS:
     // Count, total, first three entries, and the preview's groups in their fixed order.
     void looksOfAnOffer() {
         IncomingTransferRequest r;
-        r.senderName = "Quantum Cloak";
+        r.senderName = "QUANTUM-CLOAK";
         for (const auto& [name, size] : QList<QPair<QString, qint64>>{{"b.MP4", 1048576},
                                                                       {"a.jpg", 512},
                                                                       {"notes.txt", 2048},
@@ -376,7 +376,9 @@ private Q_SLOTS:
         QCOMPARE(receiver.upload(offer->transferId, "photo.jpg", bytes(5)), 200);
         QCOMPARE(receiver.upload(offer->transferId, "song.mp3", bytes(3)), 200);
         QTRY_COMPARE(int(overlay.state().phase), int(ReceiveBannerState::Phase::receipt));
-        QCOMPARE(phases, (QList<int>{int(ReceiveBannerState::Phase::saving),
+        // 100 % while still receiving, then saving, then the receipt.
+        QCOMPARE(phases, (QList<int>{int(ReceiveBannerState::Phase::receiving),
+                                     int(ReceiveBannerState::Phase::saving),
                                      int(ReceiveBannerState::Phase::receipt)}));
 
         const ReceiveBannerState s = overlay.state();
@@ -527,12 +529,13 @@ private Q_SLOTS:
         QCOMPARE(session.state().progress, 0.0); // no total: no fraction
         QCOMPARE(session.state().fileNumber, 2); // never past the last file
         QCOMPARE(session.state().etaText, QString("—"));
-        QTest::qWait(20);
-        session._onProgress({1048576, 4 * 1048576, 0, 2, "a.bin", "t"});
-        QCOMPARE(session.state().percentText, QString("25%"));
+        QTest::qWait(50);
+        // 1 % in about 50 ms: some five seconds left.
+        session._onProgress({1048576, 100 * 1048576, 0, 2, "a.bin", "t"});
+        QCOMPARE(session.state().percentText, QString("1%"));
         QVERIFY(session.state().speedText.endsWith(" MB/s"));
         QVERIFY(session.state().etaText != QString("—"));
-        QCOMPARE(session.state().bytesText, QString("1.0 MB / 4.0 MB"));
+        QCOMPARE(session.state().bytesText, QString("1.0 MB / 100.0 MB"));
     }
 
     // While the mobile-flavour stack runs, the desktop server lends it the port and stops
@@ -644,11 +647,11 @@ private Q_SLOTS:
         MobileReceiveStack stack(deps);
         OfferSink sink;
         IncomingTransferOverlay offers(offerDeps(m_prefs, sink));
-        m_prefs->setString("lumaro_device_name", "Studio PC");
+        m_prefs->setString("lumaro_device_name", "Studio-PC");
         ReceiveOnlyScreenModel model(&stack, &offers, m_prefs);
         QCOMPARE(model.statusKey(), QString("startingEllipsis"));
         model.start();
-        QCOMPARE(model.deviceName(), QString("Studio PC"));
+        QCOMPARE(model.deviceName(), QString("Studio-PC"));
         QCOMPARE(model.initials(), QString("SP"));
         QVERIFY(model.ready());
         QCOMPARE(model.statusKey(), QString("startingEllipsis"));

@@ -16,7 +16,10 @@ MobileReceiveStack::MobileReceiveStack(Deps deps, QObject* parent) : QObject(par
         if (server) server->stop();
     };
     watch.lastError = [server] { return server ? server->lastError() : QString(); };
-    watch.port = [server] { return server && server->isRunning() ? server->port() : protocol::kHttpsPort; };
+    watch.port = [server]() -> quint16 {
+        if (!server) return protocol::kHttpsPort;
+        return server->isRunning() ? server->port() : server->listenPort();
+    };
     watch.setAnnouncing = m_d.setAnnouncing;
     m_availability = new ReceiveAvailability(std::move(watch), m_d.retryMs, this);
     connect(m_availability, &ReceiveAvailability::changed, this, &MobileReceiveStack::changed);

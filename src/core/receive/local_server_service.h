@@ -72,6 +72,8 @@ public:
     bool isRunning() const { return m_running; }
     QString lastError() const { return m_lastError; }
     quint16 port() const;
+    // The port it is set to serve, whether or not it runs.
+    quint16 listenPort() const { return m_options.port; }
     QString receiveFolder() const;
 
     IncomingTransferRequestPtr pendingOffer(const QString& transferId) const;

@@ -11,7 +11,14 @@ Popup {
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(520, parent.width - 32)
-    height: Math.min(list.contentHeight + header.height + 40, parent.height - 48)
+    // From the groups rather than the list's content height: the list only fills what it is given.
+    height: Math.min(groupsHeight + header.height + 4 + topPadding + bottomPadding, parent.height - 48)
+    readonly property real groupsHeight: {
+        let h = 0
+        for (let i = 0; i < st.groups.length; ++i)
+            h += 10 + 22 + st.groups[i].count * 34
+        return h
+    }
     padding: 20
     modal: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

@@ -319,7 +319,7 @@ Popup {
                 objectName: "receiptRows"
                 width: parent.width
                 // Whatever is left of the window once the rest of the card fits.
-                height: Math.min(contentHeight, Math.max(40, banner.parent.height - 520))
+                height: Math.min(contentHeight, Math.max(40, (banner.parent ? banner.parent.height : 0) - 520))
                 clip: true
                 interactive: contentHeight > height
                 boundsBehavior: Flickable.StopAtBounds
