@@ -25,9 +25,17 @@ using namespace lumaro;
 
 namespace {
 
+// Delegates of views have visual parents only: the search walks both trees.
+void collectNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
+    if (item->objectName() == name && !out.contains(item)) out << item;
+    for (QQuickItem* child : item->childItems())
+        collectNamed(child, name, out);
+}
+
 QList<QQuickItem*> visibleNamed(QObject* root, const QString& name) {
+    QList<QQuickItem*> all = root->findChildren<QQuickItem*>(name);
+    if (auto* item = qobject_cast<QQuickItem*>(root)) collectNamed(item, name, all);
     QList<QQuickItem*> found;
-    const auto all = root->findChildren<QQuickItem*>(name);
     for (QQuickItem* item : all)
         if (item->isVisible() && item->opacity() > 0.01 && item->width() > 0) found << item;
     return found;
@@ -134,6 +142,9 @@ private Q_SLOTS:
         offers.store = m_store;
         offers.verifySender = [](const IncomingTransferRequestPtr&, std::function<void(bool)> done) {
             QTimer::singleShot(0, [done] { done(true); });
+        };
+        offers.openProgress = [](const IncomingTransferRequestPtr& r) {
+            ReceiveProgressOverlay::instance()->show(r);
         };
         IncomingTransferOverlay::instance()->setDeps(offers);
 
