@@ -20,9 +20,9 @@ enum ExitCode {
     kExitInterrupted = 130,
 };
 
-// Text that came from a peer, made safe for a terminal: control characters (escape sequences
-// included) become U+FFFD, so a device name cannot move the cursor or rewrite earlier lines.
-QString printable(const QString& text);
+// Text that came from a peer (device, file and folder names, fingerprints), as it may be printed:
+// control and direction characters become visible escapes such as \x1b and \u202e.
+QString peerText(const QString& text);
 
 // Terminal output: plain lines on stdout, errors on stderr, and one progress line that is redrawn
 // in place on a terminal and written at most once a second otherwise (logs stay short).

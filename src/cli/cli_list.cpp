@@ -22,12 +22,8 @@ int runList(const QStringList& args) {
     parser.setApplicationDescription(QStringLiteral("Lists the Lumaro devices heard on the local network."));
     parser.addOption({QStringLiteral("wait"), QStringLiteral("Seconds to listen (default 3)."),
                       QStringLiteral("SECONDS")});
-    parser.addOption({QStringLiteral("gossip"),
-                      QStringLiteral("Use the mobile-flavour discovery, which also learns devices from "
-                                     "other devices' lists (see list --gossip --help).")});
     addDiscoveryOptions(parser);
-    if (auto exit =
-            parseCommand(parser, args, QStringLiteral("Usage: lumaro-cli list [--gossip] [--wait SECONDS]")))
+    if (auto exit = parseCommand(parser, args, QStringLiteral("Usage: lumaro-cli list [--wait SECONDS]")))
         return *exit;
     bool ok = true;
     double seconds = 3;
@@ -62,16 +58,14 @@ int runList(const QStringList& args) {
     }
     qsizetype nameWidth = 4;
     for (const LocalDevice& d : devices)
-        nameWidth = qMax(nameWidth, printable(d.name).size());
+        nameWidth = qMax(nameWidth, d.name.size());
     out.line(padded(QStringLiteral("NAME"), nameWidth + 2) + padded(QStringLiteral("ADDRESS"), 22) +
              padded(QStringLiteral("PLATFORM"), 10) + QStringLiteral("FINGERPRINT"));
     for (const LocalDevice& d : devices) {
         const QString address =
             d.port == protocol::kHttpsPort ? d.address : QStringLiteral("%1:%2").arg(d.address).arg(d.port);
-        const QString fingerprint =
-            d.fingerprintText().isEmpty() ? QStringLiteral("-") : printable(d.fingerprintText());
-        out.line(padded(printable(d.name), nameWidth + 2) + padded(address, 22) +
-                 padded(printable(d.platform), 10) + fingerprint);
+        const QString fingerprint = d.fingerprintText().isEmpty() ? QStringLiteral("-") : d.fingerprintText();
+        out.line(padded(d.name, nameWidth + 2) + padded(address, 22) + padded(d.platform, 10) + fingerprint);
     }
     return kExitOk;
 }

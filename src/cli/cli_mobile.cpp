@@ -98,7 +98,7 @@ public:
         }
         if (m_options.discovery) m_discovery.start();
         out.line(QStringLiteral("Receiving (mobile flavour) as %1 on port %2")
-                     .arg(printable(m_options.name))
+                     .arg(peerText(m_options.name))
                      .arg(m_server.port()));
         out.line(QStringLiteral("Fingerprint: %1").arg(TlsCertService::instance().fingerprint()));
         out.line(
@@ -131,10 +131,10 @@ private:
         Console& out = Console::instance();
         const QString fingerprint = request->senderFingerprint.value_or(QString());
         out.line(QString());
-        out.line(QStringLiteral("Offer from %1 at %2")
-                     .arg(printable(request->senderName), request->senderAddress));
+        out.line(
+            QStringLiteral("Offer from %1 at %2").arg(peerText(request->senderName), request->senderAddress));
         out.line(QStringLiteral("  fingerprint: %1")
-                     .arg(fingerprint.isEmpty() ? QStringLiteral("(none)") : printable(fingerprint)));
+                     .arg(fingerprint.isEmpty() ? QStringLiteral("(none)") : peerText(fingerprint)));
         const auto& files = request->files;
         out.line(QStringLiteral("  %1 file%2, %3:")
                      .arg(files.size())
@@ -143,7 +143,7 @@ private:
         for (qsizetype i = 0; i < files.size() && i < kMaxListedFiles; ++i)
             out.line(QStringLiteral("    %1  %2")
                          .arg(transfer_texts::sizeText(files[i].size).rightJustified(10),
-                              printable(files[i].name)));
+                              peerText(files[i].name)));
         if (files.size() > kMaxListedFiles)
             out.line(QStringLiteral("    … and %1 more").arg(files.size() - kMaxListedFiles));
         if (!fingerprint.isEmpty() && m_options.trusted.contains(normalizedFingerprint(fingerprint))) {
@@ -233,7 +233,7 @@ private:
             line += QStringLiteral("  ") +
                     transfer_texts::speedText(double(p.bytesReceived) / seconds / 1048576.0);
         if (p.totalFiles > 1) line += QStringLiteral("  [%1/%2]").arg(p.fileIndex + 1).arg(p.totalFiles);
-        if (!p.currentFileName.isEmpty()) line += QStringLiteral("  ") + printable(p.currentFileName);
+        if (!p.currentFileName.isEmpty()) line += QStringLiteral("  ") + peerText(p.currentFileName);
         Console::instance().progress(line);
     }
 
@@ -248,7 +248,7 @@ private:
                 all = false;
                 m_keepReceiveFolder = true;
                 out.error(QStringLiteral("could not file %1: it stays in %2")
-                              .arg(printable(QFileInfo(path).fileName()),
+                              .arg(peerText(QFileInfo(path).fileName()),
                                    QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
             }
         }
@@ -508,7 +508,7 @@ int runGossipList(const QStringList& args) {
     }
     qsizetype nameWidth = 4;
     for (const auto& [d, source] : devices)
-        nameWidth = qMax(nameWidth, printable(d.name).size());
+        nameWidth = qMax(nameWidth, peerText(d.name).size());
     out.line(padded(QStringLiteral("NAME"), nameWidth + 2) + padded(QStringLiteral("ADDRESS"), 22) +
              padded(QStringLiteral("PLATFORM"), 10) + padded(QStringLiteral("VIA"), 8) +
              QStringLiteral("FINGERPRINT"));
@@ -516,10 +516,9 @@ int runGossipList(const QStringList& args) {
         const QString address =
             d.port == protocol::kHttpsPort ? d.address : QStringLiteral("%1:%2").arg(d.address).arg(d.port);
         const QString fingerprint =
-            d.fingerprintText().isEmpty() ? QStringLiteral("-") : printable(d.fingerprintText());
+            d.fingerprintText().isEmpty() ? QStringLiteral("-") : peerText(d.fingerprintText());
         out.line(
-            padded(printable(d.name), nameWidth + 2) + padded(address, 22) +
-            padded(printable(d.platform), 10) +
+            padded(peerText(d.name), nameWidth + 2) + padded(address, 22) + padded(peerText(d.platform), 10) +
             padded(source == PeerTable::Source::gossip ? QStringLiteral("gossip") : QStringLiteral("heard"),
                    8) +
             fingerprint);

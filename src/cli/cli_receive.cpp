@@ -115,30 +115,29 @@ private:
         Console& out = Console::instance();
         const QString fingerprint = request->senderFingerprint.value_or(QString());
         out.line(QString());
-        out.line(
-            QStringLiteral("Offer from %1%2")
-                .arg(printable(request->senderName), request->senderAddress.isEmpty()
-                                                         ? QString()
-                                                         : QStringLiteral(" at ") + request->senderAddress));
+        out.line(QStringLiteral("Offer from %1%2")
+                     .arg(request->senderName, request->senderAddress.isEmpty()
+                                                   ? QString()
+                                                   : QStringLiteral(" at ") + request->senderAddress));
         out.line(QStringLiteral("  fingerprint: %1")
                      .arg(fingerprint.isEmpty() ? QStringLiteral("(none)") : fingerprint));
         const auto& files = request->files;
         const QString total = WinReceiveNotifier::sizeText(request->totalSize());
         if (files.size() == 1 && files.first().type == QLatin1String("text/plain")) {
-            out.line(QStringLiteral("  Text message \"%1\", %2").arg(printable(files.first().name), total));
+            out.line(QStringLiteral("  Text message \"%1\", %2").arg(files.first().name, total));
         } else {
-            const QString what = request->transferKind == std::optional<QString>(QStringLiteral("folder"))
-                                     ? QStringLiteral("folder \"%1\", ")
-                                           .arg(printable(request->folderName.value_or(QString())))
-                                     : QString();
+            const QString what =
+                request->transferKind == std::optional<QString>(QStringLiteral("folder"))
+                    ? QStringLiteral("folder \"%1\", ").arg(request->folderName.value_or(QString()))
+                    : QString();
             out.line(QStringLiteral("  %1%2 file%3, %4:")
                          .arg(what)
                          .arg(files.size())
                          .arg(files.size() == 1 ? QString() : QStringLiteral("s"), total));
             for (qsizetype i = 0; i < files.size() && i < kMaxListedFiles; ++i)
-                out.line(QStringLiteral("    %1  %2")
-                             .arg(WinReceiveNotifier::sizeText(files[i].size).rightJustified(10),
-                                  printable(files[i].name)));
+                out.line(
+                    QStringLiteral("    %1  %2")
+                        .arg(WinReceiveNotifier::sizeText(files[i].size).rightJustified(10), files[i].name));
             if (files.size() > kMaxListedFiles)
                 out.line(QStringLiteral("    … and %1 more").arg(files.size() - kMaxListedFiles));
         }
@@ -333,9 +332,6 @@ int runReceive(const QStringList& args) {
                       QStringLiteral("N")});
     parser.addOption(
         {QStringLiteral("no-discovery"), QStringLiteral("Do not announce this device; serve only.")});
-    parser.addOption({QStringLiteral("mobile"),
-                      QStringLiteral("Run the mobile-flavour stack instead (gossip discovery, its receive "
-                                     "server; see receive --mobile --help).")});
     parser.addOption(
         {QStringLiteral("once"), QStringLiteral("Exit after the first offer has been handled.")});
     parser.addOption({QStringLiteral("answer-timeout"),
