@@ -5,11 +5,14 @@
 #include "cli_console.h"
 #include "cloud/file_save_service.h"
 #include "discovery/local_discovery_service.h"
+#include "history/history_notifier.h"
 #include "identity/device_name_utils.h"
 #include "identity/tls_cert_service.h"
 #include "receive/local_server_service.h"
 #include "send/transfer_texts.h"
 #include "storage/preference_store.h"
+#include "storage/secure_store.h"
+#include "util/file_kinds.h"
 
 #include <memory>
 #include <QCoreApplication>
@@ -19,6 +22,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 
 namespace lumaro::cli {
 
@@ -238,12 +242,13 @@ private:
     }
 
     // Moves what arrived out of the receive folder; false when any file could not be moved.
-    bool file(const QStringList& paths) {
+    bool file(const QStringList& paths, QList<FileSaveResult>* filed = nullptr) {
         Console& out = Console::instance();
         bool all = true;
         for (const QString& path : paths) {
             if (const auto saved = m_saver.saveFile(path)) {
                 out.line(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(saved->savedPath)));
+                if (filed) filed->append(*saved);
             } else {
                 all = false;
                 m_keepReceiveFolder = true;
@@ -264,7 +269,41 @@ private:
                      .arg(e.savedPaths.size())
                      .arg(e.savedPaths.size() == 1 ? QString() : QStringLiteral("s"),
                           transfer_texts::sizeText(total), transfer_texts::durationText(m_clock.elapsed())));
-        next(file(e.savedPaths));
+        QList<FileSaveResult> filed;
+        const bool all = file(e.savedPaths, &filed);
+        recordHistory(filed, e.files, m_receiving->senderName);
+        next(all);
+    }
+
+    // The same records as the app's receive-only screen writes: one per filed file.
+    void recordHistory(const QList<FileSaveResult>& filed, const QList<TransferFileInfo>& offered,
+                       const QString& senderName) {
+        if (filed.isEmpty()) return;
+        if (PreferenceStore::instance().getBool(QStringLiteral("sec_hideHistory")).value_or(false)) return;
+        if (!m_history)
+            m_history =
+                std::make_unique<HistoryNotifier>(SecureStore::instance(), PreferenceStore::instance(), 0);
+        const qint64 total = totalSizeOf(offered);
+        const int n = int(filed.size());
+        QList<TransferItem> items;
+        for (int i = 0; i < n; ++i) {
+            TransferItem item;
+            item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            item.fileName = filed[i].fileName;
+            item.fileSize =
+                transfer_texts::sizeText(i < offered.size() ? offered[i].size : total / qBound(1, n, 999));
+            item.fileType = file_kinds::extensionOf(filed[i].fileName);
+            item.mode = HistoryMode::local;
+            item.status = HistoryStatus::received;
+            item.timestamp = QDateTime::currentDateTime();
+            item.senderName = senderName;
+            items << item;
+        }
+        HistoryNotifier* history = m_history.get();
+        history->whenLoaded([history, items] {
+            for (const TransferItem& item : items)
+                history->addTransfer(item);
+        });
     }
 
     void onCancelled(const TransferCancelledEvent& e) {
@@ -315,7 +354,8 @@ private:
     // A declined offer is reported to its sender when it next asks: serve until it has asked (for
     // a few seconds at most).
     void waitThenExit(int code) {
-        const bool answerWaiting = !m_answered.isEmpty() && m_server.pendingOffer(m_answered);
+        const bool answerWaiting = (!m_answered.isEmpty() && m_server.pendingOffer(m_answered)) ||
+                                   (m_history && !m_history->isLoaded()); // records still to add
         const qint64 grace = code == kExitInterrupted ? 500 : 0;
         if ((answerWaiting && m_quitClock.elapsed() < kCollectionWaitMs) || m_quitClock.elapsed() < grace) {
             QTimer::singleShot(50, this, [this, code] { waitThenExit(code); });
@@ -333,6 +373,7 @@ private:
     FileSaveService& m_saver;
     LocalDiscoveryService m_discovery;
     LocalServerService m_server;
+    std::unique_ptr<HistoryNotifier> m_history; // written out when it goes, at the latest
     SignalWatcher m_watcher;
     StdinReader m_input;
     QTimer m_countdown;

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -178,6 +181,23 @@ private Q_SLOTS:
         QCOMPARE(sha256Of(save + "/R_sum_.pdf"), sha256Of(src + "/Résumé.pdf"));
         QVERIFY2(receiver.text().contains("Saved " + QDir(save).filePath("R_sum_.pdf")), qPrintable(both));
         QCOMPARE(QDir(save).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        // One history record per filed file, as the app writes them.
+        QFile store(m_dir.filePath("receiver") + "/data/Lumaro/Lumaro/secure-store.json");
+        QVERIFY(store.open(QIODevice::ReadOnly));
+        const QJsonArray history = QJsonDocument::fromJson(QJsonDocument::fromJson(store.readAll())
+                                                               .object()
+                                                               .value("transfer_history")
+                                                               .toString()
+                                                               .toUtf8())
+                                       .array();
+        QCOMPARE(history.size(), 2);
+        QStringList names;
+        for (const auto& entry : history) {
+            QCOMPARE(entry.toObject().value("senderName").toString(), QString("CLI-SENDER"));
+            names << entry.toObject().value("fileName").toString();
+        }
+        names.sort();
+        QCOMPARE(names, (QStringList{"R_sum_.pdf", "photo.jpg"}));
     }
 
 private:
