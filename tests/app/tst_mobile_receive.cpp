@@ -214,6 +214,16 @@ private Q_SLOTS:
         const auto c = receiver.offer("C", {{"c.txt", 1}});
         overlay.show(nullptr, c);
         QCOMPARE(receiver.result(c->transferId), QString("declined"));
+
+        // The screen goes while its offer is shown: the banner goes with it, the offer declined.
+        auto leaving = std::make_unique<QObject>();
+        const auto d = receiver.offer("D", {{"d.txt", 1}});
+        QVERIFY(d);
+        overlay.show(leaving.get(), d);
+        QTRY_VERIFY(overlay.state().showing);
+        leaving.reset();
+        QVERIFY(!overlay.state().showing);
+        QCOMPARE(receiver.result(d->transferId), QString("declined"));
     }
 
     // Taken without asking only when the switch is on, the sender is remembered under exactly

@@ -184,6 +184,15 @@ void IncomingTransferOverlay::_showNow(const Pair& pair) {
                                    if (m_d.cancelNotification) m_d.cancelNotification();
                                });
     }
+    // The screen that listens for offers went away with this one open: nobody can answer it.
+    disconnect(m_screenGone);
+    m_screenGone = connect(pair.context, &QObject::destroyed, this, [this] {
+        const IncomingTransferRequestPtr request = m_current.request;
+        if (!request) return;
+        dismiss();
+        if (m_d.cancelNotification) m_d.cancelNotification();
+        request->decline();
+    });
     if (m_d.notifyRequest)
         m_d.notifyRequest(int(pair.request->files.size()), pair.request->senderName,
                           transfer_texts::sizeText(pair.request->totalSize()));
@@ -198,6 +207,7 @@ void IncomingTransferOverlay::dismiss() {
     m_expiry.stop();
     m_tick.stop();
     disconnect(m_withdrawal);
+    disconnect(m_screenGone);
     m_current = {};
     m_previewOpen = false;
     m_showing = false;

@@ -166,6 +166,7 @@ private:
     bool m_showing = false;
     bool m_previewOpen = false;
     QMetaObject::Connection m_withdrawal;
+    QMetaObject::Connection m_screenGone;
     QTimer m_expiry;
     QTimer m_tick;
     QElapsedTimer m_shownFor;
