@@ -1129,5 +1129,121 @@ The sender scheduled it for a specific time.</source>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>قريبًا — شارك الملفات مع عدة أشخاص في غرفة مشتركة.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>الاستلام فقط</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>جارٍ البدء...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>في انتظار أن يرسل إليك أحدهم ملفات...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>قيد البث</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>إيقاف البث</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>تم استلام %1 ملف</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>تم استلام %1 ملفات</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 ملف</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>معاينة جميع الملفات (%1)</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>أنا</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>التقدّم</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>السرعة</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>جارٍ حفظ الملفات...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>جارٍ الحفظ...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>لقد ألغيت هذا النقل.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>توقّف النقل قبل وصول جميع الملفات.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>الملفات المستلمة</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>حُفظت في</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>مدة النقل</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>نقل في أقل من ثانية</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>البيانات المستخدمة</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>صفر</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>تعذّر الحفظ</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>الصور</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>الفيديوهات</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>الصوت</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>المستندات</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>الأرشيفات</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>أخرى</translation>
+    </message>
 </context>
 </TS>

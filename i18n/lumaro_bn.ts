@@ -1129,5 +1129,121 @@ The sender scheduled it for a specific time.</source>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>শীঘ্রই আসছে — একটি শেয়ার্ড রুমে একাধিক মানুষের সঙ্গে ফাইল শেয়ার করুন।</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>শুধু গ্রহণ</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>শুরু হচ্ছে...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>কেউ আপনাকে ফাইল পাঠানোর অপেক্ষায়...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>সম্প্রচার চলছে</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>সম্প্রচার বন্ধ করুন</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1টি ফাইল পাওয়া গেছে</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1টি ফাইল পাওয়া গেছে</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1টি ফাইল</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>সব %1টি ফাইল দেখুন</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>আমি</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>অগ্রগতি</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>গতি</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>ফাইল সংরক্ষণ হচ্ছে...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>সংরক্ষণ হচ্ছে...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>আপনি এই স্থানান্তর বাতিল করেছেন।</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>সব ফাইল আসার আগেই স্থানান্তর থেমে গেছে।</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>প্রাপ্ত ফাইল</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>সংরক্ষিত স্থান</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>স্থানান্তরের সময়</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>&lt; ১ সে. স্থানান্তর</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>ব্যবহৃত ডেটা</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>শূন্য</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>সংরক্ষণ ব্যর্থ</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>ছবি</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>ভিডিও</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>অডিও</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>নথি</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>আর্কাইভ</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>অন্যান্য</translation>
+    </message>
 </context>
 </TS>

@@ -1131,5 +1131,121 @@ Odesílatel ho naplánoval na určitý čas.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Již brzy — sdílejte soubory s více lidmi ve společné místnosti.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Pouze příjem</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Spouštění...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Čekám, až vám někdo pošle soubory...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Viditelné</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Ukončit vysílání</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>Přijat %1 soubor</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>Přijato souborů: %1</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 soubor</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Náhled všech souborů (%1)</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Já</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Průběh</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Ukládání souborů...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Ukládání...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Tento přenos jste zrušili.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Přenos se zastavil dříve, než dorazily všechny soubory.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Přijaté soubory</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Uloženo do</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Doba přenosu</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Přenos &lt; 1 s</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Spotřeba dat</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Nula</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Uložení se nezdařilo</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Obrázky</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Videa</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Zvuk</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Dokumenty</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Archivy</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Ostatní</translation>
+    </message>
 </context>
 </TS>

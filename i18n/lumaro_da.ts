@@ -1134,5 +1134,121 @@ Afsenderen har planlagt den til et bestemt tidspunkt.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Kommer snart — del filer med flere personer i et fælles rum.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Kun modtag</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Starter...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Venter på, at nogen sender dig filer...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Synlig</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Stop udsendelse</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 fil modtaget</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 filer modtaget</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 fil</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Se alle %1 filer</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Mig</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Fremskridt</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Hastighed</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Gemmer filer...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Gemmer...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Du annullerede denne overførsel.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Overførslen stoppede, før alle filer var ankommet.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Modtagne filer</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Gemt i</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Overførselstid</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Overførsel &lt; 1 s</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Dataforbrug</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Nul</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Kunne ikke gemme</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Billeder</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Videoer</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Lyd</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Dokumenter</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Arkiver</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
 </context>
 </TS>

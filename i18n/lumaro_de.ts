@@ -1136,5 +1136,123 @@ Der Absender hat sie für einen bestimmten Zeitpunkt geplant.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Demnächst — teile Dateien mit mehreren Personen in einem gemeinsamen Raum.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Nur empfangen</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Wird gestartet...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Warte darauf, dass dir jemand Dateien sendet...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Sichtbarkeit beenden</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 Datei empfangen</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 Dateien empfangen</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 Datei</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Alle %1 Dateien ansehen</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Ich</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Dateien werden gespeichert...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Wird gespeichert...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Du hast diese Übertragung abgebrochen.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Die Übertragung endete, bevor alle Dateien ankamen.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Empfangene Dateien</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Gespeichert in</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Übertragungsdauer</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>&lt; 1 s Übertragung</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Datenverbrauch</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Speichern fehlgeschlagen</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Videos</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Audio</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Archive</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
 </context>
 </TS>

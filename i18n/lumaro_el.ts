@@ -1130,5 +1130,121 @@ The sender scheduled it for a specific time.</source>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Σύντομα — μοιραστείτε αρχεία με πολλά άτομα σε κοινή αίθουσα.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Μόνο λήψη</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Εκκίνηση...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Αναμονή για κάποιον να σας στείλει αρχεία...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Ορατό</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Διακοπή μετάδοσης</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>Ελήφθη %1 αρχείο</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>Ελήφθησαν %1 αρχεία</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 αρχείο</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Προεπισκόπηση όλων των %1 αρχείων</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Εγώ</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Πρόοδος</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Ταχύτητα</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Αποθήκευση αρχείων...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Αποθήκευση...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Ακυρώσατε αυτή τη μεταφορά.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Η μεταφορά σταμάτησε πριν φτάσουν όλα τα αρχεία.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Ληφθέντα αρχεία</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Αποθηκεύτηκε σε</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Χρόνος μεταφοράς</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Μεταφορά &lt; 1 δευτ.</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Χρήση δεδομένων</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Μηδέν</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Η αποθήκευση απέτυχε</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Εικόνες</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Βίντεο</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Ήχος</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Έγγραφα</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Αρχειοθήκες</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Άλλα</translation>
+    </message>
 </context>
 </TS>

@@ -1129,5 +1129,121 @@ The sender scheduled it for a specific time.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Coming soon — share files with multiple people in a shared room.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Receive Only</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Starting...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Waiting for someone to send you files...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Broadcasting</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Stop Broadcasting</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 file received</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 files received</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 file</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Preview all %1 files</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Me</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Saving files...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Saving...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>You cancelled this transfer.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>The transfer stopped before all files arrived.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Files Received</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Saved to</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Transfer Time</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>&lt; 1s transfer</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Data Used</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Save failed</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Archives</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
 </context>
 </TS>

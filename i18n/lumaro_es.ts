@@ -1132,5 +1132,122 @@ El remitente lo programó para una hora concreta.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Próximamente — comparte archivos con varias personas en una sala común.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Solo recibir</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Esperando a que alguien te envíe archivos...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Visible</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Dejar de emitir</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 archivo recibido</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 archivos recibidos</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 archivo</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Ver los %1 archivos</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Yo</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Guardando archivos...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Guardando...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Cancelaste esta transferencia.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>La transferencia se detuvo antes de que llegaran todos los archivos.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Archivos recibidos</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Guardado en</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Tiempo de transferencia</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Transferencia &lt; 1 s</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Datos usados</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Cero</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Error al guardar</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Audio</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Archivos comprimidos</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
 </context>
 </TS>

@@ -1130,5 +1130,121 @@ Lähettäjä ajasti sen tiettyyn aikaan.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Tulossa pian — jaa tiedostoja usean ihmisen kanssa yhteisessä huoneessa.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Vain vastaanotto</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Käynnistetään...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Odotetaan, että joku lähettää sinulle tiedostoja...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Näkyvissä</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Lopeta lähetys</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 tiedosto vastaanotettu</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 tiedostoa vastaanotettu</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 tiedosto</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Esikatsele kaikki %1 tiedostoa</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Minä</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Edistyminen</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Nopeus</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Tallennetaan tiedostoja...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Tallennetaan...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Peruutit tämän siirron.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Siirto pysähtyi ennen kuin kaikki tiedostot saapuivat.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Vastaanotetut tiedostot</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Tallennettu kohteeseen</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Siirron kesto</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Siirto &lt; 1 s</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Datan käyttö</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Nolla</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Tallennus epäonnistui</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Kuvat</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Videot</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Ääni</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Asiakirjat</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Arkistot</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Muut</translation>
+    </message>
 </context>
 </TS>

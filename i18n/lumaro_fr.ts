@@ -1134,5 +1134,125 @@ L'expéditeur l'a programmé pour une heure précise.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Bientôt — partagez des fichiers avec plusieurs personnes dans une salle commune.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Réception seule</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Démarrage...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>En attente de quelqu’un qui vous envoie des fichiers...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Visible</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Arrêter la diffusion</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 fichier reçu</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 fichiers reçus</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 fichier</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Voir les %1 fichiers</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Moi</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Enregistrement des fichiers...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Enregistrement...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Vous avez annulé ce transfert.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Le transfert s’est arrêté avant l’arrivée de tous les fichiers.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Fichiers reçus</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Enregistré dans</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Durée du transfert</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Transfert &lt; 1 s</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Données utilisées</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Échec de l’enregistrement</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Images</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Vidéos</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Audio</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Documents</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Archives</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Autres</translation>
+    </message>
 </context>
 </TS>

@@ -1129,5 +1129,121 @@ The sender scheduled it for a specific time.</source>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>जल्द आ रहा है — एक साझा रूम में कई लोगों के साथ फ़ाइलें साझा करें।</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>केवल प्राप्त करें</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>शुरू हो रहा है...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>किसी के आपको फ़ाइलें भेजने की प्रतीक्षा...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>प्रसारण जारी</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>प्रसारण बंद करें</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 फ़ाइल प्राप्त हुई</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 फ़ाइलें प्राप्त हुईं</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 फ़ाइल</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>सभी %1 फ़ाइलें देखें</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>मैं</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>प्रगति</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>गति</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>फ़ाइलें सहेजी जा रही हैं...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>सहेजा जा रहा है...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>आपने यह स्थानांतरण रद्द किया।</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>सभी फ़ाइलें आने से पहले स्थानांतरण रुक गया।</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>प्राप्त फ़ाइलें</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>यहाँ सहेजा गया</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>स्थानांतरण समय</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>&lt; 1 से. स्थानांतरण</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>उपयोग किया गया डेटा</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>शून्य</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>सहेजना विफल</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>चित्र</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>वीडियो</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>ऑडियो</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>दस्तावेज़</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>आर्काइव</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>अन्य</translation>
+    </message>
 </context>
 </TS>

@@ -1130,5 +1130,121 @@ A küldő egy adott időpontra ütemezte.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Hamarosan — ossza meg fájljait több emberrel egy közös szobában.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Csak fogadás</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Indítás...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Várakozás arra, hogy valaki fájlokat küldjön...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Látható</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Sugárzás leállítása</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 fájl fogadva</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 fájl fogadva</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 fájl</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Mind a(z) %1 fájl megtekintése</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Én</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Folyamat</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Sebesség</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Fájlok mentése...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Mentés...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Megszakítottad ezt az átvitelt.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Az átvitel leállt, mielőtt minden fájl megérkezett.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Fogadott fájlok</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Mentve ide</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Átviteli idő</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Átvitel &lt; 1 mp</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Adathasználat</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Nulla</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>A mentés sikertelen</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Képek</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Videók</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Hang</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Dokumentumok</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Archívumok</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Egyéb</translation>
+    </message>
 </context>
 </TS>

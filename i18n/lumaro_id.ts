@@ -1134,5 +1134,123 @@ Pengirim menjadwalkannya untuk waktu tertentu.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Segera hadir — bagikan file dengan banyak orang di ruang bersama.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Hanya terima</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Memulai...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Menunggu seseorang mengirimi Anda file...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Terlihat</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Hentikan siaran</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 file diterima</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 file diterima</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>%1 file</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Pratinjau semua %1 file</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Saya</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Kemajuan</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Kecepatan</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Menyimpan file...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Menyimpan...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Anda membatalkan transfer ini.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Transfer berhenti sebelum semua file tiba.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>File diterima</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Disimpan di</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Waktu transfer</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Transfer &lt; 1 dtk</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Data terpakai</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Nol</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Gagal menyimpan</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Gambar</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Audio</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Dokumen</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Arsip</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Lainnya</translation>
+    </message>
 </context>
 </TS>

@@ -1135,5 +1135,124 @@ Il mittente lo ha programmato per un orario preciso.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Presto disponibile — condividi file con più persone in una stanza comune.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Solo ricezione</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Avvio...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>In attesa che qualcuno ti invii file...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Visibile</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Interrompi trasmissione</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 file ricevuto</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 file ricevuti</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>%1 file</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Anteprima di tutti i %1 file</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Io</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Velocità</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Salvataggio dei file...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Salvataggio...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Hai annullato questo trasferimento.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Il trasferimento si è interrotto prima che arrivassero tutti i file.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>File ricevuti</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Salvato in</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Durata del trasferimento</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Trasferimento &lt; 1 s</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Dati usati</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Zero</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Immagini</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Audio</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Archivi</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Altro</translation>
+    </message>
 </context>
 </TS>

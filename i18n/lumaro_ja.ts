@@ -1129,5 +1129,121 @@ The sender scheduled it for a specific time.</source>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>近日公開 — 共有ルームで複数の人とファイルを共有できます。</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>受信のみ</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>起動中...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>ファイルが送られてくるのを待っています...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>公開中</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>公開を停止</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 件のファイルを受信</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 件のファイルを受信</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 件のファイル</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>%1 件のファイルをすべて表示</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>自分</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>進捗</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>ファイルを保存中...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>保存中...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>この転送をキャンセルしました。</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>すべてのファイルが届く前に転送が止まりました。</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>受信したファイル</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>保存先</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>転送時間</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>1 秒未満の転送</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>データ使用量</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>ゼロ</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>保存に失敗しました</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>画像</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>動画</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>オーディオ</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>ドキュメント</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>アーカイブ</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>その他</translation>
+    </message>
 </context>
 </TS>

@@ -1129,5 +1129,121 @@ The sender scheduled it for a specific time.</source>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>곧 제공 — 공유 룸에서 여러 사람과 파일을 나누세요.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>받기 전용</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>시작하는 중...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>누군가 파일을 보내기를 기다리는 중...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>공개 중</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>공개 중지</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>파일 %1개 받음</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>파일 %1개 받음</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>파일 %1개</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>파일 %1개 모두 미리 보기</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>나</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>진행률</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>속도</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>파일 저장 중...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>저장 중...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>이 전송을 취소했습니다.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>모든 파일이 도착하기 전에 전송이 중단되었습니다.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>받은 파일</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>저장 위치</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>전송 시간</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>1초 미만 전송</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>사용한 데이터</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>없음</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>저장 실패</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>이미지</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>동영상</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>오디오</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>문서</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>압축 파일</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>기타</translation>
+    </message>
 </context>
 </TS>

@@ -1133,5 +1133,122 @@ Pengirim menjadualkannya pada masa tertentu.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Akan datang — kongsi fail dengan ramai orang dalam bilik bersama.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Terima sahaja</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Sedang bermula...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Menunggu seseorang menghantar fail kepada anda...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Kelihatan</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Henti siaran</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 fail diterima</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 fail diterima</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 fail</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Pratonton semua %1 fail</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Saya</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Kemajuan</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Kelajuan</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Menyimpan fail...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Menyimpan...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Anda membatalkan pemindahan ini.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Pemindahan terhenti sebelum semua fail tiba.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Fail diterima</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Disimpan di</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Masa pemindahan</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Pemindahan &lt; 1 saat</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Data digunakan</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Sifar</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Gagal menyimpan</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Imej</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Audio</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Dokumen</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Arkib</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Lain-lain</translation>
+    </message>
 </context>
 </TS>

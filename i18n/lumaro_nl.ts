@@ -1135,5 +1135,122 @@ De afzender heeft het voor een bepaald tijdstip gepland.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Binnenkort — deel bestanden met meerdere mensen in een gedeelde ruimte.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Alleen ontvangen</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Bezig met starten...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Wachten tot iemand je bestanden stuurt...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Zichtbaar</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Stoppen met uitzenden</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 bestand ontvangen</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 bestanden ontvangen</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 bestand</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Alle %1 bestanden bekijken</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Ik</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Snelheid</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Bestanden opslaan...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Opslaan...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Je hebt deze overdracht geannuleerd.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>De overdracht stopte voordat alle bestanden binnen waren.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Ontvangen bestanden</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Opgeslagen in</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Overdrachtstijd</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Overdracht &lt; 1 s</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Dataverbruik</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Nul</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Opslaan mislukt</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Video's</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Audio</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Documenten</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Archieven</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Overig</translation>
+    </message>
 </context>
 </TS>

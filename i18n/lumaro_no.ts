@@ -1132,5 +1132,121 @@ Avsenderen har planlagt den til et bestemt tidspunkt.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Kommer snart — del filer med flere personer i et felles rom.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Bare motta</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Starter...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Venter på at noen sender deg filer...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Synlig</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Stopp kringkasting</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 fil mottatt</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 filer mottatt</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 fil</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Forhåndsvis alle %1 filene</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Meg</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Fremdrift</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Lagrer filer...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Lagrer...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Du avbrøt denne overføringen.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Overføringen stoppet før alle filene kom frem.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Mottatte filer</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Lagret i</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Overføringstid</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Overføring &lt; 1 s</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Databruk</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Null</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Kunne ikke lagre</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Videoer</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Lyd</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Dokumenter</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Arkiver</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Annet</translation>
+    </message>
 </context>
 </TS>

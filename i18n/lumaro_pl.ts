@@ -1131,5 +1131,122 @@ Nadawca zaplanował go na określoną godzinę.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Wkrótce — udostępniaj pliki wielu osobom we wspólnym pokoju.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Tylko odbiór</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Uruchamianie...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Czekam, aż ktoś wyśle Ci pliki...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Widoczny</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Zatrzymaj nadawanie</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>Odebrano %1 plik</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>Odebrano plików: %1</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 plik</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Podgląd wszystkich plików (%1)</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Ja</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Prędkość</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Zapisywanie plików...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Zapisywanie...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Anulowałeś ten transfer.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Transfer zatrzymał się, zanim dotarły wszystkie pliki.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Odebrane pliki</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Zapisano w</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Czas transferu</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Transfer &lt; 1 s</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Zużyte dane</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Zero</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Nie udało się zapisać</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Filmy</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Dokumenty</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Archiwa</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Inne</translation>
+    </message>
 </context>
 </TS>

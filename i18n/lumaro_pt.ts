@@ -1133,5 +1133,122 @@ O remetente o agendou para um horário específico.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Em breve — compartilhe arquivos com várias pessoas em uma sala comum.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Apenas receber</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Aguardando alguém enviar arquivos para você...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Visível</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Parar de transmitir</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 arquivo recebido</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 arquivos recebidos</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 arquivo</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Ver todos os %1 arquivos</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Eu</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Velocidade</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Salvando arquivos...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Salvando...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Você cancelou esta transferência.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>A transferência parou antes de chegarem todos os arquivos.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Arquivos recebidos</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Salvo em</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Tempo de transferência</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Transferência &lt; 1 s</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Dados usados</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Zero</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Falha ao salvar</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Imagens</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Vídeos</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Arquivos compactados</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Outros</translation>
+    </message>
 </context>
 </TS>

@@ -1133,5 +1133,123 @@ Expeditorul l-a programat pentru o anumită oră.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>În curând — distribuie fișiere mai multor persoane într-o cameră comună.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Doar primire</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Se pornește...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Se așteaptă ca cineva să îți trimită fișiere...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Vizibil</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Oprește difuzarea</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 fișier primit</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 fișiere primite</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 fișier</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Previzualizează toate cele %1 fișiere</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Eu</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Progres</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Viteză</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Se salvează fișierele...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Se salvează...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Ai anulat acest transfer.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Transferul s-a oprit înainte să sosească toate fișierele.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Fișiere primite</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Salvat în</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Durata transferului</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Transfer &lt; 1 s</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Date folosite</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Zero</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Salvarea a eșuat</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Imagini</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Videoclipuri</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Audio</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Documente</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Arhive</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Altele</translation>
+    </message>
 </context>
 </TS>

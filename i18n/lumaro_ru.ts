@@ -1130,5 +1130,121 @@ The sender scheduled it for a specific time.</source>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Скоро — делитесь файлами с несколькими людьми в общей комнате.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Только приём</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Запуск...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Ждём, когда кто-нибудь отправит вам файлы...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>В эфире</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Прекратить трансляцию</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>Получен %1 файл</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>Получено файлов: %1</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 файл</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Просмотреть все файлы (%1)</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Я</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Скорость</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Сохранение файлов...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Сохранение...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Вы отменили эту передачу.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Передача прервалась до получения всех файлов.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Получено файлов</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Сохранено в</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Время передачи</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Передача &lt; 1 с</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Использовано данных</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Ноль</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Видео</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Документы</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Архивы</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Другое</translation>
+    </message>
 </context>
 </TS>

@@ -1134,5 +1134,121 @@ Avsändaren schemalade den till en viss tid.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Kommer snart — dela filer med flera personer i ett gemensamt rum.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Endast ta emot</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Startar...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Väntar på att någon skickar filer till dig...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Synlig</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Sluta sända</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 fil mottagen</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 filer mottagna</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 fil</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Förhandsgranska alla %1 filer</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Jag</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Förlopp</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Hastighet</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Sparar filer...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Sparar...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Du avbröt den här överföringen.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Överföringen stoppades innan alla filer kom fram.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Mottagna filer</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Sparat i</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Överföringstid</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Överföring &lt; 1 s</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Dataanvändning</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Noll</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Det gick inte att spara</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Videor</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Ljud</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Dokument</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Arkiv</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Övrigt</translation>
+    </message>
 </context>
 </TS>

@@ -1130,5 +1130,121 @@ The sender scheduled it for a specific time.</source>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>เร็ว ๆ นี้ — แชร์ไฟล์กับหลายคนในห้องเดียวกัน</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>รับอย่างเดียว</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>กำลังเริ่ม...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>กำลังรอให้มีคนส่งไฟล์ถึงคุณ...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>กำลังประกาศ</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>หยุดประกาศ</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>ได้รับ %1 ไฟล์</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>ได้รับ %1 ไฟล์</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 ไฟล์</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>ดูตัวอย่างทั้ง %1 ไฟล์</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>ฉัน</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>ความคืบหน้า</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>ความเร็ว</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>กำลังบันทึกไฟล์...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>กำลังบันทึก...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>คุณยกเลิกการโอนนี้แล้ว</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>การโอนหยุดก่อนที่ไฟล์ทั้งหมดจะมาถึง</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>ไฟล์ที่ได้รับ</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>บันทึกไว้ที่</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>เวลาในการโอน</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>โอนใน &lt; 1 วิ</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>ข้อมูลที่ใช้</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>ศูนย์</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>บันทึกไม่สำเร็จ</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>รูปภาพ</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>วิดีโอ</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>เสียง</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>เอกสาร</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>ไฟล์บีบอัด</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>อื่น ๆ</translation>
+    </message>
 </context>
 </TS>

@@ -1130,5 +1130,121 @@ Gönderen onu belirli bir saate zamanladı.</translation>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Çok yakında — dosyaları ortak bir odada birden çok kişiyle paylaşın.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Yalnızca al</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Başlatılıyor...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Birinin size dosya göndermesi bekleniyor...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Görünür</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Yayını durdur</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>%1 dosya alındı</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>%1 dosya alındı</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 dosya</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>%1 dosyanın tümünü önizle</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Ben</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>İlerleme</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Hız</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Dosyalar kaydediliyor...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Kaydediliyor...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Bu aktarımı iptal ettiniz.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Aktarım tüm dosyalar gelmeden durdu.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Alınan dosyalar</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Kaydedildiği yer</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Aktarım süresi</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>&lt; 1 sn aktarım</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Kullanılan veri</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Sıfır</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Kaydedilemedi</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Görseller</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Videolar</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Ses</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Belgeler</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Arşivler</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
 </context>
 </TS>

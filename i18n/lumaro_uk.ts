@@ -1130,5 +1130,121 @@ The sender scheduled it for a specific time.</source>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Незабаром — діліться файлами з кількома людьми у спільній кімнаті.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Лише отримання</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Запуск...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Чекаємо, поки хтось надішле вам файли...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>В ефірі</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Припинити трансляцію</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>Отримано %1 файл</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>Отримано файлів: %1</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 файл</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Переглянути всі файли (%1)</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Я</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Прогрес</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Швидкість</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Збереження файлів...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Збереження...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Ви скасували цю передачу.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Передача зупинилася до отримання всіх файлів.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Отримано файлів</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Збережено в</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Час передачі</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Передача &lt; 1 с</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Використано даних</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Нуль</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Не вдалося зберегти</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Зображення</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Відео</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Аудіо</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Документи</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Архіви</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Інше</translation>
+    </message>
 </context>
 </TS>

@@ -1130,5 +1130,121 @@ Người gửi đã lên lịch cho một thời điểm cụ thể.</translatio
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>Sắp ra mắt — chia sẻ tệp với nhiều người trong một phòng chung.</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>Chỉ nhận</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>Đang khởi động...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>Đang chờ ai đó gửi tệp cho bạn...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>Đang phát</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>Dừng phát</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>Đã nhận %1 tệp</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>Đã nhận %1 tệp</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 tệp</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>Xem trước cả %1 tệp</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>Tôi</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>Tiến độ</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>Tốc độ</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>Đang lưu tệp...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>Đang lưu...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>Bạn đã hủy lần truyền này.</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>Quá trình truyền dừng trước khi nhận đủ tệp.</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>Tệp đã nhận</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>Đã lưu vào</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>Thời gian truyền</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>Truyền &lt; 1 giây</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>Dữ liệu đã dùng</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>Không</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>Lưu thất bại</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>Hình ảnh</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>Video</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>Âm thanh</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>Tài liệu</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>Tệp nén</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>Khác</translation>
+    </message>
 </context>
 </TS>

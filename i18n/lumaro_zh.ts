@@ -1129,5 +1129,121 @@ The sender scheduled it for a specific time.</source>
         <source>Coming soon — share files with multiple people in a shared room.</source>
         <translation>即将推出 — 在共享房间中与多人分享文件。</translation>
     </message>
+    <message id="receiveOnly">
+        <source>Receive Only</source>
+        <translation>仅接收</translation>
+    </message>
+    <message id="startingEllipsis">
+        <source>Starting...</source>
+        <translation>正在启动...</translation>
+    </message>
+    <message id="waitingForSenders">
+        <source>Waiting for someone to send you files...</source>
+        <translation>正在等待有人向你发送文件...</translation>
+    </message>
+    <message id="broadcasting">
+        <source>Broadcasting</source>
+        <translation>广播中</translation>
+    </message>
+    <message id="stopBroadcasting">
+        <source>Stop Broadcasting</source>
+        <translation>停止广播</translation>
+    </message>
+    <message id="oneFileReceived">
+        <source>%1 file received</source>
+        <translation>已接收 %1 个文件</translation>
+    </message>
+    <message id="nFilesReceived">
+        <source>%1 files received</source>
+        <translation>已接收 %1 个文件</translation>
+    </message>
+    <message id="oneFile">
+        <source>%1 file</source>
+        <translation>%1 个文件</translation>
+    </message>
+    <message id="previewAllNFiles">
+        <source>Preview all %1 files</source>
+        <translation>预览全部 %1 个文件</translation>
+    </message>
+    <message id="meLabel">
+        <source>Me</source>
+        <translation>我</translation>
+    </message>
+    <message id="progressLabel">
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message id="speed">
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message id="savingFiles">
+        <source>Saving files...</source>
+        <translation>正在保存文件...</translation>
+    </message>
+    <message id="savingEllipsis">
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
+    <message id="youCancelledTransfer">
+        <source>You cancelled this transfer.</source>
+        <translation>你已取消此传输。</translation>
+    </message>
+    <message id="transferStoppedEarly">
+        <source>The transfer stopped before all files arrived.</source>
+        <translation>传输在所有文件到达前停止了。</translation>
+    </message>
+    <message id="filesReceivedLabel">
+        <source>Files Received</source>
+        <translation>已接收文件</translation>
+    </message>
+    <message id="savedTo">
+        <source>Saved to</source>
+        <translation>保存到</translation>
+    </message>
+    <message id="transferTime">
+        <source>Transfer Time</source>
+        <translation>传输时间</translation>
+    </message>
+    <message id="lessThanOneSecond">
+        <source>&lt; 1s transfer</source>
+        <translation>传输用时不到 1 秒</translation>
+    </message>
+    <message id="dataUsed">
+        <source>Data Used</source>
+        <translation>使用流量</translation>
+    </message>
+    <message id="zeroData">
+        <source>Zero</source>
+        <translation>零</translation>
+    </message>
+    <message id="saveFailed">
+        <source>Save failed</source>
+        <translation>保存失败</translation>
+    </message>
+    <message id="groupImages">
+        <source>Images</source>
+        <translation>图片</translation>
+    </message>
+    <message id="groupVideos">
+        <source>Videos</source>
+        <translation>视频</translation>
+    </message>
+    <message id="groupAudio">
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message id="groupDocuments">
+        <source>Documents</source>
+        <translation>文档</translation>
+    </message>
+    <message id="groupArchives">
+        <source>Archives</source>
+        <translation>压缩包</translation>
+    </message>
+    <message id="groupOther">
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@ QString padded(const QString& text, qsizetype width) {
 } // namespace
 
 int runList(const QStringList& args) {
+    if (args.contains(QStringLiteral("--gossip"))) return runGossipList(args);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Lists the Lumaro devices heard on the local network."));
     parser.addOption({QStringLiteral("wait"), QStringLiteral("Seconds to listen (default 3)."),

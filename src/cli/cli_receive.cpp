@@ -340,6 +340,7 @@ private:
 } // namespace
 
 int runReceive(const QStringList& args) {
+    if (args.contains(QStringLiteral("--mobile"))) return runMobileReceive(args);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Announces this device and receives transfers like the desktop application. Each offer is shown\n"

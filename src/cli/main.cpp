@@ -14,9 +14,10 @@ const char* kHelp = R"(Usage: lumaro-cli COMMAND [OPTIONS]
 Moves files, folders and texts between Lumaro devices on the local network.
 
 Commands:
-  list       List the devices heard on the network.
+  list       List the devices heard on the network (--gossip: the mobile-flavour discovery,
+             which also learns devices from other devices' lists).
   send       Offer files, folders or a text to a device and send them once accepted.
-  receive    Announce this device and receive transfers.
+  receive    Announce this device and receive transfers (--mobile: the mobile-flavour stack).
   identity   Show this device's name and certificate fingerprint.
   cloud      Look up (info) or download a cloud transfer by its code.
   devices    Add, list or remove devices reached by address (networks without broadcast).

@@ -72,6 +72,7 @@ QString RouteMatch::page() const {
     if (view == QLatin1String("recipient")) return base + QStringLiteral("cloud/RecipientScreen.qml");
     if (view == QLatin1String("transferCode")) return base + QStringLiteral("cloud/TransferCodeScreen.qml");
     if (view == QLatin1String("room")) return base + QStringLiteral("cloud/RoomScreen.qml");
+    if (view == QLatin1String("receiveOnly")) return base + QStringLiteral("receive/ReceiveOnlyScreen.qml");
     // Screens of the dormant cloud and mobile-flavour stacks.
     return base + QStringLiteral("pages/PlaceholderPage.qml");
 }

@@ -37,21 +37,43 @@ ReceiveAvailability* ReceiveAvailability::create(QQmlEngine*, QJSEngine*) {
 }
 
 void ReceiveAvailability::shellCreated() {
-    attempt();
+    m_shellPresent = true;
+    if (!m_handedOver) attempt();
 }
 
 void ReceiveAvailability::shellDisposed() {
+    m_shellPresent = false;
     m_retry.stop();
     if (m_d.stop) m_d.stop();
     if (m_blocked) {
         m_blocked = false;
         m_reason.clear();
-        if (m_d.setAnnouncing) m_d.setAnnouncing(true);
+        if (m_d.setAnnouncing && !m_handedOver) m_d.setAnnouncing(true);
         Q_EMIT changed();
     }
 }
 
+void ReceiveAvailability::handOver() {
+    if (m_handedOver) return;
+    m_handedOver = true;
+    m_retry.stop();
+    // Closing the listener frees the port at once, before the other server binds it.
+    if (m_d.stop) m_d.stop();
+    if (m_d.setAnnouncing) m_d.setAnnouncing(false);
+    m_blocked = false;
+    m_reason.clear();
+    Q_EMIT changed();
+}
+
+void ReceiveAvailability::takeBack() {
+    if (!m_handedOver) return;
+    m_handedOver = false;
+    if (m_d.setAnnouncing) m_d.setAnnouncing(true);
+    if (m_shellPresent) attempt();
+}
+
 void ReceiveAvailability::attempt() {
+    if (m_handedOver) return;
     const bool ok = m_d.start && m_d.start();
     const int port = m_d.port ? m_d.port() : 0;
     if (ok) {

@@ -40,6 +40,12 @@ public:
     void shellCreated();
     // The shell went away: stop receiving and trying.
     void shellDisposed();
+    // Another receive server of this process needs the port: stop serving, announcing and
+    // retrying until takeBack(). Not a blocked port: no notice is shown meanwhile.
+    void handOver();
+    // The port is free again: serve it once more if the shell is there.
+    void takeBack();
+    bool handedOver() const { return m_handedOver; }
 
     bool blocked() const { return m_blocked; }
     int port() const { return m_port; }
@@ -54,6 +60,8 @@ private:
     Deps m_d;
     QTimer m_retry;
     bool m_blocked = false;
+    bool m_shellPresent = false;
+    bool m_handedOver = false;
     int m_port = 0;
     QString m_reason;
 };

@@ -52,6 +52,13 @@ QList<LocalDevice> PeerTable::devices() const {
     return out;
 }
 
+std::optional<PeerTable::Source> PeerTable::sourceOf(const LocalDevice& device) const {
+    const QString key = device.key();
+    for (const Entry& e : m_entries)
+        if (e.key == key) return e.source;
+    return std::nullopt;
+}
+
 std::optional<LocalDevice> PeerTable::atAddress(const QString& address) const {
     for (const Entry& e : m_entries)
         if (e.device.address == address) return e.device;

@@ -3,6 +3,7 @@
 #include "protocol/local_device.h"
 
 #include <functional>
+#include <optional>
 #include <QElapsedTimer>
 #include <QList>
 #include <vector>
@@ -33,6 +34,8 @@ public:
     int size() const { return int(m_entries.size()); }
     // The first peer at this address, or nothing.
     std::optional<LocalDevice> atAddress(const QString& address) const;
+    // How the peer under this device's key was last learnt, if it is known.
+    std::optional<Source> sourceOf(const LocalDevice& device) const;
     // Whether a peer with this non-empty fingerprint is known at this address.
     bool knows(const QString& fingerprint, const QString& address) const;
 

@@ -141,6 +141,10 @@ void LocalServerService::cancelReceive() {
         m_uploads.abandon(id, QStringLiteral("sender_cancel"));
 }
 
+void LocalServerService::cancelReceive(const QString& transferId) {
+    m_uploads.abandon(transferId, QStringLiteral("sender_cancel"));
+}
+
 QList<TransferFileInfo> LocalServerService::activeTransferFileNames() const {
     const QStringList ids = m_uploads.transferIds();
     if (ids.isEmpty()) return {};

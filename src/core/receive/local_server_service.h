@@ -72,6 +72,8 @@ public:
     bool isRunning() const { return m_running; }
     QString lastError() const { return m_lastError; }
     quint16 port() const;
+    // The port it is set to serve, whether or not it runs.
+    quint16 listenPort() const { return m_options.port; }
     QString receiveFolder() const;
 
     IncomingTransferRequestPtr pendingOffer(const QString& transferId) const;
@@ -84,6 +86,8 @@ public:
     void registerAcceptedTransfer(const IncomingTransferRequest& request);
     // The receiving user stops: every active transfer ends as cancelled.
     void cancelReceive();
+    // The same for one transfer only.
+    void cancelReceive(const QString& transferId);
     // The offered files of the first active transfer.
     QList<TransferFileInfo> activeTransferFileNames() const;
 

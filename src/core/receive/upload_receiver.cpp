@@ -168,7 +168,8 @@ void UploadReceiver::endEarly(const QString& transferId, const QString& reason, 
         else
             failUpload(upload, status, kText, body);
     }
-    if (!reason.isEmpty()) Q_EMIT cancelled(TransferCancelledEvent{reason, transferId});
+    if (!reason.isEmpty())
+        Q_EMIT cancelled(TransferCancelledEvent{reason, transferId, active.transfer->savedPaths});
 }
 
 void UploadReceiver::tooLarge(const QString& transferId) {

@@ -54,6 +54,8 @@ struct TransferCancelledEvent {
     // "stalled" (nothing arrived for the stall time: the sender is gone).
     QString reason;
     QString transferId;
+    // Files of the transfer stored before it ended; they stay where they were stored.
+    QStringList savedPaths;
 };
 
 // Where and how a receive server stores uploads; the two servers differ only here.

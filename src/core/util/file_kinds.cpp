@@ -163,6 +163,28 @@ quint32 groupColor(Group group) {
     return 0xFFA6AABF;
 }
 
+QString groupIcon(Group group) {
+    switch (group) {
+    case Group::images:
+        return QStringLiteral("image");
+    case Group::videos:
+        return QStringLiteral("movie");
+    case Group::audio:
+        return QStringLiteral("audiotrack");
+    case Group::documents:
+        return QStringLiteral("description");
+    case Group::archives:
+        return QStringLiteral("folder_zip");
+    case Group::other:
+        break;
+    }
+    return QStringLiteral("insert_drive_file");
+}
+
+QString groupKey(Group group) {
+    return QStringLiteral("group") + groupName(group);
+}
+
 QString typeLabel(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return {};

@@ -30,6 +30,9 @@ enum class Group { images, videos, audio, documents, archives, other };
 Group groupOfFileName(const QString& name);
 QString groupName(Group group); // "Images", "Videos", "Audio", "Documents", "Archives", "Other"
 quint32 groupColor(Group group);
+QString groupIcon(Group group);
+// Catalogue key of a group's heading ("groupImages", …).
+QString groupKey(Group group);
 
 // Type labels of the mobile-flavour and cloud screens: "report.final.PDF" → "PDF",
 // "image/png" → "PNG", "mp4" → "MP4", "" → "".

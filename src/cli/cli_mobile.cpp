@@ -1,0 +1,570 @@
+// The mobile-flavour stack, headless: "receive --mobile" serves with gossip discovery and the
+// mobile-flavour receive server, "list --gossip" prints the gossip table.
+#include "cli_commands.h"
+#include "cli_common.h"
+#include "cli_console.h"
+#include "cloud/file_save_service.h"
+#include "discovery/local_discovery_service.h"
+#include "history/history_notifier.h"
+#include "identity/device_name_utils.h"
+#include "identity/tls_cert_service.h"
+#include "receive/local_server_service.h"
+#include "send/transfer_texts.h"
+#include "storage/preference_store.h"
+#include "storage/secure_store.h"
+#include "util/file_kinds.h"
+
+#include <memory>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUuid>
+
+namespace lumaro::cli {
+
+namespace {
+
+const QString kReceiveUsage =
+    QStringLiteral("Usage: lumaro-cli receive --mobile [--save-dir DIR] [--accept-from FINGERPRINT]... "
+                   "[--name NAME] [--port N]");
+const QString kListUsage = QStringLiteral("Usage: lumaro-cli list --gossip [--wait SECONDS]");
+
+constexpr int kMaxListedFiles = 20;
+
+QString padded(const QString& text, qsizetype width) {
+    return text.leftJustified(width, QLatin1Char(' '));
+}
+
+LocalDiscoveryConfig mobileDiscoveryConfig(const QCommandLineParser& parser, int announcedHttpsPort,
+                                           bool* ok) {
+    LocalDiscoveryConfig config;
+    config.announcedHttpsPort = announcedHttpsPort;
+    if (const auto port = portOption(parser, QStringLiteral("discovery-port"), ok); port && *port != 0) {
+        config.listenPort = *port;
+        config.announcePort = *port;
+    }
+    return config;
+}
+
+struct MobileReceiveOptions {
+    QString name;
+    quint16 port = protocol::kHttpsPort;
+    QSet<QString> trusted;
+    bool discovery = true;
+    LocalDiscoveryConfig discoveryConfig;
+    bool once = false;
+    int answerSeconds = 120;
+};
+
+// Announces this device with gossip discovery, holds offers on the mobile-flavour server, asks on
+// the terminal (or accepts trusted senders) one offer at a time, and files what arrives with the
+// file-save service.
+class MobileReceiveCommand : public QObject {
+public:
+    MobileReceiveCommand(MobileReceiveOptions options, FileSaveService& saver, const QString& receiveFolder)
+        : m_options(std::move(options)), m_saver(saver),
+          m_discovery(discoveryIdentity(m_options.name), m_options.discoveryConfig),
+          m_server(
+              TlsCertService::instance(),
+              LocalServerService::Self{[name = m_options.name] { return name; },
+                                       [] { return DeviceNameUtils::getDeviceColorIndex(); },
+                                       [] { return TlsCertService::instance().fingerprint(); }},
+              [this] { return &m_discovery.table(); }, serverOptions(receiveFolder)) {
+        connect(&m_server, &LocalServerService::onTransferRequest, this,
+                [this](const IncomingTransferRequestPtr& r) { onOffer(r); });
+        connect(&m_server, &LocalServerService::onRemotePendingTransferCancel, this,
+                [this](const QString& id) { onWithdrawn(id); });
+        connect(&m_server, &LocalServerService::onReceiveProgress, this,
+                [this](const ReceiveProgress& p) { showProgress(p); });
+        connect(&m_server, &LocalServerService::onTransferComplete, this,
+                [this](const TransferCompleteEvent& e) { onComplete(e); });
+        connect(&m_server, &LocalServerService::onTransferCancelled, this,
+                [this](const TransferCancelledEvent& e) { onCancelled(e); });
+        connect(&m_watcher, &SignalWatcher::interrupted, this, [this](int count) { onInterrupt(count); });
+        connect(&m_input, &StdinReader::lineRead, this, [this](const QString& line) { onAnswer(line); });
+        connect(&m_input, &StdinReader::closed, this, [this] {
+            if (m_asking) decline(QStringLiteral("No answer possible (standard input closed): declined."));
+        });
+        m_countdown.setInterval(1000);
+        connect(&m_countdown, &QTimer::timeout, this, [this] { tick(); });
+    }
+
+    int start() {
+        Console& out = Console::instance();
+        if (!m_server.start()) {
+            out.error(
+                QStringLiteral("cannot listen on port %1: %2").arg(m_options.port).arg(m_server.lastError()));
+            return kExitUnavailable;
+        }
+        if (m_options.discovery) m_discovery.start();
+        out.line(QStringLiteral("Receiving (mobile flavour) as %1 on port %2")
+                     .arg(peerText(m_options.name))
+                     .arg(m_server.port()));
+        out.line(QStringLiteral("Fingerprint: %1").arg(TlsCertService::instance().fingerprint()));
+        out.line(
+            QStringLiteral("Saving to %1").arg(QDir::toNativeSeparators(m_saver.getDefaultSaveDirectory())));
+        out.line(QStringLiteral("Press Ctrl-C to stop."));
+        return -1;
+    }
+
+private:
+    LocalServerService::Options serverOptions(const QString& receiveFolder) const {
+        LocalServerService::Options o;
+        o.port = m_options.port;
+        o.receiveFolder = receiveFolder;
+        return o;
+    }
+
+    void onOffer(const IncomingTransferRequestPtr& request) {
+        if (!request || request->decision) return;
+        // One question at a time: a second offer waits for the first answer, like the banner.
+        if (m_current || m_quitting) {
+            if (m_quitting) return request->decline();
+            m_queue.append(request);
+            return;
+        }
+        ask(request);
+    }
+
+    void ask(const IncomingTransferRequestPtr& request) {
+        m_current = request;
+        Console& out = Console::instance();
+        const QString fingerprint = request->senderFingerprint.value_or(QString());
+        out.line(QString());
+        out.line(
+            QStringLiteral("Offer from %1 at %2").arg(peerText(request->senderName), request->senderAddress));
+        out.line(QStringLiteral("  fingerprint: %1")
+                     .arg(fingerprint.isEmpty() ? QStringLiteral("(none)") : peerText(fingerprint)));
+        const auto& files = request->files;
+        out.line(QStringLiteral("  %1 file%2, %3:")
+                     .arg(files.size())
+                     .arg(files.size() == 1 ? QString() : QStringLiteral("s"),
+                          transfer_texts::sizeText(request->totalSize())));
+        for (qsizetype i = 0; i < files.size() && i < kMaxListedFiles; ++i)
+            out.line(QStringLiteral("    %1  %2")
+                         .arg(transfer_texts::sizeText(files[i].size).rightJustified(10),
+                              peerText(files[i].name)));
+        if (files.size() > kMaxListedFiles)
+            out.line(QStringLiteral("    … and %1 more").arg(files.size() - kMaxListedFiles));
+        if (!fingerprint.isEmpty() && m_options.trusted.contains(normalizedFingerprint(fingerprint))) {
+            out.line(QStringLiteral("Accepted: the sender's fingerprint is in --accept-from."));
+            return accept();
+        }
+        if (m_input.isClosed())
+            return decline(QStringLiteral("Declined: not in --accept-from, and no terminal input to ask."));
+        m_asking = true;
+        m_secondsLeft = m_options.answerSeconds;
+        m_countdown.start();
+        prompt(true);
+    }
+
+    void prompt(bool first) {
+        Console& out = Console::instance();
+        if (out.isTerminal())
+            out.progress(QStringLiteral("Accept? [y/n] %1s left ").arg(m_secondsLeft));
+        else if (first)
+            out.line(QStringLiteral("Accept? [y/n] (declined automatically in %1 s)").arg(m_secondsLeft));
+    }
+
+    void tick() {
+        if (!m_asking) return m_countdown.stop();
+        if (--m_secondsLeft < 1)
+            return decline(QStringLiteral("No answer within %1 s: declined.").arg(m_options.answerSeconds));
+        prompt(false);
+    }
+
+    void onAnswer(const QString& line) {
+        if (!m_asking) return;
+        const QString a = line.toLower();
+        if (a == QLatin1String("y") || a == QLatin1String("yes")) {
+            accept();
+        } else if (a == QLatin1String("n") || a == QLatin1String("no")) {
+            decline(QString());
+        } else {
+            Console::instance().line(QStringLiteral("Please answer y or n."));
+            prompt(true);
+        }
+    }
+
+    void stopAsking() {
+        m_asking = false;
+        m_countdown.stop();
+        Console::instance().endProgress();
+    }
+
+    void accept() {
+        stopAsking();
+        const IncomingTransferRequestPtr request = m_current;
+        if (!request) return;
+        request->accept();
+        if (request->decision != std::optional<bool>(true)) return next(false); // withdrawn meanwhile
+        m_receiving = request;
+        m_clock.start();
+    }
+
+    void decline(const QString& why) {
+        stopAsking();
+        if (!why.isEmpty()) Console::instance().line(why);
+        if (m_current) {
+            m_current->decline();
+            m_answered = m_current->transferId;
+        }
+        next(false);
+    }
+
+    void onWithdrawn(const QString& id) {
+        if (m_current && m_current->transferId == id && !m_receiving) {
+            stopAsking();
+            Console::instance().line(QStringLiteral("The sender withdrew the offer."));
+            return next(false);
+        }
+        m_queue.removeIf([&id](const IncomingTransferRequestPtr& r) { return r->transferId == id; });
+    }
+
+    void showProgress(const ReceiveProgress& p) {
+        if (!m_receiving || p.transferId != m_receiving->transferId) return;
+        const double progress = p.totalBytes < 1 ? 0.0 : double(p.bytesReceived) / double(p.totalBytes);
+        const double seconds = m_clock.elapsed() / 1000.0;
+        QString line =
+            QStringLiteral("%1  %2 / %3")
+                .arg(transfer_texts::percentText(progress).rightJustified(4),
+                     transfer_texts::sizeText(p.bytesReceived), transfer_texts::sizeText(p.totalBytes));
+        if (seconds > 0)
+            line += QStringLiteral("  ") +
+                    transfer_texts::speedText(double(p.bytesReceived) / seconds / 1048576.0);
+        if (p.totalFiles > 1) line += QStringLiteral("  [%1/%2]").arg(p.fileIndex + 1).arg(p.totalFiles);
+        if (!p.currentFileName.isEmpty()) line += QStringLiteral("  ") + peerText(p.currentFileName);
+        Console::instance().progress(line);
+    }
+
+    // Moves what arrived out of the receive folder; false when any file could not be moved.
+    bool file(const QStringList& paths, QList<FileSaveResult>* filed = nullptr) {
+        Console& out = Console::instance();
+        bool all = true;
+        for (const QString& path : paths) {
+            if (const auto saved = m_saver.saveFile(path)) {
+                out.line(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(saved->savedPath)));
+                if (filed) filed->append(*saved);
+            } else {
+                all = false;
+                m_keepReceiveFolder = true;
+                out.error(QStringLiteral("could not file %1: it stays in %2")
+                              .arg(peerText(QFileInfo(path).fileName()),
+                                   QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+            }
+        }
+        return all;
+    }
+
+    void onComplete(const TransferCompleteEvent& e) {
+        if (!m_receiving || e.transferId != m_receiving->transferId) return;
+        Console& out = Console::instance();
+        const qint64 total = totalSizeOf(e.files);
+        out.progress(QStringLiteral("100%  ") + transfer_texts::sizeText(total), true);
+        out.line(QStringLiteral("Received %1 file%2, %3 in %4.")
+                     .arg(e.savedPaths.size())
+                     .arg(e.savedPaths.size() == 1 ? QString() : QStringLiteral("s"),
+                          transfer_texts::sizeText(total), transfer_texts::durationText(m_clock.elapsed())));
+        QList<FileSaveResult> filed;
+        const bool all = file(e.savedPaths, &filed);
+        recordHistory(filed, e.files, m_receiving->senderName);
+        next(all);
+    }
+
+    // The same records as the app's receive-only screen writes: one per filed file.
+    void recordHistory(const QList<FileSaveResult>& filed, const QList<TransferFileInfo>& offered,
+                       const QString& senderName) {
+        if (filed.isEmpty()) return;
+        if (PreferenceStore::instance().getBool(QStringLiteral("sec_hideHistory")).value_or(false)) return;
+        if (!m_history)
+            m_history =
+                std::make_unique<HistoryNotifier>(SecureStore::instance(), PreferenceStore::instance(), 0);
+        const qint64 total = totalSizeOf(offered);
+        const int n = int(filed.size());
+        QList<TransferItem> items;
+        for (int i = 0; i < n; ++i) {
+            TransferItem item;
+            item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            item.fileName = filed[i].fileName;
+            item.fileSize =
+                transfer_texts::sizeText(i < offered.size() ? offered[i].size : total / qBound(1, n, 999));
+            item.fileType = file_kinds::extensionOf(filed[i].fileName);
+            item.mode = HistoryMode::local;
+            item.status = HistoryStatus::received;
+            item.timestamp = QDateTime::currentDateTime();
+            item.senderName = senderName;
+            items << item;
+        }
+        HistoryNotifier* history = m_history.get();
+        history->whenLoaded([history, items] {
+            for (const TransferItem& item : items)
+                history->addTransfer(item);
+        });
+    }
+
+    void onCancelled(const TransferCancelledEvent& e) {
+        if (!m_receiving || e.transferId != m_receiving->transferId) return;
+        Console::instance().line(e.reason == QLatin1String("sender_cancel")
+                                     ? QStringLiteral("The transfer was cancelled.")
+                                     : QStringLiteral("The transfer stopped early (%1).").arg(e.reason));
+        // What was stored before the end is kept, as the app keeps it.
+        file(e.savedPaths);
+        next(false);
+    }
+
+    // The current offer is settled; with --once that ends the run, else the next one is asked.
+    void next(bool success) {
+        m_current.reset();
+        m_receiving.reset();
+        if (m_options.once || m_stopping)
+            return quit(m_stopping ? kExitInterrupted : success ? kExitOk : kExitFailed);
+        while (!m_queue.isEmpty()) {
+            const IncomingTransferRequestPtr request = m_queue.takeFirst();
+            if (!request->decision) return ask(request);
+        }
+    }
+
+    void onInterrupt(int count) {
+        if (count > 1 || (!m_current && !m_receiving)) return quit(count > 1 ? kExitInterrupted : kExitOk);
+        m_stopping = true;
+        if (m_receiving) {
+            Console::instance().error(QStringLiteral("stopping the transfer…"));
+            m_server.cancelReceive(m_receiving->transferId);
+        } else {
+            decline(QString());
+        }
+    }
+
+    void quit(int code) {
+        if (m_quitting) return;
+        m_quitting = true;
+        for (const auto& r : std::as_const(m_queue))
+            r->decline();
+        m_queue.clear();
+        m_discovery.stop();
+        Console::instance().endProgress();
+        m_quitClock.start();
+        waitThenExit(code);
+    }
+
+    // A declined offer is reported to its sender when it next asks: serve until it has asked (for
+    // a few seconds at most).
+    void waitThenExit(int code) {
+        const bool answerWaiting = (!m_answered.isEmpty() && m_server.pendingOffer(m_answered)) ||
+                                   (m_history && !m_history->isLoaded()); // records still to add
+        const qint64 grace = code == kExitInterrupted ? 500 : 0;
+        if ((answerWaiting && m_quitClock.elapsed() < kCollectionWaitMs) || m_quitClock.elapsed() < grace) {
+            QTimer::singleShot(50, this, [this, code] { waitThenExit(code); });
+            return;
+        }
+        m_server.stop();
+        QCoreApplication::exit(code);
+    }
+
+public:
+    bool keepReceiveFolder() const { return m_keepReceiveFolder; }
+
+private:
+    MobileReceiveOptions m_options;
+    FileSaveService& m_saver;
+    LocalDiscoveryService m_discovery;
+    LocalServerService m_server;
+    std::unique_ptr<HistoryNotifier> m_history; // written out when it goes, at the latest
+    SignalWatcher m_watcher;
+    StdinReader m_input;
+    QTimer m_countdown;
+    int m_secondsLeft = 0;
+    bool m_asking = false;
+    bool m_stopping = false;
+    bool m_quitting = false;
+    bool m_keepReceiveFolder = false;
+    QElapsedTimer m_clock;
+    QElapsedTimer m_quitClock;
+    QString m_answered;
+    static constexpr qint64 kCollectionWaitMs = 5000;
+    IncomingTransferRequestPtr m_current;
+    IncomingTransferRequestPtr m_receiving;
+    QList<IncomingTransferRequestPtr> m_queue;
+};
+
+} // namespace
+
+int runMobileReceive(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Runs the mobile-flavour stack headless: gossip discovery and the mobile-flavour receive server.\n"
+        "Offers are answered here (y/n) one at a time; received files are filed like the app files them\n"
+        "(audio into the music folder, the rest into the save folder).\n"
+        "--accept-from trusts the fingerprint a sender declares in its offer: the protocol does not\n"
+        "authenticate senders, so use it only on a network whose devices you trust.\n"
+        "Exit codes: 0 stopped (or, with --once, received), 1 with --once: not received, 2 bad\n"
+        "arguments, 4 port or folder not available, 130 interrupted during a transfer."));
+    parser.addOption(
+        {QStringLiteral("mobile"), QStringLiteral("Use the mobile-flavour stack (this command).")});
+    parser.addOption({QStringLiteral("save-dir"),
+                      QStringLiteral("File received files here for this run (the stored setting is kept)."),
+                      QStringLiteral("DIR")});
+    parser.addOption(
+        {QStringLiteral("accept-from"),
+         QStringLiteral("Accept offers from this sender fingerprint without asking (repeatable)."),
+         QStringLiteral("FINGERPRINT")});
+    parser.addOption({QStringLiteral("port"), QStringLiteral("HTTPS port to listen on (default 53318)."),
+                      QStringLiteral("N")});
+    parser.addOption(
+        {QStringLiteral("no-discovery"), QStringLiteral("Do not announce or gossip; serve only.")});
+    parser.addOption(
+        {QStringLiteral("once"), QStringLiteral("Exit after the first offer has been handled.")});
+    parser.addOption({QStringLiteral("answer-timeout"),
+                      QStringLiteral("Seconds before an unanswered offer is declined (default 120)."),
+                      QStringLiteral("SECONDS")});
+    addDiscoveryOptions(parser);
+    if (auto exit = parseCommand(parser, args, kReceiveUsage)) return *exit;
+    Console& out = Console::instance();
+    if (!parser.positionalArguments().isEmpty()) {
+        out.error(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+        out.line(kReceiveUsage);
+        return kExitUsage;
+    }
+
+    MobileReceiveOptions options;
+    bool ok = true;
+    if (const auto port = portOption(parser, QStringLiteral("port"), &ok)) options.port = *port;
+    if (!ok) return kExitUsage;
+    options.discoveryConfig = mobileDiscoveryConfig(parser, options.port, &ok);
+    if (!ok) return kExitUsage;
+    options.discovery = !parser.isSet(QStringLiteral("no-discovery"));
+    options.once = parser.isSet(QStringLiteral("once"));
+    if (parser.isSet(QStringLiteral("answer-timeout"))) {
+        options.answerSeconds = parser.value(QStringLiteral("answer-timeout")).toInt(&ok);
+        if (!ok || options.answerSeconds < 1) {
+            out.error(QStringLiteral("--answer-timeout must be a whole number of seconds, at least 1"));
+            return kExitUsage;
+        }
+    }
+    for (const QString& fp : parser.values(QStringLiteral("accept-from"))) {
+        const QString normalized = normalizedFingerprint(fp);
+        if (normalized.size() != 95) {
+            out.error(QStringLiteral(
+                          "--accept-from \"%1\" is not a fingerprint (32 hexadecimal pairs joined by \":\")")
+                          .arg(fp));
+            return kExitUsage;
+        }
+        options.trusted.insert(normalized);
+    }
+
+    // Uploads land in a folder of this run's own; --save-dir lives in a preference store of its own.
+    QTemporaryDir runFolder;
+    if (!runFolder.isValid()) {
+        out.error(QStringLiteral("cannot create a temporary folder: %1").arg(runFolder.errorString()));
+        return kExitUnavailable;
+    }
+    std::unique_ptr<PreferenceStore> runPreferences;
+    PreferenceStore* preferences = &PreferenceStore::instance();
+    if (parser.isSet(QStringLiteral("save-dir"))) {
+        const QString dir = QFileInfo(parser.value(QStringLiteral("save-dir"))).absoluteFilePath();
+        if (!QDir().mkpath(dir) || !QFileInfo(dir).isWritable()) {
+            out.error(QStringLiteral("cannot write to the save folder \"%1\"").arg(dir));
+            return kExitUnavailable;
+        }
+        runPreferences =
+            std::make_unique<PreferenceStore>(runFolder.filePath(QStringLiteral("preferences.json")));
+        runPreferences->setString(QString::fromLatin1(FileSaveService::kSaveDirectoryKey), dir);
+        preferences = runPreferences.get();
+    }
+    FileSaveService saver(*preferences);
+
+    if (!loadIdentity()) return kExitFailed;
+    options.name = runDeviceName(parser.value(QStringLiteral("name")));
+    const QString receiveFolder = runFolder.filePath(QStringLiteral("Lumaro_recv"));
+    MobileReceiveCommand command(std::move(options), saver, receiveFolder);
+    if (const int exit = command.start(); exit >= 0) return exit;
+    const int code = QCoreApplication::exec();
+    if (command.keepReceiveFolder()) {
+        runFolder.setAutoRemove(false);
+        out.error(QStringLiteral("files that could not be filed are kept in %1")
+                      .arg(QDir::toNativeSeparators(receiveFolder)));
+    }
+    return code;
+}
+
+int runGossipList(const QStringList& args) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Lists the devices the mobile-flavour discovery knows: those it hears, and those that\n"
+        "known devices report (gossip, every 4 s). This device announces itself meanwhile."));
+    parser.addOption({QStringLiteral("gossip"), QStringLiteral("Use gossip discovery (this command).")});
+    parser.addOption({QStringLiteral("wait"),
+                      QStringLiteral("Seconds to listen (default 9: two gossip rounds)."),
+                      QStringLiteral("SECONDS")});
+    parser.addOption({QStringLiteral("port"), QStringLiteral("HTTPS port to announce (default 53318)."),
+                      QStringLiteral("N")});
+    addDiscoveryOptions(parser);
+    if (auto exit = parseCommand(parser, args, kListUsage)) return *exit;
+    bool ok = true;
+    double seconds = 9;
+    if (parser.isSet(QStringLiteral("wait"))) {
+        seconds = parser.value(QStringLiteral("wait")).toDouble(&ok);
+        if (!ok || seconds < 0 || seconds > 86400) {
+            Console::instance().error(QStringLiteral("--wait must be a number of seconds"));
+            return kExitUsage;
+        }
+    }
+    quint16 httpsPort = protocol::kHttpsPort;
+    if (const auto port = portOption(parser, QStringLiteral("port"), &ok)) httpsPort = *port;
+    if (!ok) return kExitUsage;
+    const LocalDiscoveryConfig config = mobileDiscoveryConfig(parser, httpsPort, &ok);
+    if (!ok) return kExitUsage;
+    if (!loadIdentity()) return kExitFailed;
+
+    LocalDiscoveryService discovery(discoveryIdentity(runDeviceName(parser.value(QStringLiteral("name")))),
+                                    config);
+    SignalWatcher watcher;
+    QObject::connect(&watcher, &SignalWatcher::interrupted, qApp,
+                     [] { QCoreApplication::exit(kExitInterrupted); });
+    bool bound = true;
+    discovery.start([&bound, seconds](bool started) {
+        bound = started;
+        if (!started) return QCoreApplication::exit(kExitUnavailable);
+        QTimer::singleShot(qint64(seconds * 1000), qApp, [] { QCoreApplication::exit(kExitOk); });
+    });
+    const int code = QCoreApplication::exec();
+    QList<std::pair<LocalDevice, PeerTable::Source>> devices;
+    for (const LocalDevice& d : discovery.devices())
+        devices.append({d, discovery.table().sourceOf(d).value_or(PeerTable::Source::heard)});
+    discovery.stop();
+    if (!bound) {
+        Console::instance().error(QStringLiteral("cannot listen for announcements"));
+        return kExitUnavailable;
+    }
+    if (code != kExitOk) return code;
+
+    Console& out = Console::instance();
+    if (devices.isEmpty()) {
+        out.line(QStringLiteral("No devices found."));
+        return kExitOk;
+    }
+    qsizetype nameWidth = 4;
+    for (const auto& [d, source] : devices)
+        nameWidth = qMax(nameWidth, peerText(d.name).size());
+    out.line(padded(QStringLiteral("NAME"), nameWidth + 2) + padded(QStringLiteral("ADDRESS"), 22) +
+             padded(QStringLiteral("PLATFORM"), 10) + padded(QStringLiteral("VIA"), 8) +
+             QStringLiteral("FINGERPRINT"));
+    for (const auto& [d, source] : devices) {
+        const QString address =
+            d.port == protocol::kHttpsPort ? d.address : QStringLiteral("%1:%2").arg(d.address).arg(d.port);
+        const QString fingerprint =
+            d.fingerprintText().isEmpty() ? QStringLiteral("-") : peerText(d.fingerprintText());
+        out.line(
+            padded(peerText(d.name), nameWidth + 2) + padded(address, 22) + padded(peerText(d.platform), 10) +
+            padded(source == PeerTable::Source::gossip ? QStringLiteral("gossip") : QStringLiteral("heard"),
+                   8) +
+            fingerprint);
+    }
+    return kExitOk;
+}
+
+} // namespace lumaro::cli

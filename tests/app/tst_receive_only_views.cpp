@@ -1,0 +1,314 @@
+#include "app_state.h"
+#include "cloud/file_save_service.h"
+#include "i18n/translator_manager.h"
+#include "receive/incoming_transfer_overlay.h"
+#include "receive/mobile_receive_stack.h"
+#include "receive/receive_progress_overlay.h"
+#include "router/app_router.h"
+#include "storage/preference_store.h"
+#include "ui/fonts.h"
+#include "util/core_resources.h"
+
+#include "mobile_receive_support.h"
+#include "qml_warning_guard.h"
+#include "test_support.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LumaroPlugin)
+
+using namespace lumaro;
+
+namespace {
+
+// Delegates of views have visual parents only: the search walks both trees.
+void collectNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
+    if (item->objectName() == name && !out.contains(item)) out << item;
+    for (QQuickItem* child : item->childItems())
+        collectNamed(child, name, out);
+}
+
+QList<QQuickItem*> visibleNamed(QObject* root, const QString& name) {
+    QList<QQuickItem*> all = root->findChildren<QQuickItem*>(name);
+    if (auto* item = qobject_cast<QQuickItem*>(root)) collectNamed(item, name, all);
+    QList<QQuickItem*> found;
+    for (QQuickItem* item : all)
+        if (item->isVisible() && item->opacity() > 0.01 && item->width() > 0) found << item;
+    return found;
+}
+
+QRectF sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Right-to-left texts in a box wider than the text must not drift to the right edge by
+// themselves (mirroring is off in this application).
+QStringList rightDriftedTexts(QObject* root) {
+    QStringList drifted;
+    const auto texts = root->findChildren<QQuickItem*>();
+    for (QQuickItem* item : texts) {
+        if (!item->inherits("QQuickText") || !item->isVisible()) continue;
+        const QString text = item->property("text").toString();
+        if (!text.isRightToLeft()) continue;
+        if (item->width() <= item->implicitWidth() + 1) continue;
+        if (item->property("horizontalAlignment").toInt() == Qt::AlignRight) drifted << text.left(40);
+    }
+    return drifted;
+}
+
+} // namespace
+
+// The receive-only screen and both banners in each of their states, in English, German and
+// Arabic, at the smallest window, driven by real offers and uploads (curl) to the screen's server:
+// no QML warning, each card whole inside the window with its primary button inside it, no
+// right-to-left text pushed against the right edge.
+class TestReceiveOnlyViews : public QObject {
+    Q_OBJECT
+    test::IsolatedHome m_home;
+    PreferenceStore* m_store = nullptr;
+    AppState* m_state = nullptr;
+    std::unique_ptr<test::MobileReceiver> m_receiver;
+    MobileReceiveStack* m_stack = nullptr;
+    QObject* m_root = nullptr;
+    QQuickWindow* m_window = nullptr;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+
+    QObject* popup(const char* name) { return m_root->findChild<QObject*>(name); }
+    QQuickItem* card(const char* name) {
+        QObject* p = popup(name);
+        return p ? p->property("background").value<QQuickItem*>() : nullptr;
+    }
+    bool shows(const char* name) {
+        QQuickItem* c = card(name);
+        return c && c->isVisible() && popup(name)->property("opened").toBool();
+    }
+
+    // The card lies inside the window and its one visible primary button inside the card.
+    void expectWhole(const char* popupName, const QString& shot, bool primary = true) {
+        QObject* p = popup(popupName);
+        QQuickItem* c = card(popupName);
+        QVERIFY2(p && c, popupName);
+        const QRectF cardRect = sceneRect(c).adjusted(-0.5, -0.5, 0.5, 0.5);
+        QVERIFY2(QRectF(0, 0, m_window->width(), m_window->height()).contains(cardRect),
+                 qPrintable(shot + ": card outside the window"));
+        if (primary) {
+            auto* content = p->property("contentItem").value<QQuickItem*>();
+            const auto buttons = visibleNamed(content, "primaryButton");
+            QCOMPARE(buttons.size(), 1);
+            QVERIFY2(cardRect.contains(sceneRect(buttons.first())),
+                     qPrintable(shot + ": button outside its card"));
+        }
+        const QStringList drifted = rightDriftedTexts(p);
+        QVERIFY2(drifted.isEmpty(),
+                 qPrintable(shot + ": right-aligned by direction: " + drifted.join(" | ")));
+        save(shot);
+    }
+    void save(const QString& shot) {
+        const QString dir = qEnvironmentVariable("LUMARO_VIEW_SHOTS");
+        if (!dir.isEmpty()) m_window->grabWindow().save(dir + "/receive-only-" + shot + ".png");
+    }
+    void click(QQuickItem* item) {
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, sceneRect(item).center().toPoint());
+    }
+    QQuickItem* visibleIn(const char* popupName, const QString& objectName) {
+        auto* content = popup(popupName)->property("contentItem").value<QQuickItem*>();
+        const auto found = visibleNamed(content, objectName);
+        return found.size() == 1 ? found.first() : nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QQuickStyle::setStyle("Basic");
+        loadBundledFonts();
+        initCoreResources();
+        m_store = new PreferenceStore(m_home.file("prefs.json"), this);
+        m_store->setString("lumaro_device_name", "Studio PC");
+        m_store->setInt("lumaro_device_color", 2);
+        m_state = new AppState(*m_store, this);
+        AppState::setGlobal(m_state);
+
+        // The screen's stack: a real server on its own port, discovery left out.
+        m_receiver = std::make_unique<test::MobileReceiver>();
+        MobileReceiveStack::Deps deps;
+        deps.server = m_receiver->server.get();
+        m_stack = new MobileReceiveStack(deps, this);
+        MobileReceiveStack::setInstance(m_stack);
+
+        IncomingTransferOverlay::Deps offers;
+        offers.store = m_store;
+        offers.verifySender = [](const IncomingTransferRequestPtr&, std::function<void(bool)> done) {
+            QTimer::singleShot(0, [done] { done(true); });
+        };
+        offers.openProgress = [](const IncomingTransferRequestPtr& r) {
+            ReceiveProgressOverlay::instance()->show(r);
+        };
+        IncomingTransferOverlay::instance()->setDeps(offers);
+
+        auto saver = std::make_shared<FileSaveService>(
+            *m_store, FileSaveService::Folders{m_home.path(), m_home.file("Downloads"), m_home.file("Music"),
+                                               m_home.file("Documents")});
+        MobileReceiveSession::Deps sessions;
+        sessions.saveFile = [saver](const QString& path) { return saver->saveFile(path); };
+        sessions.closeAfterOwnCancelMs = 200;
+        ReceiveProgressOverlay::instance()->setDeps(sessions);
+    }
+    void cleanupTestCase() { MobileReceiveStack::setInstance(nullptr); }
+
+    void init() {
+        m_store->remove(IncomingTransferOverlay::kAutoAcceptKey);
+        m_store->remove(IncomingTransferOverlay::kKnownDevicesKey);
+    }
+    void cleanup() {
+        m_engine.reset(); // the screen goes, the stack stops
+        m_root = nullptr;
+        m_window = nullptr;
+        QVERIFY(!m_stack->active());
+        QVERIFY(!m_receiver->server->isRunning());
+        ReceiveProgressOverlay::instance()->dismiss();
+    }
+
+    void screenAndBanners_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : {"en", "de", "ar"})
+            QTest::newRow(locale) << locale;
+    }
+    void screenAndBanners() {
+        QFETCH(QString, locale);
+        test::QmlWarningGuard guard;
+        open(locale);
+        QVERIFY(m_window);
+
+        // Broadcasting, waiting for senders.
+        QTRY_VERIFY(m_stack->serving());
+        auto* screen = m_root->findChild<QQuickItem*>("receiveOnlyScreen");
+        QVERIFY(screen);
+        QTRY_COMPARE(visibleNamed(screen, "broadcastingPill").size(), 1);
+        const auto status = visibleNamed(screen, "statusLabel");
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(status.first()->property("text").toString(), qtTrId("waitingForSenders"));
+        QCOMPARE(visibleNamed(screen, "deviceNameLabel").first()->property("text").toString(),
+                 QString("Studio PC"));
+        QTest::qWait(400);
+        save(locale + "-screen");
+
+        // An offer of five files: the banner with three of them and the preview.
+        QList<QPair<QString, qint64>> files{{"Sunset over the harbour, edited final.jpg", 3'400'000},
+                                            {"Quarterly numbers.xlsx", 88'000},
+                                            {"Interview take 2.mp4", 210'000'000},
+                                            {"Voice memo.m4a", 1'200'000},
+                                            {"Project archive.zip", 12'000}};
+        const auto offer = m_receiver->offer("QUANTUM-CLOAK", files, "AA:BB");
+        QVERIFY(offer);
+        QTRY_VERIFY(shows("incomingBanner"));
+        QTest::qWait(300);
+        expectWhole("incomingBanner", locale + "-banner");
+        const auto chip = visibleNamed(popup("incomingBanner")->property("contentItem").value<QQuickItem*>(),
+                                       "countdownChip");
+        QCOMPARE(chip.size(), 1);
+
+        click(visibleIn("incomingBanner", "previewAllButton"));
+        QTRY_VERIFY(shows("offerPreviewSheet"));
+        QTRY_VERIFY(!card("incomingBanner")->isVisible() ||
+                    !popup("incomingBanner")->property("visible").toBool());
+        QTest::qWait(300);
+        expectWhole("offerPreviewSheet", locale + "-preview", false);
+        QCOMPARE(visibleNamed(popup("offerPreviewSheet")->property("contentItem").value<QQuickItem*>(),
+                              "groupHeading")
+                     .size(),
+                 5);
+        click(visibleIn("offerPreviewSheet", "closePreviewButton"));
+        QTRY_VERIFY(shows("incomingBanner"));
+
+        // Accepted: the progress banner follows the transfer.
+        click(visibleIn("incomingBanner", "primaryButton"));
+        QTRY_VERIFY(shows("receiveProgressBanner"));
+        QVERIFY(!popup("incomingBanner")->property("visible").toBool());
+        auto* session = ReceiveProgressOverlay::instance()->shown();
+        QVERIFY(session);
+        QTest::qWait(30);
+        session->_onProgress(
+            {120'000'000, offer->totalSize(), 2, 5, "Interview take 2.mp4", offer->transferId});
+        QTest::qWait(300);
+        expectWhole("receiveProgressBanner", locale + "-progress");
+
+        // The cancel question, then "Keep Going".
+        click(visibleIn("receiveProgressBanner", "primaryButton"));
+        QTRY_VERIFY(shows("cancelQuestion"));
+        QTest::qWait(250);
+        expectWhole("cancelQuestion", locale + "-cancel-question");
+        QMetaObject::invokeMethod(popup("cancelQuestion"), "close");
+        QTRY_VERIFY(!popup("cancelQuestion")->property("visible").toBool());
+        QCOMPARE(int(ReceiveProgressOverlay::instance()->state().phase),
+                 int(ReceiveBannerState::Phase::receiving));
+
+        // Every file arrives: saving, then the receipt.
+        for (const auto& f : files)
+            QCOMPARE(
+                m_receiver->upload(offer->transferId, f.first, QByteArray(int(f.second % 5000) + 1, 'x')),
+                200);
+        QTRY_COMPARE(int(ReceiveProgressOverlay::instance()->state().phase),
+                     int(ReceiveBannerState::Phase::receipt));
+        QTest::qWait(300);
+        expectWhole("receiveProgressBanner", locale + "-receipt");
+        QTRY_COMPARE(visibleNamed(screen, "receivedCountLabel").size(), 1);
+
+        click(visibleIn("receiveProgressBanner", "primaryButton"));
+        QTRY_VERIFY(!popup("receiveProgressBanner")->property("visible").toBool());
+
+        // A known device with auto-accept on: straight to the progress banner.
+        m_store->setBool(IncomingTransferOverlay::kAutoAcceptKey, true);
+        const auto again = m_receiver->offer("QUANTUM-CLOAK", {{"Second batch.pdf", 40'000}}, "AA:BB");
+        QVERIFY(again);
+        QTRY_VERIFY(shows("receiveProgressBanner"));
+        QVERIFY(!popup("incomingBanner")->property("visible").toBool());
+        QCOMPARE(again->decision, std::optional<bool>(true));
+        QTest::qWait(300);
+        expectWhole("receiveProgressBanner", locale + "-auto-accepted");
+
+        // The sender gives up: the notice stays until dismissed.
+        QCOMPARE(m_receiver->curl("POST", "/transfer/cancel/" + again->transferId, "").first, 200);
+        QTRY_COMPARE(int(ReceiveProgressOverlay::instance()->state().phase),
+                     int(ReceiveBannerState::Phase::cancelled));
+        QTest::qWait(300);
+        expectWhole("receiveProgressBanner", locale + "-sender-cancelled", false);
+        click(visibleIn("receiveProgressBanner", "dismissButton"));
+        QTRY_VERIFY(!popup("receiveProgressBanner")->property("visible").toBool());
+
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
+    // "Stop Broadcasting" stops the stack and goes home; the port is free again.
+    void stopBroadcastingGoesHome() {
+        test::QmlWarningGuard guard;
+        open("en");
+        QVERIFY(m_window);
+        QTRY_VERIFY(m_stack->serving());
+        auto* screen = m_root->findChild<QQuickItem*>("receiveOnlyScreen");
+        QTest::qWait(400);
+        click(visibleNamed(screen, "stopBroadcastingButton").first());
+        QTRY_COMPARE(m_state->router()->location(), QString("/home"));
+        QTRY_VERIFY(!m_stack->active());
+        QVERIFY(!m_receiver->server->isRunning());
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
+private:
+    void open(const QString& locale) {
+        m_state->language()->setLanguage(locale);
+        TranslatorManager::instance().setLocale(QLocale(locale));
+        m_state->router()->go("/receive-only");
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        m_window = test::showMainWindow(*m_engine);
+        if (!m_window) return;
+        m_window->resize(900, 600);
+        if (!QTest::qWaitForWindowExposed(m_window)) m_window = nullptr;
+        m_root = m_engine->rootObjects().first();
+    }
+};
+
+QTEST_MAIN(TestReceiveOnlyViews)
+#include "tst_receive_only_views.moc"
