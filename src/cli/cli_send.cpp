@@ -1,6 +1,7 @@
 #include "cli_commands.h"
 #include "cli_common.h"
 #include "cli_console.h"
+#include "cli_multi_send.h"
 #include "history/win_history_notifier.h"
 #include "history/win_history_writers.h"
 #include "identity/device_name_utils.h"
@@ -24,7 +25,8 @@ namespace lumaro::cli {
 namespace {
 
 const QString kUsage = QStringLiteral(
-    "Usage: lumaro-cli send --to NAME|ADDRESS [--fingerprint FP] [--port N] (FILE|FOLDER)... | --text TEXT");
+    "Usage: lumaro-cli send --to NAME|ADDRESS [--to NAME|ADDRESS]... [--fingerprint FP] [--port N] "
+    "(FILE|FOLDER)... | --text TEXT");
 
 struct Selection {
     WinSelectedItem stored; // as the user picked it (a folder stays a folder, for the history)
@@ -336,7 +338,9 @@ int runSend(const QStringList& args) {
         "input, 3 device not found, 130 interrupted."));
     parser.addPositionalArgument(QStringLiteral("paths"), QStringLiteral("Files and folders to send."),
                                  QStringLiteral("(FILE|FOLDER)..."));
-    parser.addOption({QStringLiteral("to"), QStringLiteral("The receiving device: its name or IPv4 address."),
+    parser.addOption({QStringLiteral("to"),
+                      QStringLiteral("The receiving device: its name or IPv4 address. Repeat it to send the "
+                                     "same files to several devices at once."),
                       QStringLiteral("NAME|ADDRESS")});
     parser.addOption({QStringLiteral("fingerprint"),
                       QStringLiteral("The receiver's certificate fingerprint. With an address in --to, no "
@@ -356,7 +360,10 @@ int runSend(const QStringList& args) {
     if (auto exit = parseCommand(parser, args, kUsage)) return *exit;
 
     Console& out = Console::instance();
-    const QString to = parser.value(QStringLiteral("to")).trimmed();
+    QStringList targets;
+    for (const QString& value : parser.values(QStringLiteral("to")))
+        if (!value.trimmed().isEmpty() && !targets.contains(value.trimmed())) targets << value.trimmed();
+    const QString to = targets.value(0);
     if (to.isEmpty()) {
         out.error(QStringLiteral("--to is required"));
         out.line(kUsage);
@@ -385,6 +392,27 @@ int runSend(const QStringList& args) {
             out.error(QStringLiteral("--wait must be a number of seconds"));
             return kExitUsage;
         }
+    }
+    if (targets.size() > 1) {
+        if (hasText || parser.isSet(QStringLiteral("fingerprint")) || port) {
+            out.error(QStringLiteral("with several --to, give files or folders only (no --text, --fingerprint "
+                                     "or --port): each device is found through discovery"));
+            return kExitUsage;
+        }
+        auto selection = buildSelection(parser.positionalArguments(), std::nullopt);
+        if (!selection) return kExitUsage;
+        if (!loadIdentity()) return kExitFailed;
+        MultiSendRequest request;
+        request.targets = targets;
+        for (const WinPickedFile& f : selection->toSend.files.value_or(QList<WinPickedFile>{}))
+            request.filePaths << f.path;
+        if (selection->stored.type == WinSelectionType::folder && selection->stored.folders.size() == 1)
+            request.folderName = selection->stored.folderName();
+        request.waitSeconds = wait;
+        request.ownName = runDeviceName(parser.value(QStringLiteral("name")));
+        request.discovery = discovery;
+        request.stats = parser.isSet(QStringLiteral("stats"));
+        return runMultiSend(request);
     }
     std::optional<QString> fingerprint;
     if (parser.isSet(QStringLiteral("fingerprint")))
