@@ -103,8 +103,11 @@ public:
                            if (t.peer && t.peer->address == address) return t.peer;
                        return std::nullopt;
                    }) {
-        for (const QString& typed : std::as_const(m_request.targets))
-            m_targets.append(Target{typed});
+        for (const QString& typed : std::as_const(m_request.targets)) {
+            Target t;
+            t.typed = typed;
+            m_targets.append(t);
+        }
         for (const QString& path : std::as_const(m_request.filePaths))
             m_totalBytes += QFileInfo(path).size();
         connect(&m_watcher, &SignalWatcher::interrupted, this, [this](int count) { onInterrupt(count); });

@@ -2,6 +2,7 @@
 
 #include "identity/device_name_utils.h"
 #include "send/transfer_texts.h"
+#include "util/file_kinds.h"
 
 namespace lumaro {
 
@@ -99,6 +100,12 @@ QColor LocalSendRules::deviceColor(int colorIndex) {
 QString LocalSendRules::platformLine(const QString& platform, const QString& address) {
     const QString shown = platform.isEmpty() ? platform : platform.left(1).toUpper() + platform.mid(1);
     return shown + QStringLiteral(" · ") + address;
+}
+
+FileVisual LocalSendRules::fileVisual(const QString& fileName) {
+    const QString label = file_kinds::typeLabel(fileName);
+    // The screens of this stack paint the fixed dark palette, whose accent is the default one.
+    return {file_kinds::typeIcon(label), QColor::fromRgba(file_kinds::typeAccentColor(label, true, 0xFF4A6FFF))};
 }
 
 } // namespace lumaro

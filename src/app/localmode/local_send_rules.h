@@ -1,5 +1,7 @@
 #pragma once
 
+#include "send/transfer_visuals.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -49,6 +51,8 @@ public:
     Q_INVOKABLE static QColor deviceColor(int colorIndex);
     // "Windows · 10.0.0.2": the platform with its first letter upper-cased, and the address.
     Q_INVOKABLE static QString platformLine(const QString& platform, const QString& address);
+    // A sent file's icon and accent colour, by its type (the mobile-flavour type table).
+    Q_INVOKABLE static lumaro::FileVisual fileVisual(const QString& fileName);
 };
 
 } // namespace lumaro

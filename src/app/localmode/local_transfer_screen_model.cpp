@@ -8,6 +8,7 @@
 #include "storage/preference_store.h"
 
 #include <QFileInfo>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QUuid>
 
@@ -36,6 +37,10 @@ LocalTransferScreenModel::~LocalTransferScreenModel() {
     // Leaving a screen whose send still runs stops that send.
     if (m_deps.client && m_token && (m_phase == Phase::waiting || m_phase == Phase::sending))
         m_deps.client->cancelSend(m_token);
+}
+
+QString LocalTransferScreenModel::phaseName() const {
+    return QString::fromLatin1(QMetaEnum::fromType<Phase>().valueToKey(int(m_phase)));
 }
 
 QString LocalTransferScreenModel::currentFileName() const {

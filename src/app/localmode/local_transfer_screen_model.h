@@ -21,6 +21,8 @@ class LocalTransferScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Phase phase READ phase NOTIFY changed)
+    Q_PROPERTY(QString phaseName READ phaseName NOTIFY changed)
+    Q_PROPERTY(double countdownFraction READ countdownFraction NOTIFY changed)
     Q_PROPERTY(QString peerName READ peerName NOTIFY changed)
     Q_PROPERTY(int peerColor READ peerColor NOTIFY changed)
     Q_PROPERTY(QString myName READ myName NOTIFY changed)
@@ -48,6 +50,11 @@ public:
     ~LocalTransferScreenModel() override;
 
     Phase phase() const { return m_phase; }
+    // "preparing", "waiting", "sending", "done" or "error" (the view's names of the phases).
+    QString phaseName() const;
+    double countdownFraction() const {
+        return m_timings.countdownFrom > 0 ? qBound(0.0, double(m_countdown) / m_timings.countdownFrom, 1.0) : 0.0;
+    }
     QString peerName() const { return m_peer.name; }
     int peerColor() const { return m_peer.colorIndex; }
     QString myName() const { return m_myName; }
