@@ -175,4 +175,6 @@ wait "$pid_a" || status=$?
 pid_a=""
 [ "$status" -eq 0 ] || fail "run 2: E2E-A exited with $status"
 expect_identical "$work/save2a" "run 2, E2E-A"
+echo "--- sender, run 1"; cat "$work/send1.out"
+echo "--- sender, run 2"; cat "$work/send2.out"
 echo "PASS: same files to two receivers at once, identical on both; with one receiver killed mid-way the other completed"
