@@ -376,6 +376,10 @@ with Lumaro open</source>
         <source>No files</source>
         <translation>لا توجد ملفات</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>لم يتم العثور على ملفات لإرسالها.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>لا توجد نتائج</translation>

@@ -376,6 +376,10 @@ with Lumaro open</source>
         <source>No files</source>
         <translation>কোনো ফাইল নেই</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>পাঠানোর মতো কোনো ফাইল পাওয়া যায়নি।</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>কোনো ফলাফল নেই</translation>

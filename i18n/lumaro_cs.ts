@@ -376,6 +376,10 @@ a mají otevřenou aplikaci Lumaro</translation>
         <source>No files</source>
         <translation>Žádné soubory</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Nebyly nalezeny žádné soubory k odeslání.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Žádné výsledky</translation>

@@ -378,6 +378,10 @@ og har Lumaro åben</translation>
         <source>No files</source>
         <translation>Ingen filer</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Ingen filer at sende blev fundet.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Ingen resultater</translation>

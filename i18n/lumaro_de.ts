@@ -377,6 +377,10 @@ und Lumaro geöffnet ist</translation>
         <source>No files</source>
         <translation>Keine Dateien</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Keine Dateien zum Senden gefunden.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Keine Ergebnisse</translation>

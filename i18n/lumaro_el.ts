@@ -376,6 +376,10 @@ with Lumaro open</source>
         <source>No files</source>
         <translation>Κανένα αρχείο</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Δεν βρέθηκαν αρχεία για αποστολή.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Κανένα αποτέλεσμα</translation>

@@ -376,6 +376,10 @@ with Lumaro open</translation>
         <source>No files</source>
         <translation>No files</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>No files found to send.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>No results</translation>

@@ -377,6 +377,10 @@ y tengan Lumaro abierto</translation>
         <source>No files</source>
         <translation>Sin archivos</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>No se encontraron archivos para enviar.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Sin resultados</translation>

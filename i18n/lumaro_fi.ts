@@ -376,6 +376,10 @@ ja Lumaro on niissä auki</translation>
         <source>No files</source>
         <translation>Ei tiedostoja</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Lähetettäviä tiedostoja ei löytynyt.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Ei tuloksia</translation>

@@ -376,6 +376,10 @@ et que Lumaro y est ouvert</translation>
         <source>No files</source>
         <translation>Aucun fichier</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Aucun fichier à envoyer n’a été trouvé.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Aucun résultat</translation>

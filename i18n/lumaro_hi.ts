@@ -376,6 +376,10 @@ with Lumaro open</source>
         <source>No files</source>
         <translation>कोई फ़ाइल नहीं</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>भेजने के लिए कोई फ़ाइल नहीं मिली।</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>कोई नतीजा नहीं मिला</translation>

@@ -376,6 +376,10 @@ with Lumaro open</source>
         <source>No files</source>
         <translation>Nincsenek fájlok</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Nem található küldhető fájl.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Nincs találat</translation>

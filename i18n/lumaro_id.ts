@@ -379,6 +379,10 @@ dan Lumaro sudah terbuka</translation>
         <source>No files</source>
         <translation>Tidak ada berkas</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Tidak ada file yang ditemukan untuk dikirim.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Tidak ada hasil</translation>

@@ -379,6 +379,10 @@ e abbiano Lumaro aperto</translation>
         <source>No files</source>
         <translation>Nessun file</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Nessun file da inviare trovato.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Nessun risultato</translation>

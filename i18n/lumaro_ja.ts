@@ -376,6 +376,10 @@ Lumaro が開いていることを確認してください</translation>
         <source>No files</source>
         <translation>ファイルがありません</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>送信するファイルが見つかりません。</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>結果なし</translation>

@@ -376,6 +376,10 @@ Lumaro가 실행 중인지 확인하세요</translation>
         <source>No files</source>
         <translation>파일 없음</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>보낼 파일을 찾을 수 없습니다.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>결과 없음</translation>

@@ -378,6 +378,10 @@ dengan Lumaro dibuka</translation>
         <source>No files</source>
         <translation>Tiada fail</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Tiada fail ditemui untuk dihantar.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Tiada hasil</translation>

@@ -377,6 +377,10 @@ en dat Lumaro geopend is</translation>
         <source>No files</source>
         <translation>Geen bestanden</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Geen bestanden gevonden om te verzenden.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Geen resultaten</translation>

@@ -377,6 +377,10 @@ og har Lumaro åpen</translation>
         <source>No files</source>
         <translation>Ingen filer</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Fant ingen filer å sende.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Ingen resultater</translation>

@@ -377,6 +377,10 @@ i mają otwartą aplikację Lumaro</translation>
         <source>No files</source>
         <translation>Brak plików</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Nie znaleziono plików do wysłania.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Brak wyników</translation>

@@ -378,6 +378,10 @@ com o Lumaro aberto</translation>
         <source>No files</source>
         <translation>Nenhum arquivo</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Nenhum arquivo encontrado para enviar.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Nenhum resultado</translation>

@@ -377,6 +377,10 @@ with Lumaro open</source>
         <source>No files</source>
         <translation>Niciun fișier</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Nu s-au găsit fișiere de trimis.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Niciun rezultat</translation>

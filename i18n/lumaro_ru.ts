@@ -376,6 +376,10 @@ with Lumaro open</source>
         <source>No files</source>
         <translation>Нет файлов</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Файлы для отправки не найдены.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Ничего не найдено</translation>

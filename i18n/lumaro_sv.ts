@@ -377,6 +377,10 @@ och har Lumaro öppet</translation>
         <source>No files</source>
         <translation>Inga filer</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Inga filer att skicka hittades.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Inga resultat</translation>

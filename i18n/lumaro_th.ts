@@ -376,6 +376,10 @@ with Lumaro open</source>
         <source>No files</source>
         <translation>ไม่มีไฟล์</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>ไม่พบไฟล์ที่จะส่ง</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>ไม่พบผลลัพธ์</translation>

@@ -376,6 +376,10 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
         <source>No files</source>
         <translation>Dosya yok</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Gönderilecek dosya bulunamadı.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Sonuç yok</translation>

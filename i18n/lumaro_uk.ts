@@ -376,6 +376,10 @@ with Lumaro open</source>
         <source>No files</source>
         <translation>Немає файлів</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Файли для надсилання не знайдено.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Нічого не знайдено</translation>

@@ -376,6 +376,10 @@ và đang mở Lumaro</translation>
         <source>No files</source>
         <translation>Không có tệp</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Không tìm thấy tệp nào để gửi.</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>Không có kết quả</translation>

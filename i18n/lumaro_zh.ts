@@ -376,6 +376,10 @@ with Lumaro open</source>
         <source>No files</source>
         <translation>没有文件</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>未找到要发送的文件。</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>无结果</translation>

@@ -376,6 +376,10 @@ with Lumaro open</source>
         <source>No files</source>
         <translation>沒有檔案</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>找不到要傳送的檔案。</translation>
+    </message>
     <message id="noResults">
         <source>No results</source>
         <translation>沒有結果</translation>

@@ -87,6 +87,12 @@ public:
     Q_INVOKABLE void confirmCancel();
     Q_INVOKABLE void keepGoing();
 
+    // The send's reports, as the client delivers them (tests feed them directly).
+    void onWaiting();
+    void onProgress(double progress, double speed, int remaining, int fileIndex);
+    void onError(const QString& message);
+    void onComplete();
+
 Q_SIGNALS:
     void changed();
     // The view shows the large-transfer dialog and calls answerLargeTransfer.
@@ -96,10 +102,6 @@ Q_SIGNALS:
 private:
     void prepare();
     void startSend();
-    void onWaiting();
-    void onProgress(double progress, double speed, int remaining, int fileIndex);
-    void onError(const QString& message);
-    void onComplete();
     void fail(const QString& storedMessage);
     void stopClocks();
     qint64 totalBytesOnDisk() const;

@@ -139,6 +139,10 @@ public:
 
     static constexpr const char* kRoute = "/local-multi-transfer";
 
+    // A peer's send reports, as the client delivers them (tests feed them directly).
+    void onProgress(int i, double progress, double speed, int secondsLeft, int fileIndex);
+    void onEnded(int i, const std::optional<QString>& error);
+
 Q_SIGNALS:
     void changed();
 
@@ -146,8 +150,6 @@ private:
     void startAll();
     void startPeer(int i);
     void stopCountdown(int i);
-    void onProgress(int i, double progress, double speed, int secondsLeft, int fileIndex);
-    void onEnded(int i, const std::optional<QString>& error);
     void checkAllFinished();
     void tellReceiver(const LocalDevice& device);
     void returnToScreen();
