@@ -115,8 +115,8 @@ public:
 
     void start() {
         Console::instance().line(QStringLiteral("Looking for %1…").arg(typedList()));
-        m_discovery = std::make_unique<WinDiscoveryService>(discoveryIdentity(m_request.ownName),
-                                                            m_request.discovery);
+        m_discovery =
+            std::make_unique<WinDiscoveryService>(discoveryIdentity(m_request.ownName), m_request.discovery);
         connect(m_discovery.get(), &WinDiscoveryService::devicesChanged, this,
                 [this](const QList<LocalDevice>& devices) { onDevices(devices); });
         m_discovery->start();
@@ -125,11 +125,12 @@ public:
             QStringList missing;
             for (const Target& t : std::as_const(m_targets))
                 if (!t.peer) missing << QLatin1Char('"') + visible(t.typed) + QLatin1Char('"');
-            Console::instance().error(QStringLiteral("no device %1 answered within %2 s; nothing was sent. Is "
-                                                     "Lumaro open there? 'lumaro-cli list' shows the devices "
-                                                     "nearby.")
-                                          .arg(missing.join(QStringLiteral(", ")))
-                                          .arg(m_request.waitSeconds));
+            Console::instance().error(
+                QStringLiteral("no device %1 answered within %2 s; nothing was sent. Is "
+                               "Lumaro open there? 'lumaro-cli list' shows the devices "
+                               "nearby.")
+                    .arg(missing.join(QStringLiteral(", ")))
+                    .arg(m_request.waitSeconds));
             finish(kExitNoPeer);
         });
     }
@@ -178,8 +179,9 @@ private:
                 QStringList where;
                 for (const LocalDevice& d : matches)
                     where << d.address;
-                Console::instance().error(QStringLiteral("several devices are named \"%1\" (%2); use --to ADDRESS")
-                                              .arg(visible(t.typed), where.join(QStringLiteral(", "))));
+                Console::instance().error(
+                    QStringLiteral("several devices are named \"%1\" (%2); use --to ADDRESS")
+                        .arg(visible(t.typed), where.join(QStringLiteral(", "))));
                 return finish(kExitNoPeer);
             }
             if (!matches.isEmpty()) t.peer = matches.first();
@@ -312,7 +314,8 @@ private:
         WinHistoryNotifier history(store);
         WinHideHistoryNotifier hide(store);
         SentTransferRecord record;
-        record.kind = m_request.folderName ? SentTransferRecord::Kind::folder : SentTransferRecord::Kind::files;
+        record.kind =
+            m_request.folderName ? SentTransferRecord::Kind::folder : SentTransferRecord::Kind::files;
         record.folderName = m_request.folderName.value_or(QString());
         for (const QString& path : std::as_const(m_request.filePaths)) {
             const QFileInfo info(path);
@@ -326,7 +329,8 @@ private:
         if (count > 1 || m_stage == Stage::finding) return finish(kExitInterrupted);
         if (m_interrupted) return;
         m_interrupted = true;
-        Console::instance().error(QStringLiteral("cancelling every send… (press Ctrl-C again to quit at once)"));
+        Console::instance().error(
+            QStringLiteral("cancelling every send… (press Ctrl-C again to quit at once)"));
         m_client.cancel();
     }
 

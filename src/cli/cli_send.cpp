@@ -395,8 +395,9 @@ int runSend(const QStringList& args) {
     }
     if (targets.size() > 1) {
         if (hasText || parser.isSet(QStringLiteral("fingerprint")) || port) {
-            out.error(QStringLiteral("with several --to, give files or folders only (no --text, --fingerprint "
-                                     "or --port): each device is found through discovery"));
+            out.error(
+                QStringLiteral("with several --to, give files or folders only (no --text, --fingerprint "
+                               "or --port): each device is found through discovery"));
             return kExitUsage;
         }
         auto selection = buildSelection(parser.positionalArguments(), std::nullopt);

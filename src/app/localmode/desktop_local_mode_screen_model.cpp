@@ -67,8 +67,9 @@ void DesktopLocalModeScreenModel::open(const QVariantMap& extra) {
         m_deps.server->start();
     }
     if (m_deps.server)
-        m_subscriptions << connect(m_deps.server, &LocalServerService::onTransferRequest, this,
-                                   [this](const IncomingTransferRequestPtr& request) { Q_EMIT incomingOffer(request); });
+        m_subscriptions << connect(
+            m_deps.server, &LocalServerService::onTransferRequest, this,
+            [this](const IncomingTransferRequestPtr& request) { Q_EMIT incomingOffer(request); });
     m_noDevicesTimer.start();
 }
 
@@ -94,7 +95,8 @@ void DesktopLocalModeScreenModel::close() {
     if (m_deps.server) m_deps.server->stop();
 }
 
-void DesktopLocalModeScreenModel::pushTransfer(int index, const QStringList& paths, const QString& folderPath) {
+void DesktopLocalModeScreenModel::pushTransfer(int index, const QStringList& paths,
+                                               const QString& folderPath) {
     if (index < 0 || index >= m_devices.size() || !m_deps.router) return;
     QVariantMap args{{QStringLiteral("device"), QVariant::fromValue(m_devices[index])},
                      {QStringLiteral("filePaths"), paths},

@@ -37,7 +37,8 @@ std::optional<LocalDevice> device(const QVariant& value) {
 
 QList<LocalDevice> devices(const QVariant& value) {
     QList<LocalDevice> out;
-    if (value.metaType() == QMetaType::fromType<QList<LocalDevice>>()) return value.value<QList<LocalDevice>>();
+    if (value.metaType() == QMetaType::fromType<QList<LocalDevice>>())
+        return value.value<QList<LocalDevice>>();
     for (const QVariant& v : value.toList())
         if (auto d = device(v)) out << *d;
     return out;

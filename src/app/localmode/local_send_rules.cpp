@@ -42,7 +42,8 @@ QString transferScreenMessage(const QString& clientMessage) {
 
 QString transferMessageKey(const QString& storedMessage) {
     const QString lower = storedMessage.toLower();
-    if (lower.contains(QLatin1String("cancelled by the receiver"))) return QStringLiteral("cancelledByReceiver");
+    if (lower.contains(QLatin1String("cancelled by the receiver")))
+        return QStringLiteral("cancelledByReceiver");
     if (lower.contains(QLatin1String("could not connect"))) return QStringLiteral("couldNotConnect");
     if (lower.contains(QLatin1String("connection timed out"))) return QStringLiteral("connectionTimedOut");
     if (lower.contains(QLatin1String("network unreachable"))) return QStringLiteral("networkUnreachable");
@@ -105,7 +106,8 @@ QString LocalSendRules::platformLine(const QString& platform, const QString& add
 FileVisual LocalSendRules::fileVisual(const QString& fileName) {
     const QString label = file_kinds::typeLabel(fileName);
     // The screens of this stack paint the fixed dark palette, whose accent is the default one.
-    return {file_kinds::typeIcon(label), QColor::fromRgba(file_kinds::typeAccentColor(label, true, 0xFF4A6FFF))};
+    return {file_kinds::typeIcon(label),
+            QColor::fromRgba(file_kinds::typeAccentColor(label, true, 0xFF4A6FFF))};
 }
 
 } // namespace lumaro

@@ -41,7 +41,9 @@ public:
     using QObject::QObject;
     Q_INVOKABLE static QString etaText(int seconds) { return local_send_rules::etaText(seconds); }
     Q_INVOKABLE static QString durationText(int seconds) { return local_send_rules::durationText(seconds); }
-    Q_INVOKABLE static QString secondsLeftText(int seconds) { return local_send_rules::secondsLeftText(seconds); }
+    Q_INVOKABLE static QString secondsLeftText(int seconds) {
+        return local_send_rules::secondsLeftText(seconds);
+    }
     // One decimal and " MB/s".
     Q_INVOKABLE static QString speedText(double megabytesPerSecond);
     Q_INVOKABLE static QString sizeText(qint64 bytes);

@@ -17,7 +17,8 @@ namespace lumaro {
 LocalTransferScreenModel::LocalTransferScreenModel(QObject* parent)
     : LocalTransferScreenModel(LocalSendDeps::fromApp(), {}, parent) {}
 
-LocalTransferScreenModel::LocalTransferScreenModel(LocalSendDeps deps, LocalSendTimings timings, QObject* parent)
+LocalTransferScreenModel::LocalTransferScreenModel(LocalSendDeps deps, LocalSendTimings timings,
+                                                   QObject* parent)
     : QObject(parent), m_deps(deps), m_timings(timings) {
     m_countdownTimer.setInterval(m_timings.countdownTickMs);
     connect(&m_countdownTimer, &QTimer::timeout, this, [this] {
@@ -57,8 +58,9 @@ QString LocalTransferScreenModel::titleKey() const {
     case Phase::done:
         return QStringLiteral("transferCompleteTitle");
     case Phase::error:
-        return m_error == QLatin1String(local_send_rules::kCancelledByReceiver) ? QStringLiteral("transferCancelled")
-                                                                                : QStringLiteral("transferFailedTitle");
+        return m_error == QLatin1String(local_send_rules::kCancelledByReceiver)
+                   ? QStringLiteral("transferCancelled")
+                   : QStringLiteral("transferFailedTitle");
     default:
         return QStringLiteral("sendingTo");
     }
@@ -109,8 +111,8 @@ void LocalTransferScreenModel::prepare() {
         [self](const LargeTransferPrompt& prompt, LargeTransferAnswer answer) {
             if (!self) return;
             self->m_largeAnswer = std::move(answer);
-            Q_EMIT self->largeTransferQuestion(prompt.title, prompt.message, prompt.detail, prompt.cancelLabel,
-                                               prompt.confirmLabel);
+            Q_EMIT self->largeTransferQuestion(prompt.title, prompt.message, prompt.detail,
+                                               prompt.cancelLabel, prompt.confirmLabel);
         },
         [self](bool proceed) {
             if (!self) return;
@@ -221,7 +223,8 @@ void LocalTransferScreenModel::onComplete() {
     Q_EMIT changed();
     const qint64 total = totalBytesOnDisk();
     const qint64 elapsedMs = qMax<qint64>(0, m_elapsedMs);
-    const double average = elapsedMs >= 1 ? double(total) / (double(elapsedMs) / 1000.0) / 1048576.0 : m_speed;
+    const double average =
+        elapsedMs >= 1 ? double(total) / (double(elapsedMs) / 1000.0) / 1048576.0 : m_speed;
     QVariantMap args{{QStringLiteral("deviceName"), m_peer.name},
                      {QStringLiteral("deviceColor"), m_peer.colorIndex},
                      {QStringLiteral("filePaths"), m_paths},

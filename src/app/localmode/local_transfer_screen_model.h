@@ -53,7 +53,8 @@ public:
     // "preparing", "waiting", "sending", "done" or "error" (the view's names of the phases).
     QString phaseName() const;
     double countdownFraction() const {
-        return m_timings.countdownFrom > 0 ? qBound(0.0, double(m_countdown) / m_timings.countdownFrom, 1.0) : 0.0;
+        return m_timings.countdownFrom > 0 ? qBound(0.0, double(m_countdown) / m_timings.countdownFrom, 1.0)
+                                           : 0.0;
     }
     QString peerName() const { return m_peer.name; }
     int peerColor() const { return m_peer.colorIndex; }

@@ -72,18 +72,10 @@ QVariant MultiPeerListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> MultiPeerListModel::roleNames() const {
-    return {{NameRole, "name"},
-            {InitialsRole, "initials"},
-            {ColorIndexRole, "colorIndex"},
-            {ProgressRole, "progress"},
-            {SpeedRole, "speed"},
-            {SecondsLeftRole, "secondsLeft"},
-            {FileIndexRole, "fileIndex"},
-            {DoneRole, "done"},
-            {FailedRole, "failed"},
-            {CancelledRole, "cancelled"},
-            {FinishedRole, "finished"},
-            {ErrorMessageRole, "errorMessage"},
+    return {{NameRole, "name"},           {InitialsRole, "initials"}, {ColorIndexRole, "colorIndex"},
+            {ProgressRole, "progress"},   {SpeedRole, "speed"},       {SecondsLeftRole, "secondsLeft"},
+            {FileIndexRole, "fileIndex"}, {DoneRole, "done"},         {FailedRole, "failed"},
+            {CancelledRole, "cancelled"}, {FinishedRole, "finished"}, {ErrorMessageRole, "errorMessage"},
             {CountdownRole, "countdown"}};
 }
 

@@ -68,7 +68,8 @@ void WakeLock::engage() {
 
 void WakeLock::disengage() {
     if (m_cookie == 0) return;
-    QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("UnInhibit"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("UnInhibit"));
     call << m_cookie;
     m_cookie = 0;
     QDBusConnection::sessionBus().asyncCall(call);

@@ -68,11 +68,14 @@ QString RouteMatch::page() const {
     if (view == QLatin1String("splash")) return base + QStringLiteral("pages/SplashScreen.qml");
     if (view == QLatin1String("shell")) return base + QStringLiteral("shell/WinShell.qml");
     if (view == QLatin1String("notFound")) return base + QStringLiteral("pages/NotFoundPage.qml");
-    if (view == QLatin1String("localMode")) return base + QStringLiteral("localmode/DesktopLocalModeScreen.qml");
-    if (view == QLatin1String("localTransfer")) return base + QStringLiteral("localmode/LocalTransferScreen.qml");
+    if (view == QLatin1String("localMode"))
+        return base + QStringLiteral("localmode/DesktopLocalModeScreen.qml");
+    if (view == QLatin1String("localTransfer"))
+        return base + QStringLiteral("localmode/LocalTransferScreen.qml");
     if (view == QLatin1String("localMultiTransfer"))
         return base + QStringLiteral("localmode/MultiLocalTransferScreen.qml");
-    if (view == QLatin1String("localComplete")) return base + QStringLiteral("localmode/LocalCompleteScreen.qml");
+    if (view == QLatin1String("localComplete"))
+        return base + QStringLiteral("localmode/LocalCompleteScreen.qml");
     // Screens of the dormant cloud and mobile-flavour stacks.
     return base + QStringLiteral("pages/PlaceholderPage.qml");
 }

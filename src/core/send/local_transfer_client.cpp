@@ -61,12 +61,15 @@ public:
     Send(LocalTransferClient& owner, const LocalDevice& peer, QStringList paths, int senderColor,
          QString senderName, OnComplete onComplete, OnError onError, OnProgress onProgress,
          SendOptions options)
-        : QObject(&owner), m_owner(owner), m_peer(peer), m_paths(std::move(paths)), m_senderColor(senderColor),
-          m_senderName(std::move(senderName)), m_onComplete(std::move(onComplete)),
-          m_onError(std::move(onError)), m_onProgress(std::move(onProgress)), m_options(std::move(options)) {}
+        : QObject(&owner), m_owner(owner), m_peer(peer), m_paths(std::move(paths)),
+          m_senderColor(senderColor), m_senderName(std::move(senderName)),
+          m_onComplete(std::move(onComplete)), m_onError(std::move(onError)),
+          m_onProgress(std::move(onProgress)), m_options(std::move(options)) {}
 
     const TransferCancelTokenPtr token = std::make_shared<TransferCancelToken>();
-    bool hasToken(const TransferCancelTokenPtr& t) const { return t && (t == token || t == m_options.cancelToken); }
+    bool hasToken(const TransferCancelTokenPtr& t) const {
+        return t && (t == token || t == m_options.cancelToken);
+    }
     QString address() const { return m_peer.address; }
     QString transferId() const { return m_transferId; }
 
@@ -157,7 +160,8 @@ private:
             if (cancelled()) notifyReceiver();
             return failed(response.error);
         }
-        if (response.status == 404) return end(QStringLiteral("Transfer session expired or receiver restarted"));
+        if (response.status == 404)
+            return end(QStringLiteral("Transfer session expired or receiver restarted"));
         if (const auto json = jsonObject(response.body)) {
             const QString status = textField(*json, "status");
             if (status == QLatin1String("accepted")) return upload();
@@ -333,7 +337,8 @@ TransferCancelTokenPtr LocalTransferClient::sendFiles(const QStringList& filePat
     auto* send = new Send(*this, peer, filePaths, senderColor, senderName, std::move(onComplete),
                           std::move(onError), std::move(onProgress), std::move(options));
     m_sends.append(send);
-    QMetaObject::invokeMethod(send, [send] { send->start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        send, [send] { send->start(); }, Qt::QueuedConnection);
     return send->token;
 }
 

@@ -56,10 +56,10 @@ public:
     using PeerLookup = std::function<std::optional<LocalDevice>(const QString& address)>;
 
     struct SendOptions {
-        TransferCancelTokenPtr cancelToken;    // the caller's own, checked beside the client's
-        std::optional<QString> folderName;     // offered only when given
+        TransferCancelTokenPtr cancelToken; // the caller's own, checked beside the client's
+        std::optional<QString> folderName;  // offered only when given
         std::function<void()> onWaitingForAcceptance;
-        std::optional<QString> transferKind;   // offered only when given ("folder")
+        std::optional<QString> transferKind; // offered only when given ("folder")
     };
 
     LocalTransferClient(std::function<QString()> ownFingerprint, PeerLookup peerAt,

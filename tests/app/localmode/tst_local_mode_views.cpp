@@ -83,7 +83,8 @@ class TestLocalModeViews : public QObject {
     void expectState(const QString& shot, const QString& marker) {
         QTest::qWait(450); // entrances and the page slide
         if (!marker.isEmpty())
-            QVERIFY2(!visibleNamed(m_window, marker).isEmpty(), qPrintable(shot + ": " + marker + " not shown"));
+            QVERIFY2(!visibleNamed(m_window, marker).isEmpty(),
+                     qPrintable(shot + ": " + marker + " not shown"));
         const QRectF w(0, 0, m_window->width(), m_window->height());
         for (QQuickItem* button : visibleNamed(m_window, "bottomButton"))
             QVERIFY2(w.contains(sceneRect(button)), qPrintable(shot + ": bottom button outside the window"));
@@ -138,7 +139,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!model<DesktopLocalModeScreenModel>());
         m_state->router()->go("/local-mode", {{"pendingFilePaths", QStringList{"/tmp/a.jpg", "/tmp/b.pdf"}}});
         QTRY_VERIFY(!visibleNamed(m_window, "scanningView").isEmpty());
-        Q_EMIT LocalDiscoveryService::instance().devicesChanged({deviceNamed("Pixel 8 Pro", "192.168.1.23", 0, "android")});
+        Q_EMIT LocalDiscoveryService::instance().devicesChanged(
+            {deviceNamed("Pixel 8 Pro", "192.168.1.23", 0, "android")});
         QTRY_COMPARE(visibleNamed(m_window, "sendPending").size(), 1);
         QVERIFY(visibleNamed(m_window, "pickFiles").isEmpty());
         expectState("local-mode-pending", "sendPending");
@@ -150,8 +152,9 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         test::MobileReceiver peer(QStringLiteral("127.0.0.1"), QStringLiteral("Pixel 8 Pro"));
         QTemporaryDir dir;
-        const QStringList files{test::writeFile(dir.filePath("Holiday video 2024 – the long cut.mp4"), QByteArray(5000, 'v')),
-                                test::writeFile(dir.filePath("notes.txt"), QByteArray(100, 'n'))};
+        const QStringList files{
+            test::writeFile(dir.filePath("Holiday video 2024 – the long cut.mp4"), QByteArray(5000, 'v')),
+            test::writeFile(dir.filePath("notes.txt"), QByteArray(100, 'n'))};
         test::QmlWarningGuard guard;
         QVERIFY(show(locale));
         m_state->router()->go("/local-mode");
@@ -170,7 +173,8 @@ private Q_SLOTS:
         QVERIFY(visibleNamed(m_window, "waitingCard").isEmpty());
 
         // The frame's back button only asks while the send runs.
-        QMetaObject::invokeMethod(m_window->findChild<QQuickItem*>("pageLoader")->childItems().value(0), "leave");
+        QMetaObject::invokeMethod(m_window->findChild<QQuickItem*>("pageLoader")->childItems().value(0),
+                                  "leave");
         QTRY_VERIFY(screen->cancelQuestionShown());
         QCOMPARE(m_state->router()->current().view, QString("localTransfer"));
         expectState("transfer-cancel-question", "primaryButton");
@@ -189,14 +193,15 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         test::QmlWarningGuard guard;
         QVERIFY(show(locale));
-        m_state->router()->go("/local-complete", {{"deviceName", "Pixel 8 Pro"},
-                                                  {"deviceColor", 0},
-                                                  {"filePaths", QStringList{"/x/IMG_2041.jpg", "/x/report.pdf",
-                                                                            "/x/song.mp3", "/x/archive.zip"}},
-                                                  {"totalBytes", qint64(48234496)},
-                                                  {"durationSeconds", 75},
-                                                  {"averageSpeed", 0.61},
-                                                  {"sendId", "view-" + locale}});
+        m_state->router()->go(
+            "/local-complete",
+            {{"deviceName", "Pixel 8 Pro"},
+             {"deviceColor", 0},
+             {"filePaths", QStringList{"/x/IMG_2041.jpg", "/x/report.pdf", "/x/song.mp3", "/x/archive.zip"}},
+             {"totalBytes", qint64(48234496)},
+             {"durationSeconds", 75},
+             {"averageSpeed", 0.61},
+             {"sendId", "view-" + locale}});
         QTRY_VERIFY(!visibleNamed(m_window, "fileList").isEmpty());
         expectState("complete", "checkMark");
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
@@ -214,12 +219,13 @@ private Q_SLOTS:
                                 test::writeFile(dir.filePath("b.txt"), QByteArray(100, 'n'))};
         test::QmlWarningGuard guard;
         QVERIFY(show(locale));
-        m_state->router()->go("/local-multi-transfer",
-                              {{"devices", QVariantList{QVariant::fromValue(a.device()), QVariant::fromValue(gone),
-                                                        QVariant::fromValue(c.device())}},
-                               {"filePaths", files},
-                               {"myName", "DESK-" + locale},
-                               {"myColor", 1}});
+        m_state->router()->go(
+            "/local-multi-transfer",
+            {{"devices", QVariantList{QVariant::fromValue(a.device()), QVariant::fromValue(gone),
+                                      QVariant::fromValue(c.device())}},
+             {"filePaths", files},
+             {"myName", "DESK-" + locale},
+             {"myColor", 1}});
         QTRY_COMPARE(visibleNamed(m_window, "peerCard").size(), 3);
         auto* screen = MultiLocalTransferScreenModel::global();
         QTRY_VERIFY_WITH_TIMEOUT(screen->peer(1).failed, 10000);

@@ -1,4 +1,5 @@
 #include "../../core/send/mobile_receiver.h"
+#include "discovery/local_discovery_service.h"
 #include "history/history_notifier.h"
 #include "localmode/desktop_local_mode_screen_model.h"
 #include "localmode/local_complete_screen_model.h"
@@ -6,7 +7,6 @@
 #include "localmode/local_transfer_screen_model.h"
 #include "localmode/multi_local_transfer_screen_model.h"
 #include "localmode/send_progress_overlay.h"
-#include "discovery/local_discovery_service.h"
 #include "router/app_router.h"
 #include "settings/preference_holders.h"
 #include "storage/preference_store.h"
@@ -129,7 +129,8 @@ private Q_SLOTS:
             QCOMPARE(item.senderName, QString("PHONE"));
             QCOMPARE(item.status, HistoryStatus::sent);
         }
-        QCOMPARE(m_history->items().first().fileType == "txt" || m_history->items().first().fileType == "pdf", true);
+        QCOMPARE(m_history->items().first().fileType == "txt" || m_history->items().first().fileType == "pdf",
+                 true);
         LocalCompleteScreenModel again(deps());
         again.open(extra);
         QCOMPARE(m_history->items().size(), 3);
@@ -199,23 +200,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("card");
-        QTest::newRow("reset") << "Connection reset by peer" << "Transfer was cancelled by the receiver."
-                               << "cancelledByReceiver" << "Cancelled by the receiver.";
-        QTest::newRow("refused") << "Connection refused" << "Could not connect to the device. Make sure Lumaro is "
-                                                             "open on the other device."
-                                 << "couldNotConnect" << "Could not connect. Make sure Lumaro is open.";
+        QTest::newRow("reset") << "Connection reset by peer"
+                               << "Transfer was cancelled by the receiver."
+                               << "cancelledByReceiver"
+                               << "Cancelled by the receiver.";
+        QTest::newRow("refused") << "Connection refused"
+                                 << "Could not connect to the device. Make sure Lumaro is "
+                                    "open on the other device."
+                                 << "couldNotConnect"
+                                 << "Could not connect. Make sure Lumaro is open.";
         QTest::newRow("poll timeout") << "Request timed out after 15000 ms"
                                       << "Connection timed out. Make sure both devices are on the same WiFi."
-                                      << "connectionTimedOut" << "Connection timed out. Check WiFi.";
-        QTest::newRow("unreachable") << "Network unreachable" << "Network unreachable. Check your WiFi connection."
-                                     << "networkUnreachable" << "Network unreachable.";
+                                      << "connectionTimedOut"
+                                      << "Connection timed out. Check WiFi.";
+        QTest::newRow("unreachable") << "Network unreachable"
+                                     << "Network unreachable. Check your WiFi connection."
+                                     << "networkUnreachable"
+                                     << "Network unreachable.";
         QTest::newRow("pipe") << "Broken pipe (errno = 32)"
                               << "Transfer was interrupted. The receiver may have lost connection."
-                              << "transferInterrupted" << "Transfer was interrupted.";
-        QTest::newRow("declined") << "Transfer declined by PHONE" << "Transfer failed. Please try again."
-                                  << "transferFailed" << "Transfer failed. Please try again.";
+                              << "transferInterrupted"
+                              << "Transfer was interrupted.";
+        QTest::newRow("declined") << "Transfer declined by PHONE"
+                                  << "Transfer failed. Please try again."
+                                  << "transferFailed"
+                                  << "Transfer failed. Please try again.";
         QTest::newRow("expired") << "Transfer session expired or receiver restarted"
-                                 << "Transfer failed. Please try again." << "transferFailed"
+                                 << "Transfer failed. Please try again."
+                                 << "transferFailed"
                                  << "Transfer failed. Please try again.";
     }
     void errorTables() {
@@ -335,7 +347,8 @@ private Q_SLOTS:
     // "Rescan" empties it again. Pending files start a send of exactly those files.
     void localModeGridRescanAndPending() {
         WinDiscoveryIdentity identity{[] { return QStringLiteral("DESK"); }, [] { return 1; },
-                                      [] { return QStringLiteral("AA:BB"); }, [] { return QList<QHostAddress>{}; }};
+                                      [] { return QStringLiteral("AA:BB"); },
+                                      [] { return QList<QHostAddress>{}; }};
         LocalDiscoveryConfig config;
         config.listenPort = 0;
         config.announcePort = 9;

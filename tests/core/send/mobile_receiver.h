@@ -58,7 +58,9 @@ public:
         return d;
     }
     QString stored(const QString& name) const { return QDir(m_dir.filePath("recv")).filePath(name); }
-    QStringList storedFiles() const { return QDir(m_dir.filePath("recv")).entryList(QDir::Files, QDir::Name); }
+    QStringList storedFiles() const {
+        return QDir(m_dir.filePath("recv")).entryList(QDir::Files, QDir::Name);
+    }
 
     std::unique_ptr<LocalServerService> service;
 

@@ -1,7 +1,7 @@
 #include "discovery/peer_table.h"
+#include "mobile_receiver.h"
 #include "receive/local_server_service.h"
 #include "send/local_transfer_client.h"
-#include "mobile_receiver.h"
 #include "send_test_support.h"
 #include "test_support.h"
 
@@ -51,8 +51,8 @@ struct SendRecord {
             QTest::qWait(10);
         return endings() > 0;
     }
-    TransferCancelTokenPtr start(LocalTransferClient& client, const QStringList& paths, const LocalDevice& peer,
-                                 LocalTransferClient::SendOptions options = {}) {
+    TransferCancelTokenPtr start(LocalTransferClient& client, const QStringList& paths,
+                                 const LocalDevice& peer, LocalTransferClient::SendOptions options = {}) {
         options.onWaitingForAcceptance = [this] {
             ++waiting;
             if (onWaiting) onWaiting();
@@ -94,9 +94,10 @@ private Q_SLOTS:
         MobileReceiver b(QStringLiteral("127.0.0.2"), QStringLiteral("PHONE-B"));
         a.answerOffers(true);
         b.answerOffers(true);
-        const QStringList paths{writeFile(m_files.filePath("two/big.bin"), randomBytes(6 * 1024 * 1024 + 3, 7)),
-                                writeFile(m_files.filePath("two/Ünïcode (1).txt"), "hello"),
-                                writeFile(m_files.filePath("two/empty.dat"), "")};
+        const QStringList paths{
+            writeFile(m_files.filePath("two/big.bin"), randomBytes(6 * 1024 * 1024 + 3, 7)),
+            writeFile(m_files.filePath("two/Ünïcode (1).txt"), "hello"),
+            writeFile(m_files.filePath("two/empty.dat"), "")};
         auto clientPtr = makeClient();
         LocalTransferClient& client = *clientPtr;
         SendRecord toA, toB;
@@ -133,7 +134,8 @@ private Q_SLOTS:
         SendRecord againA, againB;
         againA.start(client, {large}, a.device());
         againB.onReport = [&](const SendRecord::Report& r) {
-            if (r.progress > 0 && againB.errors.isEmpty() && client.activeTransferIdForDevice(b.device().address))
+            if (r.progress > 0 && againB.errors.isEmpty() &&
+                client.activeTransferIdForDevice(b.device().address))
                 client.cancelDevice(b.device().address);
         };
         againB.start(client, {large}, b.device());
@@ -157,16 +159,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("cancels");
         const QByteArray pending = R"({"pending":true,"transferId":"t-1"})";
         QTest::newRow("immediate acceptance, no poll")
-            << 200 << QByteArray(R"({"accepted":true,"transferId":"t-1"})") << QByteArray() << QString() << 0 << 0;
-        QTest::newRow("accepted after polls") << 200 << pending << QByteArray(R"({"status":"accepted"})")
-                                              << QString() << 1 << 0;
+            << 200 << QByteArray(R"({"accepted":true,"transferId":"t-1"})") << QByteArray() << QString() << 0
+            << 0;
+        QTest::newRow("accepted after polls")
+            << 200 << pending << QByteArray(R"({"status":"accepted"})") << QString() << 1 << 0;
         QTest::newRow("declined by poll") << 200 << pending << QByteArray(R"({"status":"declined"})")
                                           << "Transfer declined by SCRIPTED-PEER" << 1 << 0;
         QTest::newRow("neither pending nor accepted")
             << 200 << QByteArray(R"({"transferId":"t-1","accepted":false})") << QByteArray()
             << "Transfer declined by SCRIPTED-PEER" << 0 << 0;
-        QTest::newRow("not JSON") << 200 << QByteArray("<html>") << QByteArray() << "Invalid response from receiver"
-                                  << 0 << 0;
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>") << QByteArray()
+                                  << "Invalid response from receiver" << 0 << 0;
         QTest::newRow("error status") << 500 << QByteArray(R"({"error":"bad offer"})") << QByteArray()
                                       << "Receiver returned error (500)" << 0 << 0;
         QTest::newRow("no id") << 200 << QByteArray(R"({"pending":true,"transferId":""})") << QByteArray()
@@ -174,8 +177,8 @@ private Q_SLOTS:
         QTest::newRow("expired") << 200 << pending << QByteArray("404")
                                  << "Transfer session expired or receiver restarted" << 1 << 0;
         QTest::newRow("never decides, withdrawn at the deadline")
-            << 200 << pending << QByteArray(R"({"status":"pending"})") << "SCRIPTED-PEER did not respond in time"
-            << -1 << 1;
+            << 200 << pending << QByteArray(R"({"status":"pending"})")
+            << "SCRIPTED-PEER did not respond in time" << -1 << 1;
         QTest::newRow("a poll that times out is not retried")
             << 200 << pending << QByteArray() << "Request timed out" << 1 << 0;
     }
@@ -197,7 +200,8 @@ private Q_SLOTS:
         };
         peer.onResult = [&](const HttpServerRequestPtr& r) {
             if (pollBody.isEmpty()) return; // silent
-            if (pollBody == "404") return ScriptedPeer::json(r, 404, R"({"error":"Unknown or expired transfer"})");
+            if (pollBody == "404")
+                return ScriptedPeer::json(r, 404, R"({"error":"Unknown or expired transfer"})");
             ScriptedPeer::json(r, 200, pollBody);
         };
         const QString path = writeFile(m_files.filePath("answers/notes.ogg"), "0123456789");
@@ -237,16 +241,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("cancels");
         const QByteArray longText(300, 'x');
-        QTest::newRow("JSON error") << 500 << QByteArray(R"({"error":"Disk full"})") << "Transfer stopped: Disk full"
-                                    << 1;
+        QTest::newRow("JSON error") << 500 << QByteArray(R"({"error":"Disk full"})")
+                                    << "Transfer stopped: Disk full" << 1;
         QTest::newRow("long plain body") << 500 << longText << "Transfer stopped: " + QString(120, 'x') << 1;
         QTest::newRow("empty body") << 403 << QByteArray() << "Transfer stopped: receiver returned 403" << 1;
         QTest::newRow("JSON without error text")
             << 400 << QByteArray(R"({"error":7})") << "Transfer stopped: receiver returned 400" << 1;
-        QTest::newRow("cancelled by the receiver") << 200 << QByteArray(R"({"cancelled":true})")
-                                                   << "Cancelled by SCRIPTED-PEER" << 0;
-        QTest::newRow("duplicate is success") << 200 << QByteArray(R"({"received":true,"duplicate":true})")
-                                              << QString() << 0;
+        QTest::newRow("cancelled by the receiver")
+            << 200 << QByteArray(R"({"cancelled":true})") << "Cancelled by SCRIPTED-PEER" << 0;
+        QTest::newRow("duplicate is success")
+            << 200 << QByteArray(R"({"received":true,"duplicate":true})") << QString() << 0;
         QTest::newRow("any 2xx is success") << 204 << QByteArray() << QString() << 0;
     }
 
@@ -455,10 +459,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fingerprint");
         QTest::addColumn<bool>("fileExists");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no fingerprint")
-            << false << true
-            << "Cannot connect to SCRIPTED-PEER: TLS fingerprint unknown. Ensure both devices have discovered "
-               "each other before sending.";
+        QTest::newRow("no fingerprint") << false << true
+                                        << "Cannot connect to SCRIPTED-PEER: TLS fingerprint unknown. Ensure "
+                                           "both devices have discovered "
+                                           "each other before sending.";
         QTest::newRow("missing file") << true << false << "Cannot read gone.bin: no such file";
     }
 
