@@ -135,7 +135,7 @@ double MultiLocalTransferScreenModel::averageProgress() const {
     double sum = 0;
     for (const DeviceTransferState& s : m_states)
         sum += s.progress;
-    return sum / double(qBound<qsizetype>(1, qsizetype(m_states.size()), 999));
+    return sum / double(qBound<qsizetype>(qsizetype(1), qsizetype(m_states.size()), qsizetype(999)));
 }
 
 void MultiLocalTransferScreenModel::open(const QVariantMap& extra) {

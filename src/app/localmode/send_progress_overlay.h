@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class QQmlEngine;
+class QJSEngine;
+
 namespace lumaro {
 
 // The floating progress pill of a minimised multi-peer send: one per process, drawn by the root
