@@ -92,7 +92,6 @@ class MultiLocalTransferScreenModel : public QObject {
     Q_PROPERTY(QString cancelQuestionPeer READ cancelQuestionPeer NOTIFY changed)
     Q_PROPERTY(bool running READ running NOTIFY changed)
 public:
-    explicit MultiLocalTransferScreenModel(QObject* parent = nullptr);
     MultiLocalTransferScreenModel(LocalSendDeps deps, LocalSendTimings timings, QObject* parent = nullptr);
     ~MultiLocalTransferScreenModel() override;
 
@@ -147,6 +146,10 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // The application's own (global()): private, so that QML takes the one of the process through
+    // create() rather than building another.
+    explicit MultiLocalTransferScreenModel(QObject* parent = nullptr);
+
     void startAll();
     void startPeer(int i);
     void stopCountdown(int i);

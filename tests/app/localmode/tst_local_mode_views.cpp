@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -28,10 +29,25 @@ using namespace lumaro;
 
 namespace {
 
-QList<QQuickItem*> visibleNamed(QObject* root, const QString& name) {
+// Items named `name` that are shown: found through the item tree (delegates of a repeater have no
+// QObject parent) and through QObject children (a popup's items).
+void collectNamed(QObject* object, const QString& name, QSet<QQuickItem*>& found) {
+    if (auto* item = qobject_cast<QQuickItem*>(object)) {
+        if (item->objectName() == name) found.insert(item);
+        for (QQuickItem* child : item->childItems())
+            collectNamed(child, name, found);
+    }
+    for (QObject* child : object->children())
+        collectNamed(child, name, found);
+}
+
+QList<QQuickItem*> visibleNamed(QQuickWindow* window, const QString& name) {
+    QSet<QQuickItem*> all;
+    collectNamed(window->contentItem(), name, all);
+    for (QObject* child : window->children())
+        collectNamed(child, name, all);
     QList<QQuickItem*> found;
-    const auto all = root->findChildren<QQuickItem*>(name);
-    for (QQuickItem* item : all)
+    for (QQuickItem* item : std::as_const(all))
         if (item->isVisible() && item->opacity() > 0.01 && item->width() > 0) found << item;
     return found;
 }
@@ -139,6 +155,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!model<DesktopLocalModeScreenModel>());
         m_state->router()->go("/local-mode", {{"pendingFilePaths", QStringList{"/tmp/a.jpg", "/tmp/b.pdf"}}});
         QTRY_VERIFY(!visibleNamed(m_window, "scanningView").isEmpty());
+        QTRY_COMPARE(model<DesktopLocalModeScreenModel>()->pendingFilePaths().size(), 2);
         Q_EMIT LocalDiscoveryService::instance().devicesChanged(
             {deviceNamed("Pixel 8 Pro", "192.168.1.23", 0, "android")});
         QTRY_COMPARE(visibleNamed(m_window, "sendPending").size(), 1);
@@ -228,6 +245,10 @@ private Q_SLOTS:
              {"myColor", 1}});
         QTRY_COMPARE(visibleNamed(m_window, "peerCard").size(), 3);
         auto* screen = MultiLocalTransferScreenModel::global();
+        auto* page = visibleNamed(m_window, "multiTransferScreen").value(0);
+        QVERIFY(page);
+        QCOMPARE(page->property("vm").value<QObject*>(), screen); // one model for the process
+        QCOMPARE(screen->peerCount(), 3);
         QTRY_VERIFY_WITH_TIMEOUT(screen->peer(1).failed, 10000);
         screen->onProgress(2, 0.63, 8.2, 12, 1);
         expectState("multi-sending", "peerError");

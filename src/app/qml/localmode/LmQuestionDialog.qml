@@ -37,9 +37,10 @@ Popup {
     }
 
     contentItem: Column {
+        width: dialog.availableWidth
         spacing: 14
         Text {
-            width: parent.width
+            width: dialog.availableWidth
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             text: dialog.title
@@ -49,7 +50,7 @@ Popup {
             color: DesktopColors.textStrong
         }
         Text {
-            width: parent.width
+            width: dialog.availableWidth
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             text: dialog.body
@@ -59,18 +60,18 @@ Popup {
         }
         Item { width: 1; height: 2 }
         Row {
-            width: parent.width
+            width: dialog.availableWidth
             spacing: 8
             LmDialogButton {
                 objectName: "keepButton"
-                width: (parent.width - parent.spacing) / 2
+                width: (dialog.availableWidth - 8) / 2
                 kind: "secondary"
                 text: dialog.keepLabel
                 onClicked: dialog.dismissed()
             }
             LmDialogButton {
                 objectName: "primaryButton"
-                width: (parent.width - parent.spacing) / 2
+                width: (dialog.availableWidth - 8) / 2
                 kind: "destructive"
                 text: dialog.confirmLabel
                 onClicked: dialog.confirmed()

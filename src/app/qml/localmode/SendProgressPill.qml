@@ -61,10 +61,10 @@ Item {
         }
         DragHandler {
             target: bar
-            xAxis.minimumX: 0
-            xAxis.maximumX: Math.max(0, host.width - 140)
-            yAxis.minimumY: host.topInset
-            yAxis.maximumY: Math.max(host.topInset, host.height - host.bottomInset - 60)
+            xAxis.minimum: 0
+            xAxis.maximum: Math.max(0, host.width - 140)
+            yAxis.minimum: host.topInset
+            yAxis.maximum: Math.max(host.topInset, host.height - host.bottomInset - 60)
         }
         TapHandler { onTapped: host.pill.tap() }
     }
