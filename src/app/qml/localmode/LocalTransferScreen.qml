@@ -142,6 +142,8 @@ Item {
                     }
                     DeviceBadge {
                         name: vm.peerName
+                        fallbackName: "—"
+                        initialsSource: vm.peerName !== "" ? vm.peerName : "?"
                         colorIndex: vm.peerColor
                         caption: qsTrId("receiverLabel")
                         size: 52

@@ -14,7 +14,7 @@ Item {
     visible: pill.shown && pill.hasContent
 
     function placeAtStart() {
-        bar.x = Math.max(0, host.width - 140 - 16)
+        bar.x = Math.max(0, (host.width - bar.width) / 2)
         bar.y = host.topInset + 12
     }
     // Each newly shown pill starts at its place again.
