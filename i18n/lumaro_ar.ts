@@ -1245,5 +1245,9 @@ The sender scheduled it for a specific time.</source>
         <source>Other</source>
         <translation>أخرى</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>لم يتم العثور على ملفات لإرسالها.</translation>
+    </message>
 </context>
 </TS>

@@ -1245,5 +1245,9 @@ The sender scheduled it for a specific time.</source>
         <source>Other</source>
         <translation>অন্যান্য</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>পাঠানোর মতো কোনো ফাইল পাওয়া যায়নি।</translation>
+    </message>
 </context>
 </TS>

@@ -1247,5 +1247,9 @@ Odesílatel ho naplánoval na určitý čas.</translation>
         <source>Other</source>
         <translation>Ostatní</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Nebyly nalezeny žádné soubory k odeslání.</translation>
+    </message>
 </context>
 </TS>

@@ -1250,5 +1250,9 @@ Afsenderen har planlagt den til et bestemt tidspunkt.</translation>
         <source>Other</source>
         <translation>Andet</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Ingen filer at sende blev fundet.</translation>
+    </message>
 </context>
 </TS>

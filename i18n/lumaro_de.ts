@@ -1254,5 +1254,9 @@ Der Absender hat sie für einen bestimmten Zeitpunkt geplant.</translation>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Keine Dateien zum Senden gefunden.</translation>
+    </message>
 </context>
 </TS>

@@ -1246,5 +1246,9 @@ The sender scheduled it for a specific time.</source>
         <source>Other</source>
         <translation>Άλλα</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Δεν βρέθηκαν αρχεία για αποστολή.</translation>
+    </message>
 </context>
 </TS>

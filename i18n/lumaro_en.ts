@@ -1245,5 +1245,9 @@ The sender scheduled it for a specific time.</translation>
         <source>Other</source>
         <translation>Other</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>No files found to send.</translation>
+    </message>
 </context>
 </TS>

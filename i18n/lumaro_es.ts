@@ -1249,5 +1249,9 @@ El remitente lo programó para una hora concreta.</translation>
         <source>Other</source>
         <translation>Otros</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>No se encontraron archivos para enviar.</translation>
+    </message>
 </context>
 </TS>

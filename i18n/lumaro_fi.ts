@@ -1246,5 +1246,9 @@ Lähettäjä ajasti sen tiettyyn aikaan.</translation>
         <source>Other</source>
         <translation>Muut</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Lähetettäviä tiedostoja ei löytynyt.</translation>
+    </message>
 </context>
 </TS>

@@ -1254,5 +1254,9 @@ L'expéditeur l'a programmé pour une heure précise.</translation>
         <source>Other</source>
         <translation>Autres</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Aucun fichier à envoyer n’a été trouvé.</translation>
+    </message>
 </context>
 </TS>

@@ -1245,5 +1245,9 @@ The sender scheduled it for a specific time.</source>
         <source>Other</source>
         <translation>अन्य</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>भेजने के लिए कोई फ़ाइल नहीं मिली।</translation>
+    </message>
 </context>
 </TS>

@@ -1246,5 +1246,9 @@ A küldő egy adott időpontra ütemezte.</translation>
         <source>Other</source>
         <translation>Egyéb</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Nem található küldhető fájl.</translation>
+    </message>
 </context>
 </TS>

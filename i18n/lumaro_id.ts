@@ -1252,5 +1252,9 @@ Pengirim menjadwalkannya untuk waktu tertentu.</translation>
         <source>Other</source>
         <translation>Lainnya</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Tidak ada file yang ditemukan untuk dikirim.</translation>
+    </message>
 </context>
 </TS>

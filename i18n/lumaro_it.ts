@@ -1254,5 +1254,9 @@ Il mittente lo ha programmato per un orario preciso.</translation>
         <source>Other</source>
         <translation>Altro</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Nessun file da inviare trovato.</translation>
+    </message>
 </context>
 </TS>

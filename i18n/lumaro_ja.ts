@@ -1245,5 +1245,9 @@ The sender scheduled it for a specific time.</source>
         <source>Other</source>
         <translation>その他</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>送信するファイルが見つかりません。</translation>
+    </message>
 </context>
 </TS>

@@ -1245,5 +1245,9 @@ The sender scheduled it for a specific time.</source>
         <source>Other</source>
         <translation>기타</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>보낼 파일을 찾을 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -1250,5 +1250,9 @@ Pengirim menjadualkannya pada masa tertentu.</translation>
         <source>Other</source>
         <translation>Lain-lain</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Tiada fail ditemui untuk dihantar.</translation>
+    </message>
 </context>
 </TS>

@@ -1252,5 +1252,9 @@ De afzender heeft het voor een bepaald tijdstip gepland.</translation>
         <source>Other</source>
         <translation>Overig</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Geen bestanden gevonden om te verzenden.</translation>
+    </message>
 </context>
 </TS>

@@ -1248,5 +1248,9 @@ Avsenderen har planlagt den til et bestemt tidspunkt.</translation>
         <source>Other</source>
         <translation>Annet</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Fant ingen filer å sende.</translation>
+    </message>
 </context>
 </TS>

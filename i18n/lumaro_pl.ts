@@ -1248,5 +1248,9 @@ Nadawca zaplanował go na określoną godzinę.</translation>
         <source>Other</source>
         <translation>Inne</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Nie znaleziono plików do wysłania.</translation>
+    </message>
 </context>
 </TS>

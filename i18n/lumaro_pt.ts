@@ -1250,5 +1250,9 @@ O remetente o agendou para um horário específico.</translation>
         <source>Other</source>
         <translation>Outros</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Nenhum arquivo encontrado para enviar.</translation>
+    </message>
 </context>
 </TS>

@@ -1251,5 +1251,9 @@ Expeditorul l-a programat pentru o anumită oră.</translation>
         <source>Other</source>
         <translation>Altele</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Nu s-au găsit fișiere de trimis.</translation>
+    </message>
 </context>
 </TS>

@@ -1246,5 +1246,9 @@ The sender scheduled it for a specific time.</source>
         <source>Other</source>
         <translation>Другое</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Файлы для отправки не найдены.</translation>
+    </message>
 </context>
 </TS>

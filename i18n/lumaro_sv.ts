@@ -1250,5 +1250,9 @@ Avsändaren schemalade den till en viss tid.</translation>
         <source>Other</source>
         <translation>Övrigt</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Inga filer att skicka hittades.</translation>
+    </message>
 </context>
 </TS>

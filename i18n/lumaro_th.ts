@@ -1246,5 +1246,9 @@ The sender scheduled it for a specific time.</source>
         <source>Other</source>
         <translation>อื่น ๆ</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>ไม่พบไฟล์ที่จะส่ง</translation>
+    </message>
 </context>
 </TS>

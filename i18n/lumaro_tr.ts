@@ -1246,5 +1246,9 @@ Gönderen onu belirli bir saate zamanladı.</translation>
         <source>Other</source>
         <translation>Diğer</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Gönderilecek dosya bulunamadı.</translation>
+    </message>
 </context>
 </TS>

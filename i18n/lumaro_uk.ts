@@ -1246,5 +1246,9 @@ The sender scheduled it for a specific time.</source>
         <source>Other</source>
         <translation>Інше</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Файли для надсилання не знайдено.</translation>
+    </message>
 </context>
 </TS>

@@ -1246,5 +1246,9 @@ Người gửi đã lên lịch cho một thời điểm cụ thể.</translatio
         <source>Other</source>
         <translation>Khác</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>Không tìm thấy tệp nào để gửi.</translation>
+    </message>
 </context>
 </TS>

@@ -1245,5 +1245,9 @@ The sender scheduled it for a specific time.</source>
         <source>Other</source>
         <translation>其他</translation>
     </message>
+    <message id="noFilesFoundToSend">
+        <source>No files found to send.</source>
+        <translation>找不到要傳送的檔案。</translation>
+    </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
 #include "identity/device_name_utils.h"
 #include "identity/tls_cert_service.h"
 #include "receive/local_server_service.h"
-#include "send/transfer_texts.h"
+#include "util/transfer_texts.h"
 #include "storage/preference_store.h"
 #include "storage/secure_store.h"
 #include "util/file_kinds.h"

@@ -1,6 +1,7 @@
 #include "cli_commands.h"
 #include "cli_common.h"
 #include "cli_console.h"
+#include "cli_multi_send.h"
 #include "discovery/manual_devices.h"
 #include "history/win_history_notifier.h"
 #include "identity/known_devices.h"
@@ -28,7 +29,8 @@ namespace lumaro::cli {
 namespace {
 
 const QString kUsage = QStringLiteral(
-    "Usage: lumaro-cli send --to NAME|ADDRESS [--fingerprint FP] [--port N] (FILE|FOLDER)... | --text TEXT");
+    "Usage: lumaro-cli send --to NAME|ADDRESS [--to NAME|ADDRESS]... [--fingerprint FP] [--port N] "
+    "(FILE|FOLDER)... | --text TEXT");
 
 struct Selection {
     WinSelectedItem stored; // as the user picked it (a folder stays a folder, for the history)
@@ -350,7 +352,9 @@ int runSend(const QStringList& args) {
         "input, 3 device not found, 130 interrupted."));
     parser.addPositionalArgument(QStringLiteral("paths"), QStringLiteral("Files and folders to send."),
                                  QStringLiteral("(FILE|FOLDER)..."));
-    parser.addOption({QStringLiteral("to"), QStringLiteral("The receiving device: its name or IPv4 address."),
+    parser.addOption({QStringLiteral("to"),
+                      QStringLiteral("The receiving device: its name or IPv4 address. Repeat it to send the "
+                                     "same files to several devices at once."),
                       QStringLiteral("NAME|ADDRESS")});
     parser.addOption({QStringLiteral("fingerprint"),
                       QStringLiteral("The receiver's certificate fingerprint. With an address in --to, no "
@@ -376,7 +380,10 @@ int runSend(const QStringList& args) {
 
     Console& out = Console::instance();
     out.setJsonEvents(parser.isSet(QStringLiteral("json")));
-    const QString to = parser.value(QStringLiteral("to")).trimmed();
+    QStringList targets;
+    for (const QString& value : parser.values(QStringLiteral("to")))
+        if (!value.trimmed().isEmpty() && !targets.contains(value.trimmed())) targets << value.trimmed();
+    const QString to = targets.value(0);
     if (to.isEmpty()) {
         out.error(QStringLiteral("--to is required"));
         out.line(kUsage);
@@ -405,6 +412,33 @@ int runSend(const QStringList& args) {
             out.error(QStringLiteral("--wait must be a number of seconds"));
             return kExitUsage;
         }
+    }
+    if (targets.size() > 1) {
+        if (out.jsonEvents()) {
+            out.setJsonEvents(false);
+            out.error(QStringLiteral("--json reports one device's send: give one --to"));
+            return kExitUsage;
+        }
+        if (hasText || parser.isSet(QStringLiteral("fingerprint")) || port) {
+            out.error(
+                QStringLiteral("with several --to, give files or folders only (no --text, --fingerprint "
+                               "or --port): each device is found through discovery"));
+            return kExitUsage;
+        }
+        auto selection = buildSelection(parser.positionalArguments(), std::nullopt);
+        if (!selection) return kExitUsage;
+        if (!loadIdentity()) return kExitFailed;
+        MultiSendRequest request;
+        request.targets = targets;
+        for (const WinPickedFile& f : selection->toSend.files.value_or(QList<WinPickedFile>{}))
+            request.filePaths << f.path;
+        if (selection->stored.type == WinSelectionType::folder && selection->stored.folders.size() == 1)
+            request.folderName = selection->stored.folderName();
+        request.waitSeconds = wait;
+        request.ownName = runDeviceName(parser.value(QStringLiteral("name")));
+        request.discovery = discovery;
+        request.stats = parser.isSet(QStringLiteral("stats"));
+        return runMultiSend(request);
     }
     std::optional<QString> fingerprint;
     if (parser.isSet(QStringLiteral("fingerprint")))

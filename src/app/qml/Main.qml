@@ -58,6 +58,9 @@ ApplicationWindow {
         }
 
         SessionExpiryBanner {}
+
+        // A minimised multi-peer send, above every page.
+        SendProgressPill {}
     }
 
     // Coming back to the application ends text entry on the page too. Only a text field loses

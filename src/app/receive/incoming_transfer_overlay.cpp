@@ -7,7 +7,7 @@
 #include "notify/win_notification_sound.h"
 #include "receive/receive_progress_overlay.h"
 #include "receive/sender_check.h"
-#include "send/transfer_texts.h"
+#include "util/transfer_texts.h"
 #include "storage/preference_store.h"
 #include "util/file_kinds.h"
 

@@ -5,7 +5,7 @@
 #include "identity/device_name_utils.h"
 #include "notify/notification_service.h"
 #include "notify/win_notification_sound.h"
-#include "send/transfer_texts.h"
+#include "util/transfer_texts.h"
 #include "util/file_kinds.h"
 #include "util/log_categories.h"
 

@@ -73,6 +73,14 @@ QString RouteMatch::page() const {
     if (view == QLatin1String("transferCode")) return base + QStringLiteral("cloud/TransferCodeScreen.qml");
     if (view == QLatin1String("room")) return base + QStringLiteral("cloud/RoomScreen.qml");
     if (view == QLatin1String("receiveOnly")) return base + QStringLiteral("receive/ReceiveOnlyScreen.qml");
+    if (view == QLatin1String("localMode"))
+        return base + QStringLiteral("localmode/DesktopLocalModeScreen.qml");
+    if (view == QLatin1String("localTransfer"))
+        return base + QStringLiteral("localmode/LocalTransferScreen.qml");
+    if (view == QLatin1String("localMultiTransfer"))
+        return base + QStringLiteral("localmode/MultiLocalTransferScreen.qml");
+    if (view == QLatin1String("localComplete"))
+        return base + QStringLiteral("localmode/LocalCompleteScreen.qml");
     // Screens of the dormant cloud and mobile-flavour stacks.
     return base + QStringLiteral("pages/PlaceholderPage.qml");
 }
@@ -149,6 +157,12 @@ bool AppRouter::pop() {
     m_stack.removeLast();
     Q_EMIT currentChanged();
     return true;
+}
+
+void AppRouter::replace(const QString& location, const QVariantMap& extra) {
+    if (!m_stack.isEmpty()) m_stack.removeLast();
+    m_stack << resolveWithExtra(location, extra);
+    Q_EMIT currentChanged();
 }
 
 void AppRouter::back() {

@@ -81,6 +81,8 @@ public:
     Q_INVOKABLE void go(const QString& location, const QVariantMap& extra = {});
     Q_INVOKABLE void push(const QString& location, const QVariantMap& extra = {});
     Q_INVOKABLE bool pop();
+    // Puts a location in place of the current one (the stack below stays).
+    Q_INVOKABLE void replace(const QString& location, const QVariantMap& extra = {});
     // Back from a framed page: pop when possible, otherwise home.
     Q_INVOKABLE void back();
 

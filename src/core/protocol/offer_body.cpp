@@ -89,7 +89,8 @@ std::optional<OfferBody> readMobileOffer(const QByteArray& body, QString* error)
 }
 
 QByteArray writeOfferBody(const QString& senderName, int senderColor, const QString& senderFingerprint,
-                          const QList<TransferFileInfo>& files) {
+                          const QList<TransferFileInfo>& files, const std::optional<QString>& transferKind,
+                          const std::optional<QString>& folderName) {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     json["senderName"] = senderName.toStdString();
     json["senderColor"] = senderColor;
@@ -97,6 +98,8 @@ QByteArray writeOfferBody(const QString& senderName, int senderColor, const QStr
     json["files"] = nlohmann::ordered_json::array();
     for (const TransferFileInfo& f : files)
         json["files"].push_back(f.toJson());
+    if (transferKind) json["transferKind"] = transferKind->toStdString();
+    if (folderName) json["folderName"] = folderName->toStdString();
     return QByteArray::fromStdString(json.dump());
 }
 

@@ -33,8 +33,11 @@ std::optional<OfferBody> readDesktopOffer(const QByteArray& body, QString* error
 std::optional<OfferBody> readMobileOffer(const QByteArray& body, QString* error = nullptr);
 
 // The offer as this desktop sends it: "senderName", "senderColor", "senderFingerprint", "files"
-// in this order, UTF-8.
+// in this order, UTF-8. The mobile-flavour sender adds "transferKind" and "folderName" after
+// "files", each only when it has one.
 QByteArray writeOfferBody(const QString& senderName, int senderColor, const QString& senderFingerprint,
-                          const QList<TransferFileInfo>& files);
+                          const QList<TransferFileInfo>& files,
+                          const std::optional<QString>& transferKind = std::nullopt,
+                          const std::optional<QString>& folderName = std::nullopt);
 
 } // namespace lumaro

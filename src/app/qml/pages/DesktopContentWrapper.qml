@@ -8,8 +8,16 @@ Item {
     readonly property var route: AppState.router.current
     readonly property var theme: AppState.theme
 
-    Keys.onEscapePressed: AppState.router.back()
-    Keys.onBackPressed: AppState.router.back()
+    // A page that must not be left mid-way (a running send) answers interceptBack() with true and
+    // asks its own question instead.
+    function leave() {
+        const page = pageLoader.item
+        if (page && typeof page.interceptBack === "function" && page.interceptBack()) return
+        AppState.router.back()
+    }
+
+    Keys.onEscapePressed: leave()
+    Keys.onBackPressed: leave()
     focus: true
 
     Item {
@@ -26,10 +34,11 @@ Item {
             background: Item {}
             ToolTip.visible: hovered
             ToolTip.text: "Back"
-            onClicked: AppState.router.back()
+            onClicked: frame.leave()
         }
     }
     Loader {
+        id: pageLoader
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter

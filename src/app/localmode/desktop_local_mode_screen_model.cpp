@@ -1,0 +1,132 @@
+#include "localmode/desktop_local_mode_screen_model.h"
+
+#include "app_state.h"
+#include "discovery/local_discovery_service.h"
+#include "identity/device_name_utils.h"
+#include "localmode/route_args.h"
+#include "router/app_router.h"
+#include "storage/preference_store.h"
+
+namespace lumaro {
+
+DesktopLocalModeScreenModel::DesktopLocalModeScreenModel(QObject* parent)
+    : DesktopLocalModeScreenModel(
+          [] {
+              Deps deps{&LocalDiscoveryService::instance(), &LocalServerService::instance()};
+              if (AppState* s = AppState::global()) {
+                  deps.router = s->router();
+                  deps.store = &s->store();
+              }
+              return deps;
+          }(),
+          3000, parent) {}
+
+DesktopLocalModeScreenModel::DesktopLocalModeScreenModel(Deps deps, int noDevicesDelayMs, QObject* parent)
+    : QObject(parent), m_deps(deps) {
+    m_noDevicesTimer.setSingleShot(true);
+    m_noDevicesTimer.setInterval(noDevicesDelayMs);
+    connect(&m_noDevicesTimer, &QTimer::timeout, this, [this] {
+        if (!m_devices.isEmpty()) return;
+        m_noDevices = true;
+        Q_EMIT changed();
+    });
+}
+
+DesktopLocalModeScreenModel::~DesktopLocalModeScreenModel() {
+    close();
+}
+
+QVariantList DesktopLocalModeScreenModel::devices() const {
+    QVariantList out;
+    for (const LocalDevice& d : m_devices)
+        out << QVariant::fromValue(d);
+    return out;
+}
+
+void DesktopLocalModeScreenModel::open(const QVariantMap& extra) {
+    if (m_opened) return;
+    m_opened = true;
+    m_pending = route_args::strings(extra.value(QStringLiteral("pendingFilePaths")));
+    // No permission to ask for on the desktop: the local network is open to every program.
+    if (m_deps.store) {
+        m_myName = DeviceNameUtils::getDeviceName(*m_deps.store);
+        m_myColor = DeviceNameUtils::getDeviceColorIndex(*m_deps.store);
+    }
+    Q_EMIT changed();
+    if (m_deps.discovery) {
+        m_subscriptions << connect(m_deps.discovery, &LocalDiscoveryService::devicesChanged, this,
+                                   [this](const QList<LocalDevice>& devices) {
+                                       m_devices = devices;
+                                       Q_EMIT changed();
+                                   });
+        QPointer<DesktopLocalModeScreenModel> self(this);
+        m_deps.discovery->start([self](bool) {
+            if (self && self->m_deps.server) self->m_deps.server->start();
+        });
+    } else if (m_deps.server) {
+        m_deps.server->start();
+    }
+    if (m_deps.server)
+        m_subscriptions << connect(
+            m_deps.server, &LocalServerService::onTransferRequest, this,
+            [this](const IncomingTransferRequestPtr& request) { Q_EMIT incomingOffer(request); });
+    m_noDevicesTimer.start();
+}
+
+void DesktopLocalModeScreenModel::rescan() {
+    if (m_deps.discovery) {
+        m_deps.discovery->stop();
+        m_deps.discovery->start();
+    }
+    m_devices.clear();
+    m_noDevices = false;
+    m_noDevicesTimer.start();
+    Q_EMIT changed();
+}
+
+void DesktopLocalModeScreenModel::close() {
+    if (!m_opened) return;
+    m_opened = false;
+    m_noDevicesTimer.stop();
+    for (const QMetaObject::Connection& c : std::as_const(m_subscriptions))
+        disconnect(c);
+    m_subscriptions.clear();
+    if (m_deps.discovery) m_deps.discovery->stop();
+    if (m_deps.server) m_deps.server->stop();
+}
+
+void DesktopLocalModeScreenModel::pushTransfer(int index, const QStringList& paths,
+                                               const QString& folderPath) {
+    if (index < 0 || index >= m_devices.size() || !m_deps.router) return;
+    QVariantMap args{{QStringLiteral("device"), QVariant::fromValue(m_devices[index])},
+                     {QStringLiteral("filePaths"), paths},
+                     {QStringLiteral("myName"), m_myName},
+                     {QStringLiteral("myColor"), m_myColor}};
+    if (!folderPath.isEmpty()) args.insert(QStringLiteral("folderPath"), folderPath);
+    m_deps.router->push(QStringLiteral("/local-transfer"), args);
+}
+
+void DesktopLocalModeScreenModel::sendFiles(int index, const QList<QUrl>& files) {
+    QStringList paths;
+    for (const QUrl& url : files)
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    if (paths.isEmpty()) return;
+    pushTransfer(index, paths, {});
+}
+
+void DesktopLocalModeScreenModel::sendFolder(int index, const QUrl& folder) {
+    const QString path = folder.isLocalFile() ? folder.toLocalFile() : QString();
+    if (path.isEmpty()) return;
+    pushTransfer(index, {}, path);
+}
+
+void DesktopLocalModeScreenModel::sendPending(int index) {
+    if (m_pending.isEmpty()) return;
+    pushTransfer(index, m_pending, {});
+}
+
+void DesktopLocalModeScreenModel::goHome() {
+    if (m_deps.router) m_deps.router->go(QStringLiteral("/home"));
+}
+
+} // namespace lumaro

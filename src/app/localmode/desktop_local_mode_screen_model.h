@@ -1,0 +1,83 @@
+#pragma once
+
+#include "protocol/local_device.h"
+#include "receive/local_server_service.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace lumaro {
+
+class AppRouter;
+class LocalDiscoveryService;
+class PreferenceStore;
+
+// The entry screen of the mobile-flavour stack: runs the gossip discovery and the mobile-flavour
+// receive server while it is open, lists the peers, and starts a send to one of them.
+class DesktopLocalModeScreenModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString myName READ myName NOTIFY changed)
+    Q_PROPERTY(int myColor READ myColor NOTIFY changed)
+    Q_PROPERTY(QVariantList devices READ devices NOTIFY changed)
+    Q_PROPERTY(int deviceCount READ deviceCount NOTIFY changed)
+    Q_PROPERTY(bool noDevicesFound READ noDevicesFound NOTIFY changed)
+    Q_PROPERTY(QStringList pendingFilePaths READ pendingFilePaths NOTIFY changed)
+public:
+    struct Deps {
+        LocalDiscoveryService* discovery = nullptr;
+        LocalServerService* server = nullptr;
+        AppRouter* router = nullptr;
+        PreferenceStore* store = nullptr;
+    };
+
+    explicit DesktopLocalModeScreenModel(QObject* parent = nullptr);
+    DesktopLocalModeScreenModel(Deps deps, int noDevicesDelayMs, QObject* parent = nullptr);
+    ~DesktopLocalModeScreenModel() override;
+
+    QString myName() const { return m_myName; }
+    int myColor() const { return m_myColor; }
+    QVariantList devices() const;
+    QList<LocalDevice> deviceList() const { return m_devices; }
+    int deviceCount() const { return int(m_devices.size()); }
+    bool noDevicesFound() const { return m_noDevices; }
+    QStringList pendingFilePaths() const { return m_pending; }
+
+    // After the first frame, with the route's arguments ("pendingFilePaths").
+    Q_INVOKABLE void open(const QVariantMap& extra);
+    Q_INVOKABLE void rescan();
+    // The three ways to send to the peer at `index`: picked files, a picked folder, the pending files.
+    Q_INVOKABLE void sendFiles(int index, const QList<QUrl>& files);
+    Q_INVOKABLE void sendFolder(int index, const QUrl& folder);
+    Q_INVOKABLE void sendPending(int index);
+    Q_INVOKABLE void goHome();
+
+Q_SIGNALS:
+    void changed();
+    // An offer arrived at this device while the screen is open: the incoming-offer banner shows it.
+    void incomingOffer(const lumaro::IncomingTransferRequestPtr& request);
+
+private:
+    void pushTransfer(int index, const QStringList& paths, const QString& folderPath);
+    void close();
+
+    Deps m_deps;
+    bool m_opened = false;
+    QString m_myName;
+    int m_myColor = 0;
+    QList<LocalDevice> m_devices;
+    bool m_noDevices = false;
+    QStringList m_pending;
+    QTimer m_noDevicesTimer;
+    QList<QMetaObject::Connection> m_subscriptions;
+};
+
+} // namespace lumaro
