@@ -4,17 +4,16 @@
 #include <QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 
-#include "discovery/manual_devices.h"
-#include "identity/known_devices.h"
-#include "transfer/incoming_transfer.h"
 #include "cloud/api_service.h"
 #include "cloud/auth_notifier.h"
 #include "cloud/download_service.h"
 #include "cloud/session_expiry_banner.h"
+#include "discovery/manual_devices.h"
 #include "discovery/win_discovery_notifier.h"
 #include "history/history_notifier.h"
 #include "history/win_history_notifier.h"
 #include "identity/device_name_utils.h"
+#include "identity/known_devices.h"
 #include "notify/notifications_notifier.h"
 #include "receive/win_receive_notifier.h"
 #include "router/app_router.h"
@@ -22,6 +21,7 @@
 #include "send/win_selection_notifier.h"
 #include "send/win_upload_notifier.h"
 #include "settings/preference_holders.h"
+#include "transfer/incoming_transfer.h"
 #include "ui/theme.h"
 
 namespace lumaro {

@@ -7,9 +7,9 @@
 #include "cloud/cloud_receive.h"
 #include "cloud/download_service.h"
 #include "cloud/file_save_service.h"
-#include "util/transfer_texts.h"
 #include "storage/preference_store.h"
 #include "storage/secure_store.h"
+#include "util/transfer_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -15,10 +15,11 @@ namespace lumaro::cli {
 
 namespace {
 
-const QString kUsage = QStringLiteral("Usage: lumaro-cli devices probe ADDRESS[:PORT]\n"
-                                      "       lumaro-cli devices add ADDRESS[:PORT] --fingerprint FP [--name NAME]\n"
-                                      "       lumaro-cli devices remove ADDRESS[:PORT]\n"
-                                      "       lumaro-cli devices list [--json]");
+const QString kUsage =
+    QStringLiteral("Usage: lumaro-cli devices probe ADDRESS[:PORT]\n"
+                   "       lumaro-cli devices add ADDRESS[:PORT] --fingerprint FP [--name NAME]\n"
+                   "       lumaro-cli devices remove ADDRESS[:PORT]\n"
+                   "       lumaro-cli devices list [--json]");
 
 struct Probed {
     bool ok = false;
@@ -29,10 +30,11 @@ struct Probed {
 Probed probe(const QString& address, int port) {
     FingerprintProbe p;
     Probed result;
-    QObject::connect(&p, &FingerprintProbe::finished, qApp, [&result](bool ok, const QString& fp, const QString& e) {
-        result = {ok, fp, e};
-        QCoreApplication::exit(0);
-    });
+    QObject::connect(&p, &FingerprintProbe::finished, qApp,
+                     [&result](bool ok, const QString& fp, const QString& e) {
+                         result = {ok, fp, e};
+                         QCoreApplication::exit(0);
+                     });
     p.start(address, quint16(port));
     QCoreApplication::exec();
     return result;
@@ -54,7 +56,8 @@ int runDevices(const QStringList& args) {
     parser.addOption({QStringLiteral("fingerprint"),
                       QStringLiteral("The fingerprint the device must present (as its Settings show it)."),
                       QStringLiteral("FP")});
-    parser.addOption({QStringLiteral("name"), QStringLiteral("The name to list the device under (default: its address)."),
+    parser.addOption({QStringLiteral("name"),
+                      QStringLiteral("The name to list the device under (default: its address)."),
                       QStringLiteral("NAME")});
     parser.addOption({QStringLiteral("json"), QStringLiteral("With list: one JSON array for scripts.")});
     if (auto exit = parseCommand(parser, args, kUsage)) return *exit;
@@ -77,14 +80,19 @@ int runDevices(const QStringList& args) {
         }
         if (devices.isEmpty()) out.line(QStringLiteral("No devices added by address."));
         for (const LocalDevice& d : devices)
-            out.line(QStringLiteral("%1  %2:%3  %4").arg(peerText(d.name), d.address).arg(d.port).arg(d.fingerprintText()));
+            out.line(QStringLiteral("%1  %2:%3  %4")
+                         .arg(peerText(d.name), d.address)
+                         .arg(d.port)
+                         .arg(d.fingerprintText()));
         return kExitOk;
     }
     const auto where = pos.size() == 2 ? ManualDevices::parseAddress(pos[1]) : std::nullopt;
-    if (!where || (action != QLatin1String("probe") && action != QLatin1String("add") && action != QLatin1String("remove"))) {
-        out.error(pos.size() == 2 && !where ? QStringLiteral("\"%1\" is not an IPv4 address with an optional :PORT")
-                                                   .arg(peerText(pos[1]))
-                                             : QStringLiteral("give an action and an address"));
+    if (!where || (action != QLatin1String("probe") && action != QLatin1String("add") &&
+                   action != QLatin1String("remove"))) {
+        out.error(
+            pos.size() == 2 && !where
+                ? QStringLiteral("\"%1\" is not an IPv4 address with an optional :PORT").arg(peerText(pos[1]))
+                : QStringLiteral("give an action and an address"));
         out.line(kUsage);
         return kExitUsage;
     }
@@ -94,12 +102,14 @@ int runDevices(const QStringList& args) {
         out.line(QStringLiteral("Removed %1:%2.").arg(address).arg(port));
         return kExitOk;
     }
-    const std::optional<QString> wanted = parser.isSet(QStringLiteral("fingerprint"))
-                                              ? std::optional(normalizedFingerprint(parser.value(QStringLiteral("fingerprint"))))
-                                              : std::nullopt;
+    const std::optional<QString> wanted =
+        parser.isSet(QStringLiteral("fingerprint"))
+            ? std::optional(normalizedFingerprint(parser.value(QStringLiteral("fingerprint"))))
+            : std::nullopt;
     if (action == QLatin1String("add") && !wanted) {
-        out.error(QStringLiteral("add needs --fingerprint: run 'lumaro-cli devices probe %1:%2' and compare it with "
-                                 "the other device's Settings first")
+        out.error(QStringLiteral(
+                      "add needs --fingerprint: run 'lumaro-cli devices probe %1:%2' and compare it with "
+                      "the other device's Settings first")
                       .arg(address)
                       .arg(port));
         return kExitUsage;
@@ -114,8 +124,9 @@ int runDevices(const QStringList& args) {
         return kExitOk;
     }
     if (answer.fingerprint != *wanted) {
-        out.error(QStringLiteral("the device at %1:%2 presents another fingerprint:\n  presented: %3\n  expected:  %4\n"
-                                 "Nothing was added.")
+        out.error(QStringLiteral(
+                      "the device at %1:%2 presents another fingerprint:\n  presented: %3\n  expected:  %4\n"
+                      "Nothing was added.")
                       .arg(address)
                       .arg(port)
                       .arg(answer.fingerprint, peerText(*wanted)));
@@ -127,10 +138,13 @@ int runDevices(const QStringList& args) {
     d.fingerprint = answer.fingerprint;
     d.name = parser.value(QStringLiteral("name")).trimmed();
     if (!manual.add(d)) {
-        out.error(QStringLiteral("could not store the device: %1").arg(PreferenceStore::instance().lastError()));
+        out.error(
+            QStringLiteral("could not store the device: %1").arg(PreferenceStore::instance().lastError()));
         return kExitFailed;
     }
-    out.line(QStringLiteral("Added %1 at %2:%3.").arg(peerText(d.name.isEmpty() ? address : d.name), address).arg(port));
+    out.line(QStringLiteral("Added %1 at %2:%3.")
+                 .arg(peerText(d.name.isEmpty() ? address : d.name), address)
+                 .arg(port));
     return kExitOk;
 }
 

@@ -76,15 +76,15 @@ int runList(const QStringList& args) {
         // Peer texts travel as JSON strings: the encoder escapes every control character.
         QJsonArray list;
         for (const LocalDevice& d : devices)
-            list.append(QJsonObject{{QStringLiteral("name"), d.name},
-                                    {QStringLiteral("address"), d.address},
-                                    {QStringLiteral("port"), d.port},
-                                    {QStringLiteral("platform"), d.platform},
-                                    {QStringLiteral("version"), d.version},
-                                    {QStringLiteral("fingerprint"),
-                                     d.fingerprint ? QJsonValue(*d.fingerprint) : QJsonValue()},
-                                    {QStringLiteral("colorIndex"), d.colorIndex},
-                                    {QStringLiteral("lastSeen"), d.lastSeen.toUTC().toString(Qt::ISODateWithMs)}});
+            list.append(QJsonObject{
+                {QStringLiteral("name"), d.name},
+                {QStringLiteral("address"), d.address},
+                {QStringLiteral("port"), d.port},
+                {QStringLiteral("platform"), d.platform},
+                {QStringLiteral("version"), d.version},
+                {QStringLiteral("fingerprint"), d.fingerprint ? QJsonValue(*d.fingerprint) : QJsonValue()},
+                {QStringLiteral("colorIndex"), d.colorIndex},
+                {QStringLiteral("lastSeen"), d.lastSeen.toUTC().toString(Qt::ISODateWithMs)}});
         out.line(text::terminalSafeJson(QJsonDocument(list).toJson(QJsonDocument::Compact)));
         return kExitOk;
     }

@@ -9,10 +9,10 @@
 #include "identity/device_name_utils.h"
 #include "identity/tls_cert_service.h"
 #include "receive/local_server_service.h"
-#include "util/transfer_texts.h"
 #include "storage/preference_store.h"
 #include "storage/secure_store.h"
 #include "util/file_kinds.h"
+#include "util/transfer_texts.h"
 
 #include <memory>
 #include <QCoreApplication>
@@ -160,6 +160,8 @@ private:
         m_secondsLeft = m_options.answerSeconds;
         m_countdown.start();
         prompt(true);
+        // Standard input is read only while a question is open.
+        m_input.requestLine();
     }
 
     void prompt(bool first) {
@@ -187,11 +189,13 @@ private:
         } else {
             Console::instance().line(QStringLiteral("Please answer y or n."));
             prompt(true);
+            m_input.requestLine();
         }
     }
 
     void stopAsking() {
         m_asking = false;
+        m_input.cancel();
         m_countdown.stop();
         Console::instance().endProgress();
     }

@@ -7,8 +7,8 @@
 #include "identity/device_name_utils.h"
 #include "identity/tls_cert_service.h"
 #include "send/local_transfer_client.h"
-#include "util/transfer_texts.h"
 #include "storage/preference_store.h"
+#include "util/transfer_texts.h"
 
 #include <cstdio>
 #include <memory>

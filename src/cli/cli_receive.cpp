@@ -5,8 +5,8 @@
 #include "identity/known_devices.h"
 #include "identity/tls_cert_service.h"
 #include "receive/win_receive_notifier.h"
-#include "util/transfer_texts.h"
 #include "storage/preference_store.h"
+#include "util/transfer_texts.h"
 
 #include <memory>
 #include <QCoreApplication>
@@ -100,8 +100,10 @@ private:
         case WinReceivePhase::pendingRequest:
             if (s.request != m_current) return showOffer(s.request);
             if (!m_asking) return;
-            if (s.secondsLeft < 1) m_timedOut = true;
-            else prompt(false);
+            if (s.secondsLeft < 1)
+                m_timedOut = true;
+            else
+                prompt(false);
             return;
         case WinReceivePhase::receiving:
             showProgress(s);
@@ -176,8 +178,9 @@ private:
         if (m_input.isClosed())
             return decline(QStringLiteral("Declined: not in --accept-from, and no terminal input to ask."));
         m_asking = true;
-        out.event(QStringLiteral("question"), {{QStringLiteral("transferId"), request->transferId},
-                                               {QStringLiteral("secondsLeft"), m_receiver.state().secondsLeft}});
+        out.event(QStringLiteral("question"),
+                  {{QStringLiteral("transferId"), request->transferId},
+                   {QStringLiteral("secondsLeft"), m_receiver.state().secondsLeft}});
         prompt(true);
         m_input.requestLine();
     }
@@ -197,9 +200,10 @@ private:
         const QString a = line.toLower();
         if (a == QLatin1String("y") || a == QLatin1String("yes")) {
             stopAsking();
-            Console::instance().event(QStringLiteral("accepted"),
-                                      {{QStringLiteral("transferId"), m_current ? m_current->transferId : QString()},
-                                       {QStringLiteral("by"), QStringLiteral("answer")}});
+            Console::instance().event(
+                QStringLiteral("accepted"),
+                {{QStringLiteral("transferId"), m_current ? m_current->transferId : QString()},
+                 {QStringLiteral("by"), QStringLiteral("answer")}});
             m_receiver.accept();
         } else if (a == QLatin1String("n") || a == QLatin1String("no")) {
             decline(QString());
@@ -245,10 +249,12 @@ private:
         const bool timedOut = m_asking && m_timedOut;
         stopAsking();
         if (timedOut)
-            Console::instance().line(QStringLiteral("No answer within %1 s: declined.").arg(m_options.answerSeconds));
+            Console::instance().line(
+                QStringLiteral("No answer within %1 s: declined.").arg(m_options.answerSeconds));
         const WinReceiveState result = s;
         // Reset only after the session's signal has returned.
-        QMetaObject::invokeMethod(this, [this, result] { finishTransfer(result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, result] { finishTransfer(result); }, Qt::QueuedConnection);
     }
 
     void finishTransfer(const WinReceiveState& result) {
@@ -270,11 +276,12 @@ private:
         } else {
             out.line(result.messageText());
         }
-        out.event(QStringLiteral("done"), {{QStringLiteral("transferId"), m_current ? m_current->transferId : QString()},
-                                           {QStringLiteral("ok"), result.success},
-                                           {QStringLiteral("message"), result.messageText()},
-                                           {QStringLiteral("bytes"), result.success ? result.totalBytes : 0},
-                                           {QStringLiteral("ms"), result.elapsedMs}});
+        out.event(QStringLiteral("done"),
+                  {{QStringLiteral("transferId"), m_current ? m_current->transferId : QString()},
+                   {QStringLiteral("ok"), result.success},
+                   {QStringLiteral("message"), result.messageText()},
+                   {QStringLiteral("bytes"), result.success ? result.totalBytes : 0},
+                   {QStringLiteral("ms"), result.elapsedMs}});
         const QString answeredId = m_current ? m_current->transferId : QString();
         m_current.reset();
         m_receiver.reset();
@@ -362,9 +369,10 @@ int runReceive(const QStringList& args) {
         {QStringLiteral("no-discovery"), QStringLiteral("Do not announce this device; serve only.")});
     parser.addOption(
         {QStringLiteral("once"), QStringLiteral("Exit after the first offer has been handled.")});
-    parser.addOption({QStringLiteral("json"),
-                      QStringLiteral("Print one JSON object per line for each event (offer, accepted, progress, "
-                                     "saved, done) instead of text; answers are then given by --accept-from only.")});
+    parser.addOption(
+        {QStringLiteral("json"),
+         QStringLiteral("Print one JSON object per line for each event (offer, accepted, progress, "
+                        "saved, done) instead of text; answers are then given by --accept-from only.")});
     parser.addOption({QStringLiteral("answer-timeout"),
                       QStringLiteral("Seconds before an unanswered offer is declined (default 120)."),
                       QStringLiteral("SECONDS")});

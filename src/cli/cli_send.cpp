@@ -4,15 +4,15 @@
 #include "cli_multi_send.h"
 #include "discovery/manual_devices.h"
 #include "history/win_history_notifier.h"
-#include "identity/known_devices.h"
 #include "identity/device_name_utils.h"
+#include "identity/known_devices.h"
 #include "send/folder_expansion.h"
-#include "util/transfer_texts.h"
 #include "send/win_request_notifier.h"
 #include "send/win_selection_notifier.h"
 #include "send/win_upload_notifier.h"
 #include "storage/preference_store.h"
 #include "transfer/outgoing_transfer.h"
+#include "util/transfer_texts.h"
 
 #include <memory>
 #include <QCoreApplication>
@@ -138,28 +138,28 @@ private:
         // Devices added by address count as heard while they answer with their stored certificate.
         m_manual = std::make_unique<ManualDevices>(PreferenceStore::instance());
         const auto consider = [this, address] {
-                    if (m_stage != Stage::finding) return;
-                    QList<LocalDevice> devices = m_heard;
-                    for (const LocalDevice& d : m_manual->answering()) {
-                        const bool heard = std::any_of(devices.cbegin(), devices.cend(),
-                                                       [&d](const LocalDevice& h) { return h.address == d.address; });
-                        if (!heard) devices.append(d);
-                    }
-                    const QList<LocalDevice> matches = matching(devices, address);
-                    if (matches.isEmpty()) return;
-                    if (matches.size() > 1) {
-                        QStringList where;
-                        for (const LocalDevice& d : matches)
-                            where.append(peerText(d.address));
-                        Console::instance().error(
-                            QStringLiteral("several devices are named \"%1\" (%2); use --to ADDRESS")
-                                .arg(peerText(m_to), where.join(QStringLiteral(", "))));
-                        return finish(kExitNoPeer);
-                    }
-                    m_discovery->stop();
-                    m_manual->stop();
-                    offer(matches.first());
-                };
+            if (m_stage != Stage::finding) return;
+            QList<LocalDevice> devices = m_heard;
+            for (const LocalDevice& d : m_manual->answering()) {
+                const bool heard = std::any_of(devices.cbegin(), devices.cend(),
+                                               [&d](const LocalDevice& h) { return h.address == d.address; });
+                if (!heard) devices.append(d);
+            }
+            const QList<LocalDevice> matches = matching(devices, address);
+            if (matches.isEmpty()) return;
+            if (matches.size() > 1) {
+                QStringList where;
+                for (const LocalDevice& d : matches)
+                    where.append(peerText(d.address));
+                Console::instance().error(
+                    QStringLiteral("several devices are named \"%1\" (%2); use --to ADDRESS")
+                        .arg(peerText(m_to), where.join(QStringLiteral(", "))));
+                return finish(kExitNoPeer);
+            }
+            m_discovery->stop();
+            m_manual->stop();
+            offer(matches.first());
+        };
         connect(m_discovery.get(), &WinDiscoveryService::devicesChanged, this,
                 [this, consider](const QList<LocalDevice>& devices) {
                     m_heard = devices;
@@ -201,10 +201,11 @@ private:
         if (m_fingerprint) peer.fingerprint = *m_fingerprint;
         if (const auto before = m_known.previousFingerprint(peer.name, peer.fingerprintText());
             before && !m_acceptChangedIdentity) {
-            Console::instance().error(QStringLiteral("This device's identity changed since your last transfer: %1\n"
-                                                     "  fingerprint before: %2\n  fingerprint now:    %3\n"
-                                                     "Send only if you expected this (--accept-changed-identity).")
-                                          .arg(peerText(peer.name), peerText(*before), peerText(peer.fingerprintText())));
+            Console::instance().error(
+                QStringLiteral("This device's identity changed since your last transfer: %1\n"
+                               "  fingerprint before: %2\n  fingerprint now:    %3\n"
+                               "Send only if you expected this (--accept-changed-identity).")
+                    .arg(peerText(peer.name), peerText(*before), peerText(peer.fingerprintText())));
             return finish(kExitFailed);
         }
         m_stage = Stage::offering;
@@ -223,13 +224,14 @@ private:
             bytes += f.size;
         }
         if (item.type == WinSelectionType::text) bytes = item.textValue().toUtf8().size();
-        Console::instance().event(QStringLiteral("offer"), {{QStringLiteral("to"), peer.name},
-                                                            {QStringLiteral("address"), peer.address},
-                                                            {QStringLiteral("port"), peer.port},
-                                                            {QStringLiteral("fingerprint"), peer.fingerprintText()},
-                                                            {QStringLiteral("text"), item.type == WinSelectionType::text},
-                                                            {QStringLiteral("files"), files},
-                                                            {QStringLiteral("bytes"), bytes}});
+        Console::instance().event(QStringLiteral("offer"),
+                                  {{QStringLiteral("to"), peer.name},
+                                   {QStringLiteral("address"), peer.address},
+                                   {QStringLiteral("port"), peer.port},
+                                   {QStringLiteral("fingerprint"), peer.fingerprintText()},
+                                   {QStringLiteral("text"), item.type == WinSelectionType::text},
+                                   {QStringLiteral("files"), files},
+                                   {QStringLiteral("bytes"), bytes}});
         m_session = std::make_unique<OutgoingTransfer>(m_requests, m_uploads, peer, m_selection.stored, item,
                                                        TransferRecorder{&m_history, &m_hide, &m_known});
         connect(m_session.get(), &OutgoingTransfer::changed, this, [this] { onSession(); });
@@ -243,7 +245,8 @@ private:
             if (m_stage == Stage::offering) {
                 m_stage = Stage::uploading;
                 Console::instance().line(QStringLiteral("%1 accepted.").arg(peerText(s.peer().name)));
-                Console::instance().event(QStringLiteral("accepted"), {{QStringLiteral("transferId"), s.transferId()}});
+                Console::instance().event(QStringLiteral("accepted"),
+                                          {{QStringLiteral("transferId"), s.transferId()}});
             }
             const WinUploadState& u = s.upload();
             if (u.phase != WinUploadPhase::uploading) return;
@@ -275,7 +278,8 @@ private:
         const WinUploadState& u = s.upload();
         Console::instance().progress(QStringLiteral("100%"), true);
         Console::instance().line(QStringLiteral("%1 %2 in %3 (average %4) to %5.")
-                                     .arg(s.message().value_or(QString()), transfer_texts::sizeText(u.totalBytes),
+                                     .arg(s.message().value_or(QString()),
+                                          transfer_texts::sizeText(u.totalBytes),
                                           transfer_texts::durationText(s.uploadMs()),
                                           transfer_texts::speedText(m_lastSpeed), peerText(s.peer().name)));
         if (m_stats)
@@ -284,11 +288,12 @@ private:
                                          .arg(s.uploadMs())
                                          .arg(u.totalBytes)
                                          .arg(u.fileCount));
-        Console::instance().event(QStringLiteral("done"), {{QStringLiteral("ok"), true},
-                                                           {QStringLiteral("message"), s.message().value_or(QString())},
-                                                           {QStringLiteral("bytes"), u.totalBytes},
-                                                           {QStringLiteral("files"), u.fileCount},
-                                                           {QStringLiteral("ms"), s.uploadMs()}});
+        Console::instance().event(QStringLiteral("done"),
+                                  {{QStringLiteral("ok"), true},
+                                   {QStringLiteral("message"), s.message().value_or(QString())},
+                                   {QStringLiteral("bytes"), u.totalBytes},
+                                   {QStringLiteral("files"), u.fileCount},
+                                   {QStringLiteral("ms"), s.uploadMs()}});
         // The transfer itself succeeded; say so, but do not hide that the record is missing.
         if (s.recorded() && !PreferenceStore::instance().lastError().isEmpty())
             Console::instance().error(QStringLiteral("could not record the transfer in the history: %1")
@@ -310,8 +315,9 @@ private:
         if (m_manual) m_manual->stop();
         Console::instance().endProgress();
         if (code != kExitOk)
-            Console::instance().event(QStringLiteral("error"), {{QStringLiteral("exitCode"), code},
-                                                                {QStringLiteral("message"), Console::instance().lastError()}});
+            Console::instance().event(QStringLiteral("error"),
+                                      {{QStringLiteral("exitCode"), code},
+                                       {QStringLiteral("message"), Console::instance().lastError()}});
         // Lets a cancel notice already on its way leave before the process ends.
         QTimer::singleShot(code == kExitInterrupted ? 300 : 0, qApp,
                            [code] { QCoreApplication::exit(code); });
@@ -367,11 +373,13 @@ int runSend(const QStringList& args) {
         {QStringLiteral("text"), QStringLiteral("Send this text instead of files."), QStringLiteral("TEXT")});
     parser.addOption({QStringLiteral("wait"), QStringLiteral("Seconds to look for the device (default 5)."),
                       QStringLiteral("SECONDS")});
-    parser.addOption({QStringLiteral("json"),
-                      QStringLiteral("Print one JSON object per line for each event (offer, accepted, progress, "
-                                     "done, error) instead of text.")});
-    parser.addOption({QStringLiteral("accept-changed-identity"),
-                      QStringLiteral("Send even though the device's name is known with another certificate.")});
+    parser.addOption(
+        {QStringLiteral("json"),
+         QStringLiteral("Print one JSON object per line for each event (offer, accepted, progress, "
+                        "done, error) instead of text.")});
+    parser.addOption(
+        {QStringLiteral("accept-changed-identity"),
+         QStringLiteral("Send even though the device's name is known with another certificate.")});
     parser.addOption({QStringLiteral("stats"),
                       QStringLiteral("After a successful send, print one line of figures for scripts: "
                                      "STATS offer_ms= upload_ms= bytes= files=.")});

@@ -304,8 +304,7 @@ private Q_SLOTS:
         QList<WinPickedFile> files;
         for (int i = 0; i < names.size(); ++i)
             files.append({names[i], paths[i], sizes[i]});
-        upload->startUpload(peer, files,
-                            QStringLiteral("9d1c7f4e-0000-4000-8000-000000000001"));
+        upload->startUpload(peer, files, QStringLiteral("9d1c7f4e-0000-4000-8000-000000000001"));
         QObject* overlay = m_rootObject->findChild<QObject*>("uploadOverlay");
         QVERIFY(overlay);
         const QVariant peerView = QVariantMap{{"name", peer.name}, {"colorIndex", 2}};
@@ -356,11 +355,12 @@ private Q_SLOTS:
         m_state->winReceive()->decline();
         QTRY_VERIFY(!popupCard(window, "incomingDialog")->isVisible());
 
-        QVERIFY(QMetaObject::invokeMethod(popup("identityChangedDialog"), "ask", Q_ARG(QVariant, "QUANTUM-CLOAK"),
-                                          Q_ARG(QVariant, before), Q_ARG(QVariant, now)));
+        QVERIFY(QMetaObject::invokeMethod(popup("identityChangedDialog"), "ask",
+                                          Q_ARG(QVariant, "QUANTUM-CLOAK"), Q_ARG(QVariant, before),
+                                          Q_ARG(QVariant, now)));
         QTRY_VERIFY(popupCard(window, "identityChangedDialog")->isVisible());
-        expectPrimaryInside(window, popup("identityChangedDialog"), popupCard(window, "identityChangedDialog"),
-                            locale + "-identity-changed");
+        expectPrimaryInside(window, popup("identityChangedDialog"),
+                            popupCard(window, "identityChangedDialog"), locale + "-identity-changed");
         QVERIFY(QMetaObject::invokeMethod(popup("identityChangedDialog"), "close"));
 
         QVERIFY(QMetaObject::invokeMethod(popup("addDeviceDialog"), "open"));

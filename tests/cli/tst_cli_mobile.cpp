@@ -170,7 +170,9 @@ private Q_SLOTS:
         if (!trusted) {
             QVERIFY2(sent != 0, qPrintable(both));
             QCOMPARE(received, 1);
-            QVERIFY(receiver.text().contains("Declined: not in --accept-from"));
+            // Standard input is read only once a question is open: its end is seen then.
+            QVERIFY2(receiver.text().contains("No answer possible (standard input closed): declined."),
+                     qPrintable(receiver.text()));
             QVERIFY(!QDir(save).exists() || QDir(save).isEmpty());
             return;
         }

@@ -4,9 +4,9 @@
 #include "localmode/local_send_rules.h"
 #include "localmode/route_args.h"
 #include "router/app_router.h"
-#include "util/transfer_texts.h"
 #include "settings/preference_holders.h"
 #include "util/file_kinds.h"
+#include "util/transfer_texts.h"
 
 #include <QFileInfo>
 #include <QSet>

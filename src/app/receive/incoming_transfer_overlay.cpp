@@ -7,9 +7,9 @@
 #include "notify/win_notification_sound.h"
 #include "receive/receive_progress_overlay.h"
 #include "receive/sender_check.h"
-#include "util/transfer_texts.h"
 #include "storage/preference_store.h"
 #include "util/file_kinds.h"
+#include "util/transfer_texts.h"
 
 #include <QJSEngine>
 #include <QTimer>

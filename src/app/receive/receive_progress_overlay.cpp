@@ -5,9 +5,9 @@
 #include "identity/device_name_utils.h"
 #include "notify/notification_service.h"
 #include "notify/win_notification_sound.h"
-#include "util/transfer_texts.h"
 #include "util/file_kinds.h"
 #include "util/log_categories.h"
+#include "util/transfer_texts.h"
 
 #include <QFileInfo>
 #include <QJSEngine>

@@ -4,7 +4,6 @@
 #include "discovery/manual_devices.h"
 #include "protocol/constants.h"
 
-
 namespace lumaro {
 
 AddDeviceModel::AddDeviceModel(QObject* parent)

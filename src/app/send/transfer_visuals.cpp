@@ -4,11 +4,11 @@
 #include "items/transfer_items.h"
 #include "protocol/local_device.h"
 #include "receive/win_receive_notifier.h"
-#include "util/transfer_texts.h"
 #include "send/win_request_notifier.h"
 #include "send/win_selected_item.h"
 #include "send/win_upload_notifier.h"
 #include "util/file_kinds.h"
+#include "util/transfer_texts.h"
 
 #include <cmath>
 #include <QFileInfo>

@@ -11,8 +11,8 @@ namespace lumaro {
 
 WinSendFlow::WinSendFlow(QObject* parent) : QObject(parent) {
     if (AppState* s = AppState::global())
-        m_h = {s->winRequest(),        s->winUpload(),  s->winSelection(),
-               s->winSelectedDevice(), s->winHistory(), s->winHideHistory(), s->knownDevices()};
+        m_h = {s->winRequest(), s->winUpload(),      s->winSelection(), s->winSelectedDevice(),
+               s->winHistory(), s->winHideHistory(), s->knownDevices()};
 }
 
 WinSendFlow::WinSendFlow(Holders holders, QObject* parent) : QObject(parent), m_h(holders) {}
@@ -66,9 +66,11 @@ void WinSendFlow::identityChangeAnswered(bool send) {
     begin(p.peer, p.stored, p.sending);
 }
 
-void WinSendFlow::begin(const LocalDevice& peer, const WinSelectedItem& stored, const WinSelectedItem& sending) {
-    m_session = std::make_unique<OutgoingTransfer>(*m_h.request, *m_h.upload, peer, stored, sending,
-                                                   TransferRecorder{m_h.history, m_h.hideHistory, m_h.knownDevices});
+void WinSendFlow::begin(const LocalDevice& peer, const WinSelectedItem& stored,
+                        const WinSelectedItem& sending) {
+    m_session =
+        std::make_unique<OutgoingTransfer>(*m_h.request, *m_h.upload, peer, stored, sending,
+                                           TransferRecorder{m_h.history, m_h.hideHistory, m_h.knownDevices});
     if (!m_running) {
         m_running = true;
         Q_EMIT runningChanged();

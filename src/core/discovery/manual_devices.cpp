@@ -72,7 +72,8 @@ std::optional<std::pair<QString, int>> ManualDevices::parseAddress(const QString
     return std::pair{address.toString(), port};
 }
 
-ManualDevices::ManualDevices(PreferenceStore& store, QObject* parent) : ManualDevices(store, Options{}, parent) {}
+ManualDevices::ManualDevices(PreferenceStore& store, QObject* parent)
+    : ManualDevices(store, Options{}, parent) {}
 
 ManualDevices::ManualDevices(PreferenceStore& store, Options options, QObject* parent)
     : QObject(parent), m_store(store), m_options(options) {
@@ -186,7 +187,8 @@ void ManualDevices::probe(const LocalDevice& device) {
                     return;
                 }
                 qCInfo(lcDiscovery) << "manual device" << key
-                                    << (ok ? "answers with another certificate" : "does not answer:") << error;
+                                    << (ok ? "answers with another certificate" : "does not answer:")
+                                    << error;
                 setAnswering(key, std::nullopt);
             });
     p->start(device.address, quint16(device.port), m_options.probeTimeoutMs);

@@ -69,9 +69,9 @@ private:
     Options m_options;
     int m_revision = 0;
     QTimer m_timer;
-    QHash<QString, FingerprintProbe*> m_probes;  // by address:port
-    QHash<QString, LocalDevice> m_answering;     // by address:port
-    QList<QString> m_order;                      // answering keys in the order they answered first
+    QHash<QString, FingerprintProbe*> m_probes; // by address:port
+    QHash<QString, LocalDevice> m_answering;    // by address:port
+    QList<QString> m_order;                     // answering keys in the order they answered first
 };
 
 } // namespace lumaro

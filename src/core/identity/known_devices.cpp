@@ -55,7 +55,8 @@ QList<KnownDevice> KnownDevices::all() const {
     return out;
 }
 
-std::optional<QString> KnownDevices::previousFingerprint(const QString& name, const QString& fingerprint) const {
+std::optional<QString> KnownDevices::previousFingerprint(const QString& name,
+                                                         const QString& fingerprint) const {
     if (name.isEmpty() || fingerprint.isEmpty()) return std::nullopt;
     for (const KnownDevice& d : all())
         if (d.name == name) return d.fingerprint == fingerprint ? std::nullopt : std::optional(d.fingerprint);
@@ -79,7 +80,7 @@ void KnownDevices::remember(const QString& name, const QString& fingerprint) {
                 if (!d) continue;
                 if (d->name == name) {
                     if (d->fingerprint == fingerprint) return current; // known as it is
-                    continue;                                        // replaced below
+                    continue;                                          // replaced below
                 }
                 next.push_back(e);
             }
@@ -96,7 +97,8 @@ void KnownDevices::forget(const QString& name) {
         if (!current.is_array()) return current;
         Json next = Json::array();
         for (const Json& e : current) {
-            const auto d = e.is_string() ? readEntry(QString::fromStdString(e.get<std::string>())) : std::nullopt;
+            const auto d =
+                e.is_string() ? readEntry(QString::fromStdString(e.get<std::string>())) : std::nullopt;
             if (d && d->name == name) continue;
             next.push_back(e);
         }

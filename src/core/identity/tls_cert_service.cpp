@@ -1,7 +1,7 @@
 #include "identity/tls_cert_service.h"
 
-#include "util/log_categories.h"
 #include "storage/secure_store.h"
+#include "util/log_categories.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -157,7 +157,8 @@ void TlsCertService::init() {
         return;
     }
     if (!m_certificatePem.isEmpty() && !m_privateKeyPem.isEmpty())
-        qCWarning(lcIdentity) << "the stored certificate and key cannot serve TLS together; making a new identity";
+        qCWarning(lcIdentity)
+            << "the stored certificate and key cannot serve TLS together; making a new identity";
     m_watcher = new QFutureWatcher<GeneratedIdentity>(this);
     connect(m_watcher, &QFutureWatcherBase::finished, this, &TlsCertService::finishGeneration);
     m_watcher->setFuture(QtConcurrent::run(generateIdentity));
@@ -170,11 +171,12 @@ void TlsCertService::repairFingerprint() {
     const QString computed = fingerprintOfPem(m_certificatePem);
     if (m_fingerprint == computed) return;
     qCWarning(lcIdentity) << (m_fingerprint.isEmpty() ? "the stored fingerprint is missing"
-                                           : "the stored fingerprint is not the certificate's")
-               << "- stored the certificate's own";
+                                                      : "the stored fingerprint is not the certificate's")
+                          << "- stored the certificate's own";
     m_fingerprint = computed;
     if (!m_store.write(QLatin1String(kFingerprintKey), m_fingerprint))
-        qCWarning(lcIdentity) << "could not store the repaired fingerprint; it is recomputed on the next start";
+        qCWarning(lcIdentity)
+            << "could not store the repaired fingerprint; it is recomputed on the next start";
 }
 
 void TlsCertService::finishGeneration() {
@@ -208,7 +210,8 @@ void TlsCertService::finishGeneration() {
                                               {QLatin1String(kFingerprintKey), m_fingerprint}});
     if (!stored) {
         // The identity still serves this run; peers will see a new one after a restart.
-        qCWarning(lcIdentity) << "could not store the device identity in the" << m_store.backendName() << "store";
+        qCWarning(lcIdentity) << "could not store the device identity in the" << m_store.backendName()
+                              << "store";
     }
     m_ready = true;
     Q_EMIT ready();

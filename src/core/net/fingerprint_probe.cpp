@@ -9,7 +9,8 @@ namespace lumaro {
 FingerprintProbe::FingerprintProbe(QObject* parent) : QObject(parent) {
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        end(false, {}, QStringLiteral("No answer: nothing is listening there, or a firewall drops the connection."));
+        end(false, {},
+            QStringLiteral("No answer: nothing is listening there, or a firewall drops the connection."));
     });
 }
 
@@ -32,7 +33,9 @@ void FingerprintProbe::start(const QString& address, quint16 port, int timeoutMs
     connect(socket, &QAbstractSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError e) {
         if (socket != m_socket) return;
         if (e == QAbstractSocket::ConnectionRefusedError)
-            return end(false, {}, QStringLiteral("Connection refused: Lumaro is not receiving at that address and port."));
+            return end(
+                false, {},
+                QStringLiteral("Connection refused: Lumaro is not receiving at that address and port."));
         end(false, {}, socket->errorString());
     });
     m_deadline.start(timeoutMs);
@@ -54,7 +57,8 @@ void FingerprintProbe::end(bool ok, const QString& fingerprint, const QString& e
     cancel();
     // Never from inside start(): errors may be raised synchronously there.
     QMetaObject::invokeMethod(
-        this, [this, ok, fingerprint, error] { Q_EMIT finished(ok, fingerprint, error); }, Qt::QueuedConnection);
+        this, [this, ok, fingerprint, error] { Q_EMIT finished(ok, fingerprint, error); },
+        Qt::QueuedConnection);
 }
 
 } // namespace lumaro

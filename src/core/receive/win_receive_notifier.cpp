@@ -1,8 +1,8 @@
 #include "receive/win_receive_notifier.h"
 
-#include "util/transfer_texts.h"
 #include "identity/known_devices.h"
 #include "util/file_kinds.h"
+#include "util/transfer_texts.h"
 
 #include <cmath>
 #include <QVariantMap>
@@ -99,10 +99,11 @@ void WinReceiveNotifier::_follow() {
         next.secondsLeft = s.secondsLeft();
         next.answerSeconds = m_sessionOptions.answerSeconds;
         if (m_recorder.knownDevices)
-            next.previousFingerprint = m_recorder.knownDevices
-                                           ->previousFingerprint(s.offer()->senderName,
-                                                                 s.offer()->senderFingerprint.value_or(QString()))
-                                           .value_or(QString());
+            next.previousFingerprint =
+                m_recorder.knownDevices
+                    ->previousFingerprint(s.offer()->senderName,
+                                          s.offer()->senderFingerprint.value_or(QString()))
+                    .value_or(QString());
         break;
     case IncomingTransfer::Phase::receiving:
         next.phase = WinReceivePhase::receiving;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "receive/win_local_server_service.h"
-#include "transfer/transfer_stage.h"
 #include "transfer/incoming_transfer.h"
+#include "transfer/transfer_stage.h"
 
 #include <optional>
 #include <QElapsedTimer>
@@ -65,10 +65,10 @@ public:
     std::optional<QString> message;
     std::optional<QString> savedPath;
     bool isFolder = false;
-    qint64 elapsedMs = 0;   // from acceptance to completion
-    int secondsLeft = 0;    // of the answer deadline, while the offer waits
-    int answerSeconds = 0;  // the whole deadline
-    QStringList savedPaths; // every stored file, after a completion
+    qint64 elapsedMs = 0;        // from acceptance to completion
+    int secondsLeft = 0;         // of the answer deadline, while the offer waits
+    int answerSeconds = 0;       // the whole deadline
+    QStringList savedPaths;      // every stored file, after a completion
     QString previousFingerprint; // see identityChanged
 
     bool hasRequest() const { return request != nullptr; }
@@ -89,7 +89,11 @@ public:
     bool isPending() const { return phase == Phase::pendingRequest; }
     bool isReceiving() const { return phase == Phase::receiving; }
     bool isDone() const { return phase == Phase::done; }
-    int overlayStage() const { return int(isDone() ? TransferStage::done : isReceiving() ? TransferStage::active : TransferStage::waiting); }
+    int overlayStage() const {
+        return int(isDone()        ? TransferStage::done
+                   : isReceiving() ? TransferStage::active
+                                   : TransferStage::waiting);
+    }
     double answerFraction() const { return answerSeconds > 0 ? double(secondsLeft) / answerSeconds : 0.0; }
 
     bool operator==(const WinReceiveState&) const = default;

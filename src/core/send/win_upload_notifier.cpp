@@ -53,8 +53,8 @@ WinFileTransferService::OnError failedTo(StateSink set) {
 
 WinFileTransferService::OnProgress reportTo(StateSink set, QStringList names, QList<qint64> sizes) {
     return [set, names, sizes](const UploadProgress& p) {
-        set({WinUploadPhase::uploading, p.progress, p.bytesSent, p.totalBytes, p.speedMBps, p.fileIndex, p.fileCount,
-             p.fileName, false, std::nullopt, names, sizes});
+        set({WinUploadPhase::uploading, p.progress, p.bytesSent, p.totalBytes, p.speedMBps, p.fileIndex,
+             p.fileCount, p.fileName, false, std::nullopt, names, sizes});
     };
 }
 

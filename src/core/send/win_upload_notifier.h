@@ -55,7 +55,11 @@ public:
     QString messageText() const { return message.value_or(QString()); }
     bool isUploading() const { return phase == Phase::uploading; }
     bool isDone() const { return phase == Phase::done; }
-    int overlayStage() const { return int(isDone() ? TransferStage::done : isUploading() ? TransferStage::active : TransferStage::waiting); }
+    int overlayStage() const {
+        return int(isDone()        ? TransferStage::done
+                   : isUploading() ? TransferStage::active
+                                   : TransferStage::waiting);
+    }
     bool hasMessage() const { return message.has_value(); }
     QString percentText() const;
     // "~42s left" or "~2m 05s left" while the speed is known and bytes remain, else "".

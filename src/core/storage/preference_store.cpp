@@ -1,8 +1,8 @@
 #include "storage/preference_store.h"
 
-#include "util/log_categories.h"
 #include "storage/atomic_file.h"
 #include "storage/shared_json_file.h"
+#include "util/log_categories.h"
 
 #include <QDebug>
 #include <QDir>
@@ -51,7 +51,8 @@ PreferenceStore::PreferenceStore(QString filePath, QObject* parent)
     }
     if (read.status == JsonFileRead::Status::unreadable) {
         m_loadFailed = true;
-        qCWarning(lcStorage) << "preferences unreadable, using defaults for this run:" << m_filePath << read.error;
+        qCWarning(lcStorage) << "preferences unreadable, using defaults for this run:" << m_filePath
+                             << read.error;
     }
     if (read.status == JsonFileRead::Status::ok) m_data = std::move(read.object);
     watch();

@@ -12,9 +12,10 @@ SharedFileLock::SharedFileLock(const QString& filePath, int waitMs)
     m_locked = m_lock.tryLock(waitMs);
     if (!m_locked)
         qCWarning(lcStorage) << "could not lock" << filePath
-                   << (m_lock.error() == QLockFile::LockFailedError ? "in time (another process holds it)"
-                                                                    : "(the lock file cannot be written)")
-                   << "- going on without the lock";
+                             << (m_lock.error() == QLockFile::LockFailedError
+                                     ? "in time (another process holds it)"
+                                     : "(the lock file cannot be written)")
+                             << "- going on without the lock";
 }
 
 SharedFileLock::~SharedFileLock() {

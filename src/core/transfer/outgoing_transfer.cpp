@@ -9,7 +9,8 @@
 
 namespace lumaro {
 
-std::optional<WinSelectedItem> OutgoingTransfer::prepare(const WinSelectedItem& stored, QString* stopMessage) {
+std::optional<WinSelectedItem> OutgoingTransfer::prepare(const WinSelectedItem& stored,
+                                                         QString* stopMessage) {
     WinSelectedItem sending = stored;
     if (stored.type == WinSelectionType::folder) {
         const FolderExpansion expanded = expandFolders(stored.folders);
@@ -23,8 +24,8 @@ std::optional<WinSelectedItem> OutgoingTransfer::prepare(const WinSelectedItem& 
         for (const WinPickedFile& f : *sending.files) {
             if (f.path.isEmpty()) {
                 if (stopMessage)
-                    *stopMessage =
-                        QStringLiteral("File path unavailable for \"%1\". Please re-select files.").arg(f.name);
+                    *stopMessage = QStringLiteral("File path unavailable for \"%1\". Please re-select files.")
+                                       .arg(f.name);
                 return std::nullopt;
             }
         }
@@ -35,8 +36,8 @@ std::optional<WinSelectedItem> OutgoingTransfer::prepare(const WinSelectedItem& 
 OutgoingTransfer::OutgoingTransfer(WinRequestNotifier& request, WinUploadNotifier& upload, LocalDevice peer,
                                    WinSelectedItem stored, WinSelectedItem sending, TransferRecorder recorder,
                                    QObject* parent)
-    : QObject(parent), m_request(request), m_uploads(upload), m_peer(std::move(peer)), m_stored(std::move(stored)),
-      m_sending(std::move(sending)), m_recorder(recorder) {
+    : QObject(parent), m_request(request), m_uploads(upload), m_peer(std::move(peer)),
+      m_stored(std::move(stored)), m_sending(std::move(sending)), m_recorder(recorder) {
     connect(&m_request, &WinRequestNotifier::stateChanged, this, &OutgoingTransfer::onRequest);
     connect(&m_uploads, &WinUploadNotifier::stateChanged, this, &OutgoingTransfer::onUpload);
 }

@@ -8,9 +8,9 @@
 
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QUdpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
 
 using namespace lumaro;
 using namespace lumaro::test;
@@ -28,15 +28,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("address");
         QTest::addColumn<int>("port");
-        QTest::newRow("address") << "192.168.1.20" << "192.168.1.20" << 53318;
-        QTest::newRow("with port") << " 10.0.0.7:6000 " << "10.0.0.7" << 6000;
-        QTest::newRow("port 0") << "10.0.0.7:0" << "" << 0;
-        QTest::newRow("port too big") << "10.0.0.7:65536" << "" << 0;
-        QTest::newRow("octet too big") << "10.0.0.256" << "" << 0;
-        QTest::newRow("leading zeros") << "010.0.0.7" << "" << 0;
-        QTest::newRow("three parts") << "10.0.7" << "" << 0;
-        QTest::newRow("host name") << "office.local" << "" << 0;
-        QTest::newRow("ipv6") << "::1" << "" << 0;
+        QTest::newRow("address") << "192.168.1.20"
+                                 << "192.168.1.20" << 53318;
+        QTest::newRow("with port") << " 10.0.0.7:6000 "
+                                   << "10.0.0.7" << 6000;
+        QTest::newRow("port 0") << "10.0.0.7:0"
+                                << "" << 0;
+        QTest::newRow("port too big") << "10.0.0.7:65536"
+                                      << "" << 0;
+        QTest::newRow("octet too big") << "10.0.0.256"
+                                       << "" << 0;
+        QTest::newRow("leading zeros") << "010.0.0.7"
+                                       << "" << 0;
+        QTest::newRow("three parts") << "10.0.7"
+                                     << "" << 0;
+        QTest::newRow("host name") << "office.local"
+                                   << "" << 0;
+        QTest::newRow("ipv6") << "::1"
+                              << "" << 0;
     }
     void parseAddress() {
         QFETCH(QString, text);

@@ -1,10 +1,10 @@
-#include "util/transfer_texts.h"
 #include "send/win_file_transfer_service.h"
 #include "send/win_request_notifier.h"
 #include "send/win_transfer_request_service.h"
 #include "send/win_upload_notifier.h"
 #include "send_test_support.h"
 #include "test_support.h"
+#include "util/transfer_texts.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -80,7 +80,8 @@ struct UploadRecord {
 };
 
 // The files as a picker hands them over: names, paths and picked sizes, in order.
-QList<WinPickedFile> pickedFiles(const QStringList& names, const QStringList& paths, const QList<qint64>& sizes) {
+QList<WinPickedFile> pickedFiles(const QStringList& names, const QStringList& paths,
+                                 const QList<qint64>& sizes) {
     QList<WinPickedFile> files;
     for (qsizetype i = 0; i < names.size(); ++i)
         files.append({names[i], paths.value(i), sizes.value(i)});
@@ -640,7 +641,8 @@ void TestSendServices::grownFileIsSentWhole() {
     QVERIFY(second.wait());
     writeFile(later, "0123456789abcdefghij");
     upload.reset();
-    upload.startUpload(peer.device(), pickedFiles({"later.txt"}, {later}, {10}), second.result->transferIdText());
+    upload.startUpload(peer.device(), pickedFiles({"later.txt"}, {later}, {10}),
+                       second.result->transferIdText());
     QTRY_COMPARE_WITH_TIMEOUT(upload.state().phase, WinUploadPhase::done, 15000);
     QCOMPARE(upload.state().messageText(), QString(R"(Device returned error (400) for "later.txt".)"));
     QTRY_COMPARE(peer.receiver->state().messageText(), QString("File too large. Transfer rejected."));
@@ -769,7 +771,9 @@ void TestSendServices::senderCancelDuringSecondFile() {
         if (s.phase == WinUploadPhase::uploading && s.currentFileIndex == 1 && s.bytesSent > 5 + 1024 * 1024)
             upload.cancelUpload();
     });
-    upload.startUpload(peer.device(), pickedFiles({"a.txt", "b.bin", "c.txt"}, paths, {5, 512LL * 1024 * 1024, 5}), offer.result->transferIdText());
+    upload.startUpload(peer.device(),
+                       pickedFiles({"a.txt", "b.bin", "c.txt"}, paths, {5, 512LL * 1024 * 1024, 5}),
+                       offer.result->transferIdText());
     QTRY_COMPARE_WITH_TIMEOUT(upload.state().phase, WinUploadPhase::done, 30000);
     QCOMPARE(upload.state().messageText(), QString("Transfer cancelled."));
     QVERIFY(!upload.state().success);

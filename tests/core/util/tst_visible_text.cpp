@@ -48,8 +48,10 @@ private Q_SLOTS:
 
     // JSON for scripts: nothing raw that a terminal acts on, and a parser reads back the exact text.
     void terminalSafeJsonRoundTrips() {
-        const QString nasty = QStringLiteral("EVIL\x1b[2J\u009b31m\u202e\u2067\x7f caf\u00e9 \u05e9\u05dc\u05d5\u05dd");
-        const QByteArray encoded = QJsonDocument(QJsonArray{QJsonObject{{"name", nasty}}}).toJson(QJsonDocument::Compact);
+        const QString nasty =
+            QStringLiteral("EVIL\x1b[2J\u009b31m\u202e\u2067\x7f caf\u00e9 \u05e9\u05dc\u05d5\u05dd");
+        const QByteArray encoded =
+            QJsonDocument(QJsonArray{QJsonObject{{"name", nasty}}}).toJson(QJsonDocument::Compact);
         const QString safe = text::terminalSafeJson(encoded);
         for (const QChar c : safe)
             QVERIFY2(!text::isUnsafeForTerminal(c.unicode()), qPrintable(QString::number(c.unicode(), 16)));
