@@ -51,25 +51,9 @@ void _scheduleReminder(const QString& code, qint64 ms, PreferenceStore* store) {
     timer->start(int(std::min<qint64>(ms, std::numeric_limits<int>::max())));
 }
 
-QString text(const CloudJson& object, const char* key) {
-    if (!object.is_object()) return {};
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) return {};
-    return QString::fromStdString(it->get<std::string>());
-}
-
-bool flag(const CloudJson& object, const char* key) {
-    if (!object.is_object()) return false;
-    const auto it = object.find(key);
-    return it != object.end() && it->is_boolean() && it->get<bool>();
-}
-
-std::optional<QDateTime> parseTime(const QString& t) {
-    if (t.isEmpty()) return std::nullopt;
-    QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!d.isValid()) d = QDateTime::fromString(t, Qt::ISODate);
-    return d.isValid() ? std::optional<QDateTime>(d) : std::nullopt;
-}
+using cloud_receive::flag;
+using cloud_receive::parseTime;
+using cloud_receive::text;
 
 QString twoDigits(qint64 n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));

@@ -7,8 +7,6 @@ namespace lumaro {
 
 namespace cloud_receive {
 
-namespace {
-
 QString text(const CloudJson& object, const char* key) {
     if (!object.is_object()) return {};
     const auto it = object.find(key);
@@ -28,6 +26,8 @@ std::optional<QDateTime> parseTime(const QString& text) {
     if (!t.isValid()) t = QDateTime::fromString(text, Qt::ISODate);
     return t.isValid() ? std::optional<QDateTime>(t) : std::nullopt;
 }
+
+namespace {
 
 QString goneMessage(const QString& reason, const QString& fallback) {
     if (reason == QLatin1String("expired")) return QStringLiteral("This transfer has expired");

@@ -27,6 +27,11 @@ struct TransferLookup {
 // of a multi-file transfer, the confirmation and the messages of each refusal.
 namespace cloud_receive {
 
+// Readers of the service's JSON answers: a string or false/absent, and an ISO 8601 time.
+QString text(const CloudJson& object, const char* key);
+bool flag(const CloudJson& object, const char* key);
+std::optional<QDateTime> parseTime(const QString& text);
+
 inline constexpr const char* kNoInternet = "No internet connection. Please check your network and try again.";
 inline constexpr const char* kPasswordProtected = "This file is password protected";
 
