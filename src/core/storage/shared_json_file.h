@@ -28,6 +28,8 @@ public:
     static constexpr int kStaleMs = 15000;
 
 private:
+    static void removeStaleTemporaries(const QString& filePath);
+
     QLockFile m_lock;
     bool m_locked = false;
 };

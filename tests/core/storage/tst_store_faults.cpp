@@ -85,7 +85,10 @@ private Q_SLOTS:
                     qPrintable(QStringLiteral("round %1: entries %2 and %3").arg(round).arg(cert).arg(key)));
                 versions.insert(QString::number(cert));
             }
-            // A lock file of the killed writer may stay (the next writer takes it over); nothing else.
+            // A lock file of the killed writer may stay (the next writer takes it over), and so may
+            // its temporary when the kill fell between writing and renaming: the next writer to
+            // take the lock removes it. Nothing else.
+            { SharedFileLock next(path, 5000); }
             QStringList others = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
             others.removeAll("store.json");
             others.removeAll("store.json.lock");
