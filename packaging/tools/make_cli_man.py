@@ -53,8 +53,8 @@ def section(help_text):
         elif para:
             out += [".PP", roff("\n".join(para))]
             para = []
-    for spec, text in items:
-        out += [".TP", "\\fB" + roff(spec) + "\\fR", roff(text.strip())]
+    for option, text in items:
+        out += [".TP", "\\fB" + roff(option) + "\\fR", roff(text.strip())]
     return out
 
 

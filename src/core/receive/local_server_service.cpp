@@ -4,6 +4,7 @@
 #include "discovery/peer_table.h"
 #include "identity/device_name_utils.h"
 #include "identity/tls_cert_service.h"
+#include "net/json_answer.h"
 #include "protocol/file_name_rules.h"
 #include "protocol/offer_body.h"
 #include "protocol/peer_list.h"
@@ -18,17 +19,7 @@ namespace lumaro {
 
 namespace {
 
-const QByteArray kJson = "application/json; charset=utf-8";
-
-QByteArray jsonBody(const nlohmann::ordered_json& json) {
-    return QByteArray::fromStdString(json.dump());
-}
-
-QByteArray errorBody(const QString& text) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    j["error"] = text.toStdString();
-    return jsonBody(j);
-}
+const QByteArray& kJson = json_answer::kContentType;
 
 } // namespace
 
@@ -168,7 +159,7 @@ void LocalServerService::_handleRequest(const HttpServerRequestPtr& request) {
                      nlohmann::ordered_json answer = nlohmann::ordered_json::object();
                      answer["pending"] = true;
                      answer["transferId"] = id.toStdString();
-                     request->respond(200, kJson, jsonBody(answer));
+                     request->respond(200, kJson, json_answer::body(answer));
                  });
 }
 
@@ -186,7 +177,7 @@ void LocalServerService::_handleResult(const HttpServerRequestPtr& request) {
     const QString id = QString::fromUtf8(request->pathParam("transferId"));
     const auto offer = pendingOffer(id);
     if (!offer) {
-        request->respond(404, kJson, errorBody(QStringLiteral("Unknown or expired transfer")));
+        request->respond(404, kJson, json_answer::error(QStringLiteral("Unknown or expired transfer")));
         return;
     }
     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
@@ -197,7 +188,7 @@ void LocalServerService::_handleResult(const HttpServerRequestPtr& request) {
         m_offerGuard.release(id);
         answer["status"] = *offer->decision ? "accepted" : "declined";
     }
-    request->respond(200, kJson, jsonBody(answer));
+    request->respond(200, kJson, json_answer::body(answer));
 }
 
 void LocalServerService::_handleCancel(const HttpServerRequestPtr& request) {
@@ -208,14 +199,14 @@ void LocalServerService::_handleCancel(const HttpServerRequestPtr& request) {
         post([this, id] { Q_EMIT onRemotePendingTransferCancel(id); });
     }
     m_uploads.abandon(id, QStringLiteral("sender_cancel"));
-    request->respond(200, kJson, jsonBody({{"cancelled", true}}));
+    request->respond(200, kJson, json_answer::body({{"cancelled", true}}));
 }
 
 void LocalServerService::_handleProgress(const HttpServerRequestPtr& request) {
     const QString id = QString::fromUtf8(request->pathParam("transferId"));
     const auto transfer = m_uploads.snapshot(id);
     if (!transfer) {
-        request->respond(404, kJson, errorBody(QStringLiteral("Transfer not found")));
+        request->respond(404, kJson, json_answer::error(QStringLiteral("Transfer not found")));
         return;
     }
     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
@@ -224,13 +215,14 @@ void LocalServerService::_handleProgress(const HttpServerRequestPtr& request) {
     answer["bytesReceived"] = transfer->bytesReceived;
     answer["totalBytes"] = transfer->totalSize();
     answer["cancelled"] = transfer->cancelled;
-    request->respond(200, kJson, jsonBody(answer));
+    request->respond(200, kJson, json_answer::body(answer));
 }
 
 void LocalServerService::_handlePeers(const HttpServerRequestPtr& request) {
     const QString asker = QString::fromUtf8(request->header("X-Lumaro-Fingerprint")).trimmed();
     if (asker.isEmpty()) {
-        request->respond(403, kJson, errorBody(QStringLiteral("X-Lumaro-Fingerprint header required")));
+        request->respond(403, kJson,
+                         json_answer::error(QStringLiteral("X-Lumaro-Fingerprint header required")));
         return;
     }
     // Fingerprints are announced to everybody; only the device at the address we heard it from
@@ -238,7 +230,7 @@ void LocalServerService::_handlePeers(const HttpServerRequestPtr& request) {
     const PeerTable* table = m_peers ? m_peers() : nullptr;
     if (!table || !table->knows(asker, request->peerAddress().toString())) {
         request->respond(403, kJson,
-                         errorBody(QStringLiteral("Unknown device — send a UDP broadcast first")));
+                         json_answer::error(QStringLiteral("Unknown device — send a UDP broadcast first")));
         return;
     }
     QList<LocalDevice> peers = table->devices();

@@ -1,6 +1,7 @@
 #include "receive/upload_receiver.h"
 
 #include "net/idle_watch.h"
+#include "net/json_answer.h"
 #include "protocol/file_name_rules.h"
 #include "protocol/uri_component.h"
 #include "storage/partial_file.h"
@@ -16,22 +17,12 @@ namespace lumaro {
 
 namespace {
 
-const QByteArray kJson = "application/json; charset=utf-8";
+const QByteArray& kJson = json_answer::kContentType;
 const QByteArray kText = "text/plain; charset=utf-8";
 const QString kTmpSuffix = QStringLiteral(".tmp");
 
-QByteArray jsonBody(const nlohmann::ordered_json& json) {
-    return QByteArray::fromStdString(json.dump());
-}
-
-QByteArray errorBody(const QString& text) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    j["error"] = text.toStdString();
-    return jsonBody(j);
-}
-
 QByteArray cancelledBody() {
-    return jsonBody({{"cancelled", true}});
+    return json_answer::body({{"cancelled", true}});
 }
 
 // A dangling link counts as taken too: writing through it would land outside the folder.
@@ -187,7 +178,7 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     const QString id = QString::fromUtf8(request->pathParam("transferId"));
     const auto found = m_active.constFind(id);
     if (found == m_active.constEnd() || found->transfer->cancelled) {
-        request->respond(404, kJson, errorBody(QStringLiteral("Transfer not found or cancelled")));
+        request->respond(404, kJson, json_answer::error(QStringLiteral("Transfer not found or cancelled")));
         return;
     }
     const auto transfer = found->transfer;
@@ -207,7 +198,7 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     // Only what the user accepted: an offered name, and no more bytes than offered for it.
     const auto allowed = offeredSize(transfer->files, *rawName);
     if (!allowed) {
-        request->respond(403, kJson, errorBody(QStringLiteral("File not in the accepted offer")));
+        request->respond(403, kJson, json_answer::error(QStringLiteral("File not in the accepted offer")));
         return;
     }
     if (contentLength && *contentLength > quint64(*allowed)) {
@@ -224,7 +215,7 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
             ++transfer->duplicatesSettled;
             completeIfDone(id, transfer);
         }
-        request->respond(200, kJson, jsonBody({{"received", true}, {"duplicate", true}}));
+        request->respond(200, kJson, json_answer::body({{"received", true}, {"duplicate", true}}));
         return;
     }
 
@@ -232,7 +223,7 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     const QString folder = m_rules.folder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         qCWarning(lcReceive) << "cannot create the save folder" << folder;
-        request->respond(500, kJson, errorBody(QStringLiteral("Cannot create the save folder")));
+        request->respond(500, kJson, json_answer::error(QStringLiteral("Cannot create the save folder")));
         return;
     }
     const QString finalPath = uniquePath(folder, cleanName);
@@ -252,7 +243,7 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     if (!upload->file.open(finalPath)) {
         qCWarning(lcReceive) << "cannot create" << finalPath << upload->file.errorString();
         m_reservedPaths.remove(finalPath);
-        failUpload(upload, 500, kJson, errorBody(upload->file.errorString()));
+        failUpload(upload, 500, kJson, json_answer::error(upload->file.errorString()));
         return;
     }
     m_active[id].uploads.append(upload);
@@ -286,7 +277,7 @@ void UploadReceiver::receiveChunk(const UploadPtr& upload, const char* data, qsi
     }
     if (!upload->file.append(data, len)) {
         qCWarning(lcReceive) << "cannot write" << upload->file.tmpPath() << upload->file.errorString();
-        failUpload(upload, 500, kJson, errorBody(upload->file.errorString()));
+        failUpload(upload, 500, kJson, json_answer::error(upload->file.errorString()));
         return;
     }
     transfer.bytesReceived += len;
@@ -296,7 +287,7 @@ void UploadReceiver::receiveChunk(const UploadPtr& upload, const char* data, qsi
     if (first || upload->sinceProgress.elapsed() >= m_rules.progressIntervalMs) {
         // On a slow link the file still grows with every progress report.
         if (!upload->file.flush()) {
-            failUpload(upload, 500, kJson, errorBody(upload->file.errorString()));
+            failUpload(upload, 500, kJson, json_answer::error(upload->file.errorString()));
             return;
         }
         raiseProgress(*upload, transfer.filesReceived);
@@ -321,7 +312,7 @@ void UploadReceiver::finishUpload(const UploadPtr& upload) {
     });
     if (!stored) {
         qCWarning(lcReceive) << "cannot store" << reserved << upload->file.errorString();
-        failUpload(upload, 500, kJson, errorBody(upload->file.errorString()));
+        failUpload(upload, 500, kJson, json_answer::error(upload->file.errorString()));
         return;
     }
     upload->ended = true;
@@ -333,7 +324,7 @@ void UploadReceiver::finishUpload(const UploadPtr& upload) {
     transfer->filesReceived += 1;
     if (m_rules.progressAtEdges) raiseProgress(*upload, transfer->filesReceived - 1);
     completeIfDone(upload->transferId, transfer);
-    upload->respond(200, kJson, jsonBody({{"received", true}, {"bytes", upload->bytes}}));
+    upload->respond(200, kJson, json_answer::body({{"received", true}, {"bytes", upload->bytes}}));
 }
 
 void UploadReceiver::completeIfDone(const QString& transferId,

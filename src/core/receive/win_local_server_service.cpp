@@ -1,6 +1,7 @@
 #include "receive/win_local_server_service.h"
 
 #include "identity/tls_cert_service.h"
+#include "net/json_answer.h"
 #include "protocol/file_name_rules.h"
 #include "receive/offer_intake.h"
 #include "storage/preference_store.h"
@@ -14,17 +15,7 @@ namespace lumaro {
 
 namespace {
 
-const QByteArray kJson = "application/json; charset=utf-8";
-
-QByteArray jsonBody(const nlohmann::ordered_json& json) {
-    return QByteArray::fromStdString(json.dump());
-}
-
-QByteArray errorBody(const QString& text) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    j["error"] = text.toStdString();
-    return jsonBody(j);
-}
+const QByteArray& kJson = json_answer::kContentType;
 
 } // namespace
 
@@ -163,7 +154,7 @@ void WinLocalServerService::_handleRequest(const HttpServerRequestPtr& request) 
                      nlohmann::ordered_json answer = nlohmann::ordered_json::object();
                      answer["pending"] = true;
                      answer["transferId"] = id.toStdString();
-                     request->respond(200, kJson, jsonBody(answer));
+                     request->respond(200, kJson, json_answer::body(answer));
                  });
 }
 
@@ -187,7 +178,7 @@ void WinLocalServerService::_handleResult(const HttpServerRequestPtr& request) {
     const QString id = QString::fromUtf8(request->pathParam("transferId"));
     const auto offer = pendingOffer(id);
     if (!offer) {
-        request->respond(404, kJson, errorBody(QStringLiteral("Unknown or expired transfer")));
+        request->respond(404, kJson, json_answer::error(QStringLiteral("Unknown or expired transfer")));
         return;
     }
     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
@@ -197,7 +188,7 @@ void WinLocalServerService::_handleResult(const HttpServerRequestPtr& request) {
         forgetOffer(offer);
         answer["status"] = *offer->decision ? "accepted" : "declined";
     }
-    request->respond(200, kJson, jsonBody(answer));
+    request->respond(200, kJson, json_answer::body(answer));
 }
 
 void WinLocalServerService::_handleCancel(const HttpServerRequestPtr& request) {
@@ -208,7 +199,7 @@ void WinLocalServerService::_handleCancel(const HttpServerRequestPtr& request) {
         post([this, id] { Q_EMIT onRemotePendingCancel(id); });
     }
     m_uploads.abandon(id, QStringLiteral("sender_cancel"));
-    request->respond(200, kJson, jsonBody({{"cancelled", true}}));
+    request->respond(200, kJson, json_answer::body({{"cancelled", true}}));
 }
 
 void WinLocalServerService::_handleFileReceive(const HttpServerRequestPtr& request) {
