@@ -326,8 +326,8 @@ Row {
         auto source = [&](const char* name) {
             return row->findChild<QQuickItem*>(name)->findChild<MediaThumbSource*>();
         };
-        // Before any event is handled: the photo waits for the gallery, the others do not.
-        QVERIFY(source("photo")->pending());
+        // The gallery answers from the thread pool, possibly before the first event is handled, so
+        // only the tiles that never ask it are checked for not waiting.
         row->setParentItem(window.contentItem());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

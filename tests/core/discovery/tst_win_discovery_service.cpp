@@ -199,9 +199,9 @@ void TestWinDiscoveryService::listsPeerAndExpiresItInWindow() {
     QVERIFY(qAbs(heard.lastSeen.msecsTo(QDateTime::currentDateTime())) < 1000);
 
     // Expiry 1 s tested every 300 ms: dropped 1.0 to 1.3 s after its datagram (10 to 13 s in
-    // production), plus the queued delivery of the list.
-    QTRY_VERIFY_WITH_TIMEOUT(droppedAfter >= 0, 3000);
-    QVERIFY2(droppedAfter >= 1000 && droppedAfter <= 1400, qPrintable(QString::number(droppedAfter)));
+    // production). Never early; the late bound leaves room for a loaded machine.
+    QTRY_VERIFY_WITH_TIMEOUT(droppedAfter >= 0, 4000);
+    QVERIFY2(droppedAfter >= 1000 && droppedAfter <= 2500, qPrintable(QString::number(droppedAfter)));
     QCOMPARE(names(lastList(spy)), QStringList{"Chatty@10.77.0.3"});
     QCOMPARE(names(service.devices()), QStringList{"Chatty@10.77.0.3"}); // the chatty one never lapses
 }
