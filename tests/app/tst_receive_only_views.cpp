@@ -148,9 +148,7 @@ private Q_SLOTS:
         };
         IncomingTransferOverlay::instance()->setDeps(offers);
 
-        auto saver = std::make_shared<FileSaveService>(
-            *m_store, FileSaveService::Folders{m_home.path(), m_home.file("Downloads"), m_home.file("Music"),
-                                               m_home.file("Documents")});
+        auto saver = std::make_shared<FileSaveService>(*m_store, folders());
         MobileReceiveSession::Deps sessions;
         sessions.saveFile = [saver](const QString& path) { return saver->saveFile(path); };
         sessions.closeAfterOwnCancelMs = 200;
@@ -296,11 +294,45 @@ private Q_SLOTS:
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 
+    // The local-mode screen holds the same stack while it is open: an offer gets the same banner,
+    // an accepted one arrives, and leaving the screen lets the port go.
+    void localModeAnswersOffers() {
+        test::QmlWarningGuard guard;
+        open("en", "/local-mode");
+        QVERIFY(m_window);
+        QTRY_VERIFY(m_stack->serving());
+        const auto offer = m_receiver->offer("QUANTUM-CLOAK", {{"notes.txt", 5}}, "AA:BB");
+        QVERIFY(offer);
+        QTRY_VERIFY(shows("incomingBanner"));
+        QTest::qWait(300);
+        expectWhole("incomingBanner", "en-local-mode-banner");
+        click(visibleIn("incomingBanner", "primaryButton"));
+        QTRY_VERIFY(shows("receiveProgressBanner"));
+        QCOMPARE(offer->decision, std::optional<bool>(true));
+        QCOMPARE(m_receiver->upload(offer->transferId, "notes.txt", "hello"), 200);
+        QTRY_COMPARE(int(ReceiveProgressOverlay::instance()->state().phase),
+                     int(ReceiveBannerState::Phase::receipt));
+        const FileSaveService saver(*m_store, folders());
+        QFile saved(saver.getDefaultSaveDirectory() + "/notes.txt");
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("hello"));
+        click(visibleIn("receiveProgressBanner", "primaryButton"));
+        QTRY_VERIFY(!popup("receiveProgressBanner")->property("visible").toBool());
+
+        m_state->router()->go("/home");
+        QTRY_VERIFY(!m_stack->active());
+        QVERIFY(!m_receiver->server->isRunning());
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
 private:
-    void open(const QString& locale) {
+    FileSaveService::Folders folders() const {
+        return {m_home.path(), m_home.file("Downloads"), m_home.file("Music"), m_home.file("Documents")};
+    }
+    void open(const QString& locale, const QString& route = QStringLiteral("/receive-only")) {
         m_state->language()->setLanguage(locale);
         TranslatorManager::instance().setLocale(QLocale(locale));
-        m_state->router()->go("/receive-only");
+        m_state->router()->go(route);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         m_window = test::showMainWindow(*m_engine);
         if (!m_window) return;

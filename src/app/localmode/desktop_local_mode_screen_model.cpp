@@ -4,6 +4,9 @@
 #include "discovery/local_discovery_service.h"
 #include "identity/device_name_utils.h"
 #include "localmode/route_args.h"
+#include "receive/incoming_transfer_overlay.h"
+#include "receive/local_server_service.h"
+#include "receive/mobile_receive_stack.h"
 #include "router/app_router.h"
 #include "storage/preference_store.h"
 
@@ -12,7 +15,8 @@ namespace lumaro {
 DesktopLocalModeScreenModel::DesktopLocalModeScreenModel(QObject* parent)
     : DesktopLocalModeScreenModel(
           [] {
-              Deps deps{&LocalDiscoveryService::instance(), &LocalServerService::instance()};
+              Deps deps{&LocalDiscoveryService::instance(), MobileReceiveStack::instance(),
+                        IncomingTransferOverlay::instance()};
               if (AppState* s = AppState::global()) {
                   deps.router = s->router();
                   deps.store = &s->store();
@@ -53,23 +57,21 @@ void DesktopLocalModeScreenModel::open(const QVariantMap& extra) {
         m_myColor = DeviceNameUtils::getDeviceColorIndex(*m_deps.store);
     }
     Q_EMIT changed();
-    if (m_deps.discovery) {
+    if (m_deps.discovery)
         m_subscriptions << connect(m_deps.discovery, &LocalDiscoveryService::devicesChanged, this,
                                    [this](const QList<LocalDevice>& devices) {
                                        m_devices = devices;
                                        Q_EMIT changed();
                                    });
-        QPointer<DesktopLocalModeScreenModel> self(this);
-        m_deps.discovery->start([self](bool) {
-            if (self && self->m_deps.server) self->m_deps.server->start();
-        });
-    } else if (m_deps.server) {
-        m_deps.server->start();
+    if (m_deps.stack) {
+        if (LocalServerService* server = m_deps.stack->server())
+            m_subscriptions << connect(server, &LocalServerService::onTransferRequest, this,
+                                       [this](const IncomingTransferRequestPtr& request) {
+                                           if (m_deps.offers) m_deps.offers->show(this, request);
+                                       });
+        // Discovery first, then the receive server.
+        m_deps.stack->acquire(this);
     }
-    if (m_deps.server)
-        m_subscriptions << connect(
-            m_deps.server, &LocalServerService::onTransferRequest, this,
-            [this](const IncomingTransferRequestPtr& request) { Q_EMIT incomingOffer(request); });
     m_noDevicesTimer.start();
 }
 
@@ -91,8 +93,7 @@ void DesktopLocalModeScreenModel::close() {
     for (const QMetaObject::Connection& c : std::as_const(m_subscriptions))
         disconnect(c);
     m_subscriptions.clear();
-    if (m_deps.discovery) m_deps.discovery->stop();
-    if (m_deps.server) m_deps.server->stop();
+    if (m_deps.stack) m_deps.stack->release(this);
 }
 
 void DesktopLocalModeScreenModel::pushTransfer(int index, const QStringList& paths,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "protocol/local_device.h"
-#include "receive/local_server_service.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -17,11 +16,14 @@
 namespace lumaro {
 
 class AppRouter;
+class IncomingTransferOverlay;
 class LocalDiscoveryService;
+class MobileReceiveStack;
 class PreferenceStore;
 
-// The entry screen of the mobile-flavour stack: runs the gossip discovery and the mobile-flavour
-// receive server while it is open, lists the peers, and starts a send to one of them.
+// The entry screen of the mobile-flavour stack: holds the gossip discovery and the mobile-flavour
+// receive server while it is open (the stack takes the port over from the desktop server), lists
+// the peers, starts a send to one of them, and hands every offer to the incoming-offer banner.
 class DesktopLocalModeScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,7 +36,8 @@ class DesktopLocalModeScreenModel : public QObject {
 public:
     struct Deps {
         LocalDiscoveryService* discovery = nullptr;
-        LocalServerService* server = nullptr;
+        MobileReceiveStack* stack = nullptr;
+        IncomingTransferOverlay* offers = nullptr;
         AppRouter* router = nullptr;
         PreferenceStore* store = nullptr;
     };
@@ -62,8 +65,6 @@ public:
 
 Q_SIGNALS:
     void changed();
-    // An offer arrived at this device while the screen is open: the incoming-offer banner shows it.
-    void incomingOffer(const lumaro::IncomingTransferRequestPtr& request);
 
 private:
     void pushTransfer(int index, const QStringList& paths, const QString& folderPath);

@@ -353,7 +353,8 @@ private Q_SLOTS:
         config.listenPort = 0;
         config.announcePort = 9;
         LocalDiscoveryService discovery(identity, config);
-        DesktopLocalModeScreenModel screen({&discovery, nullptr, m_router.get(), m_prefs.get()}, 100);
+        DesktopLocalModeScreenModel screen({&discovery, nullptr, nullptr, m_router.get(), m_prefs.get()},
+                                           100);
         m_router->go("/local-mode");
         screen.open({{"pendingFilePaths", QStringList{"/tmp/a.txt", "/tmp/b.txt"}}});
         QVERIFY(!screen.noDevicesFound());
