@@ -73,25 +73,24 @@ QString LocalServerService::receiveFolder() const {
 
 bool LocalServerService::start() {
     if (m_running) return true;
-    auto* server = new HttpsServer(m_options.transport, this);
-    server->route("GET", "/discovery/peers", [this](const HttpServerRequestPtr& r) { _handlePeers(r); });
-    server->route("GET", "/transfer/result/:transferId",
-                  [this](const HttpServerRequestPtr& r) { _handleResult(r); });
-    server->route("POST", "/transfer/request", [this](const HttpServerRequestPtr& r) { _handleRequest(r); });
-    server->route("POST", "/transfer/send/:transferId/:filename",
-                  [this](const HttpServerRequestPtr& r) { m_uploads.handleUpload(r); });
-    server->route("GET", "/transfer/progress/:transferId",
-                  [this](const HttpServerRequestPtr& r) { _handleProgress(r); });
-    server->route("POST", "/transfer/cancel/:transferId",
-                  [this](const HttpServerRequestPtr& r) { _handleCancel(r); });
-    if (!server->listen(m_identity.getServerContext(), m_options.address, m_options.port)) {
-        m_lastError = server->errorString();
-        qCWarning(lcReceive) << "cannot serve port" << m_options.port << ":" << m_lastError;
-        delete server;
-        return false;
-    }
-    m_lastError.clear();
-    m_server = server;
+    m_server = openReceiveListener(
+        this, m_options.transport, m_identity.getServerContext(), m_options.address, m_options.port,
+        [this](HttpsServer& server) {
+            server.route("GET", "/discovery/peers",
+                         [this](const HttpServerRequestPtr& r) { _handlePeers(r); });
+            server.route("GET", "/transfer/result/:transferId",
+                         [this](const HttpServerRequestPtr& r) { m_pending.answerResult(r); });
+            server.route("POST", "/transfer/request",
+                         [this](const HttpServerRequestPtr& r) { _handleRequest(r); });
+            server.route("POST", "/transfer/send/:transferId/:filename",
+                         [this](const HttpServerRequestPtr& r) { m_uploads.handleUpload(r); });
+            server.route("GET", "/transfer/progress/:transferId",
+                         [this](const HttpServerRequestPtr& r) { _handleProgress(r); });
+            server.route("POST", "/transfer/cancel/:transferId",
+                         [this](const HttpServerRequestPtr& r) { _handleCancel(r); });
+        },
+        &m_lastError);
+    if (!m_server) return false;
     m_running = true;
     Q_EMIT runningChanged(true);
     return true;
@@ -100,15 +99,9 @@ bool LocalServerService::start() {
 void LocalServerService::stop() {
     const bool wasRunning = m_running;
     m_running = false;
-    if (m_server) {
-        HttpsServer* server = m_server;
-        m_server = nullptr;
-        server->close();
-        server->deleteLater();
-    }
+    closeReceiveListener(m_server);
     m_uploads.abandonAll();
     m_pending.clear();
-    m_offerGuard.clear();
     if (wasRunning) Q_EMIT runningChanged(false);
 }
 
@@ -117,9 +110,7 @@ quint16 LocalServerService::port() const {
 }
 
 IncomingTransferRequestPtr LocalServerService::pendingOffer(const QString& transferId) const {
-    for (const auto& offer : m_pending)
-        if (offer->transferId == transferId) return offer;
-    return nullptr;
+    return m_pending.find(transferId);
 }
 
 void LocalServerService::registerAcceptedTransfer(const IncomingTransferRequest& request) {
@@ -146,49 +137,14 @@ QList<TransferFileInfo> LocalServerService::activeTransferFileNames() const {
 void LocalServerService::_handleRequest(const HttpServerRequestPtr& request) {
     receiveOffer(m_offerGuard, this, request, &readMobileOffer,
                  [this, request](const QString& id, const QString& address, OfferBody offer) {
-                     auto held = std::make_shared<IncomingTransferRequest>();
-                     held->transferId = id;
-                     held->senderName = offer.senderName;
-                     held->senderColor = offer.senderColor;
-                     held->files = std::move(offer.files);
-                     held->senderAddress = address;
-                     held->senderFingerprint = offer.senderFingerprint;
+                     const auto held = m_pending.hold(request, id, address, std::move(offer));
                      held->server = this;
-                     m_pending.append(held);
                      post([this, held] { Q_EMIT onTransferRequest(held); });
-                     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
-                     answer["pending"] = true;
-                     answer["transferId"] = id.toStdString();
-                     request->respond(200, kJson, json_answer::body(answer));
                  });
 }
 
 void LocalServerService::offerExpired(const QString& id) {
-    const auto offer = pendingOffer(id);
-    if (!offer) return;
-    m_pending.removeOne(offer);
-    if (!offer->decision) {
-        offer->decline();
-        post([this, id] { Q_EMIT onRemotePendingTransferCancel(id); });
-    }
-}
-
-void LocalServerService::_handleResult(const HttpServerRequestPtr& request) {
-    const QString id = QString::fromUtf8(request->pathParam("transferId"));
-    const auto offer = pendingOffer(id);
-    if (!offer) {
-        request->respond(404, kJson, json_answer::error(QStringLiteral("Unknown or expired transfer")));
-        return;
-    }
-    nlohmann::ordered_json answer = nlohmann::ordered_json::object();
-    if (!offer->decision) {
-        answer["status"] = "pending";
-    } else {
-        m_pending.removeOne(offer);
-        m_offerGuard.release(id);
-        answer["status"] = *offer->decision ? "accepted" : "declined";
-    }
-    request->respond(200, kJson, json_answer::body(answer));
+    if (m_pending.expire(id)) post([this, id] { Q_EMIT onRemotePendingTransferCancel(id); });
 }
 
 void LocalServerService::_handleCancel(const HttpServerRequestPtr& request) {

@@ -4,6 +4,7 @@
 #include "protocol/constants.h"
 #include "protocol/transfer_file_info.h"
 #include "receive/offer_guard.h"
+#include "receive/pending_offers.h"
 #include "receive/upload_receiver.h"
 
 #include <functional>
@@ -77,7 +78,7 @@ public:
     QString receiveFolder() const;
 
     IncomingTransferRequestPtr pendingOffer(const QString& transferId) const;
-    QList<IncomingTransferRequestPtr> pendingOffers() const { return m_pending; }
+    QList<IncomingTransferRequestPtr> pendingOffers() const { return m_pending.all(); }
     QStringList activeTransferIds() const { return m_uploads.transferIds(); }
     std::optional<WinActiveTransfer> activeTransfer(const QString& transferId) const {
         return m_uploads.snapshot(transferId);
@@ -101,7 +102,6 @@ Q_SIGNALS:
 
 private:
     void _handleRequest(const HttpServerRequestPtr& request);
-    void _handleResult(const HttpServerRequestPtr& request);
     void _handleCancel(const HttpServerRequestPtr& request);
     void _handleProgress(const HttpServerRequestPtr& request);
     void _handlePeers(const HttpServerRequestPtr& request);
@@ -115,8 +115,8 @@ private:
     HttpsServer* m_server = nullptr;
     bool m_running = false;
     QString m_lastError;
-    QList<IncomingTransferRequestPtr> m_pending;
     PendingOfferGuard m_offerGuard;
+    PendingOffers<IncomingTransferRequest> m_pending{m_offerGuard};
     UploadReceiver m_uploads;
 };
 

@@ -54,22 +54,20 @@ WinLocalServerService& WinLocalServerService::instance() {
 
 bool WinLocalServerService::start() {
     if (m_running) return true;
-    auto* server = new HttpsServer(m_options.transport, this);
-    server->route("POST", "/transfer/request", [this](const HttpServerRequestPtr& r) { _handleRequest(r); });
-    server->route("GET", "/transfer/result/:transferId",
-                  [this](const HttpServerRequestPtr& r) { _handleResult(r); });
-    server->route("POST", "/transfer/send/:transferId/:filename",
-                  [this](const HttpServerRequestPtr& r) { _handleFileReceive(r); });
-    server->route("POST", "/transfer/cancel/:transferId",
-                  [this](const HttpServerRequestPtr& r) { _handleCancel(r); });
-    if (!server->listen(m_identity.getServerContext(), m_options.address, m_options.port)) {
-        m_lastError = server->errorString();
-        qCWarning(lcReceive) << "cannot serve port" << m_options.port << ":" << m_lastError;
-        delete server;
-        return false;
-    }
-    m_lastError.clear();
-    m_server = server;
+    m_server = openReceiveListener(
+        this, m_options.transport, m_identity.getServerContext(), m_options.address, m_options.port,
+        [this](HttpsServer& server) {
+            server.route("POST", "/transfer/request",
+                         [this](const HttpServerRequestPtr& r) { _handleRequest(r); });
+            server.route("GET", "/transfer/result/:transferId",
+                         [this](const HttpServerRequestPtr& r) { m_pending.answerResult(r); });
+            server.route("POST", "/transfer/send/:transferId/:filename",
+                         [this](const HttpServerRequestPtr& r) { _handleFileReceive(r); });
+            server.route("POST", "/transfer/cancel/:transferId",
+                         [this](const HttpServerRequestPtr& r) { _handleCancel(r); });
+        },
+        &m_lastError);
+    if (!m_server) return false;
     m_running = true;
     Q_EMIT runningChanged(true);
     return true;
@@ -78,15 +76,9 @@ bool WinLocalServerService::start() {
 void WinLocalServerService::stop() {
     const bool wasRunning = m_running;
     m_running = false;
-    if (m_server) {
-        HttpsServer* server = m_server;
-        m_server = nullptr;
-        server->close(); // running uploads see their abort handler and delete their ".tmp" files
-        server->deleteLater();
-    }
+    closeReceiveListener(m_server);
     m_uploads.abandonAll();
     m_pending.clear();
-    m_offerGuard.clear();
     if (wasRunning) Q_EMIT runningChanged(false);
 }
 
@@ -95,9 +87,7 @@ quint16 WinLocalServerService::port() const {
 }
 
 WinIncomingTransferRequestPtr WinLocalServerService::pendingOffer(const QString& transferId) const {
-    for (const auto& offer : m_pending)
-        if (offer->transferId == transferId) return offer;
-    return nullptr;
+    return m_pending.find(transferId);
 }
 
 std::optional<WinActiveTransfer> WinLocalServerService::activeTransfer(const QString& transferId) const {
@@ -140,62 +130,24 @@ QString WinLocalServerService::cleanFileName(const QString& rawName) {
 void WinLocalServerService::_handleRequest(const HttpServerRequestPtr& request) {
     receiveOffer(m_offerGuard, this, request, &readDesktopOffer,
                  [this, request](const QString& id, const QString& address, OfferBody offer) {
-                     auto held = std::make_shared<WinIncomingTransferRequest>();
-                     held->transferId = id;
-                     held->senderName = offer.senderName;
-                     held->senderColor = offer.senderColor;
-                     held->files = std::move(offer.files);
-                     held->senderAddress = address;
-                     held->senderFingerprint = offer.senderFingerprint;
-                     held->transferKind = offer.transferKind;
-                     held->folderName = offer.folderName;
-                     m_pending.append(held);
+                     const std::optional<QString> kind = offer.transferKind;
+                     const std::optional<QString> folder = offer.folderName;
+                     const auto held = m_pending.hold(request, id, address, std::move(offer));
+                     held->transferKind = kind;
+                     held->folderName = folder;
                      post([this, held] { Q_EMIT onTransferRequest(held); });
-                     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
-                     answer["pending"] = true;
-                     answer["transferId"] = id.toStdString();
-                     request->respond(200, kJson, json_answer::body(answer));
                  });
 }
 
-void WinLocalServerService::forgetOffer(const WinIncomingTransferRequestPtr& offer) {
-    m_pending.removeOne(offer);
-    m_offerGuard.release(offer->transferId);
-}
-
 void WinLocalServerService::offerExpired(const QString& id) {
-    const auto offer = pendingOffer(id);
-    if (!offer) return;
-    m_pending.removeOne(offer);
-    if (!offer->decision) {
-        // Its sender gave up long ago; whoever still shows it learns that it is gone.
-        offer->decline();
-        post([this, id] { Q_EMIT onRemotePendingCancel(id); });
-    }
-}
-
-void WinLocalServerService::_handleResult(const HttpServerRequestPtr& request) {
-    const QString id = QString::fromUtf8(request->pathParam("transferId"));
-    const auto offer = pendingOffer(id);
-    if (!offer) {
-        request->respond(404, kJson, json_answer::error(QStringLiteral("Unknown or expired transfer")));
-        return;
-    }
-    nlohmann::ordered_json answer = nlohmann::ordered_json::object();
-    if (!offer->decision) {
-        answer["status"] = "pending";
-    } else {
-        forgetOffer(offer);
-        answer["status"] = *offer->decision ? "accepted" : "declined";
-    }
-    request->respond(200, kJson, json_answer::body(answer));
+    if (m_pending.expire(id)) post([this, id] { Q_EMIT onRemotePendingCancel(id); });
 }
 
 void WinLocalServerService::_handleCancel(const HttpServerRequestPtr& request) {
     const QString id = QString::fromUtf8(request->pathParam("transferId"));
     if (const auto offer = pendingOffer(id); offer && !offer->decision) {
         offer->decline();
-        forgetOffer(offer);
+        m_pending.forget(offer);
         post([this, id] { Q_EMIT onRemotePendingCancel(id); });
     }
     m_uploads.abandon(id, QStringLiteral("sender_cancel"));

@@ -4,6 +4,7 @@
 #include "protocol/constants.h"
 #include "protocol/transfer_file_info.h"
 #include "receive/offer_guard.h"
+#include "receive/pending_offers.h"
 #include "receive/upload_receiver.h"
 
 #include <memory>
@@ -83,7 +84,7 @@ public:
     quint16 port() const;
 
     // Offers not yet reported to their sender, in arrival order.
-    QList<WinIncomingTransferRequestPtr> pendingOffers() const { return m_pending; }
+    QList<WinIncomingTransferRequestPtr> pendingOffers() const { return m_pending.all(); }
     WinIncomingTransferRequestPtr pendingOffer(const QString& transferId) const;
     QStringList activeTransferIds() const { return m_uploads.transferIds(); }
     // A snapshot of an active transfer.
@@ -115,11 +116,9 @@ Q_SIGNALS:
 
 private:
     void _handleRequest(const HttpServerRequestPtr& request);
-    void _handleResult(const HttpServerRequestPtr& request);
     void _handleCancel(const HttpServerRequestPtr& request);
     void _handleFileReceive(const HttpServerRequestPtr& request);
 
-    void forgetOffer(const WinIncomingTransferRequestPtr& offer);
     void offerExpired(const QString& id);
     template <typename Fn> void post(Fn fn);
 
@@ -129,8 +128,8 @@ private:
     HttpsServer* m_server = nullptr;
     bool m_running = false;
     QString m_lastError;
-    QList<WinIncomingTransferRequestPtr> m_pending;
     PendingOfferGuard m_offerGuard;
+    PendingOffers<WinIncomingTransferRequest> m_pending{m_offerGuard};
     UploadReceiver m_uploads;
 };
 
