@@ -97,4 +97,47 @@ QString normalizedFingerprint(const QString& text) {
     return out;
 }
 
+void addReceiveOptions(QCommandLineParser& parser, const QString& noDiscoveryHelp) {
+    parser.addOption(
+        {QStringLiteral("accept-from"),
+         QStringLiteral("Accept offers from this sender fingerprint without asking (repeatable)."),
+         QStringLiteral("FINGERPRINT")});
+    parser.addOption({QStringLiteral("port"), QStringLiteral("HTTPS port to listen on (default 53318)."),
+                      QStringLiteral("N")});
+    parser.addOption({QStringLiteral("no-discovery"), noDiscoveryHelp});
+    parser.addOption(
+        {QStringLiteral("once"), QStringLiteral("Exit after the first offer has been handled.")});
+    parser.addOption({QStringLiteral("answer-timeout"),
+                      QStringLiteral("Seconds before an unanswered offer is declined (default 120)."),
+                      QStringLiteral("SECONDS")});
+}
+
+std::optional<ReceiveCommonOptions> readReceiveOptions(const QCommandLineParser& parser) {
+    Console& out = Console::instance();
+    ReceiveCommonOptions options;
+    bool ok = true;
+    if (const auto port = portOption(parser, QStringLiteral("port"), &ok)) options.port = *port;
+    if (!ok) return std::nullopt;
+    options.discovery = !parser.isSet(QStringLiteral("no-discovery"));
+    options.once = parser.isSet(QStringLiteral("once"));
+    if (parser.isSet(QStringLiteral("answer-timeout"))) {
+        options.answerSeconds = parser.value(QStringLiteral("answer-timeout")).toInt(&ok);
+        if (!ok || options.answerSeconds < 1) {
+            out.error(QStringLiteral("--answer-timeout must be a whole number of seconds, at least 1"));
+            return std::nullopt;
+        }
+    }
+    for (const QString& fp : parser.values(QStringLiteral("accept-from"))) {
+        const QString normalized = normalizedFingerprint(fp);
+        if (normalized.size() != 95) {
+            out.error(QStringLiteral(
+                          "--accept-from \"%1\" is not a fingerprint (32 hexadecimal pairs joined by \":\")")
+                          .arg(fp));
+            return std::nullopt;
+        }
+        options.trusted.insert(normalized);
+    }
+    return options;
+}
+
 } // namespace lumaro::cli

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "discovery/win_discovery_service.h"
+#include "protocol/constants.h"
 
 #include <optional>
 #include <QCommandLineParser>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -30,5 +32,19 @@ std::optional<quint16> portOption(const QCommandLineParser& parser, const QStrin
 
 // The fingerprint text form as typed by a user: upper-cased, spaces removed.
 QString normalizedFingerprint(const QString& text);
+
+// What both receive commands, the desktop one and the mobile-flavour one, take from the command line
+// beside their own options.
+struct ReceiveCommonOptions {
+    quint16 port = protocol::kHttpsPort;
+    QSet<QString> trusted; // normalised fingerprints from --accept-from
+    bool discovery = true;
+    bool once = false;
+    int answerSeconds = 120;
+};
+// --accept-from, --port, --no-discovery (with its help text), --once, --answer-timeout.
+void addReceiveOptions(QCommandLineParser& parser, const QString& noDiscoveryHelp);
+// Reads them; prints what is wrong and returns nothing on a bad value.
+std::optional<ReceiveCommonOptions> readReceiveOptions(const QCommandLineParser& parser);
 
 } // namespace lumaro::cli

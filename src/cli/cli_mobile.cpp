@@ -50,14 +50,9 @@ LocalDiscoveryConfig mobileDiscoveryConfig(const QCommandLineParser& parser, int
     return config;
 }
 
-struct MobileReceiveOptions {
+struct MobileReceiveOptions : ReceiveCommonOptions {
     QString name;
-    quint16 port = protocol::kHttpsPort;
-    QSet<QString> trusted;
-    bool discovery = true;
     LocalDiscoveryConfig discoveryConfig;
-    bool once = false;
-    int answerSeconds = 120;
 };
 
 // Announces this device with gossip discovery, holds offers on the mobile-flavour server, asks on
@@ -412,19 +407,7 @@ int runMobileReceive(const QStringList& args) {
     parser.addOption({QStringLiteral("save-dir"),
                       QStringLiteral("File received files here for this run (the stored setting is kept)."),
                       QStringLiteral("DIR")});
-    parser.addOption(
-        {QStringLiteral("accept-from"),
-         QStringLiteral("Accept offers from this sender fingerprint without asking (repeatable)."),
-         QStringLiteral("FINGERPRINT")});
-    parser.addOption({QStringLiteral("port"), QStringLiteral("HTTPS port to listen on (default 53318)."),
-                      QStringLiteral("N")});
-    parser.addOption(
-        {QStringLiteral("no-discovery"), QStringLiteral("Do not announce or gossip; serve only.")});
-    parser.addOption(
-        {QStringLiteral("once"), QStringLiteral("Exit after the first offer has been handled.")});
-    parser.addOption({QStringLiteral("answer-timeout"),
-                      QStringLiteral("Seconds before an unanswered offer is declined (default 120)."),
-                      QStringLiteral("SECONDS")});
+    addReceiveOptions(parser, QStringLiteral("Do not announce or gossip; serve only."));
     addDiscoveryOptions(parser);
     if (auto exit = parseCommand(parser, args, kReceiveUsage)) return *exit;
     Console& out = Console::instance();
@@ -435,30 +418,12 @@ int runMobileReceive(const QStringList& args) {
     }
 
     MobileReceiveOptions options;
+    const auto common = readReceiveOptions(parser);
+    if (!common) return kExitUsage;
+    static_cast<ReceiveCommonOptions&>(options) = *common;
     bool ok = true;
-    if (const auto port = portOption(parser, QStringLiteral("port"), &ok)) options.port = *port;
-    if (!ok) return kExitUsage;
     options.discoveryConfig = mobileDiscoveryConfig(parser, options.port, &ok);
     if (!ok) return kExitUsage;
-    options.discovery = !parser.isSet(QStringLiteral("no-discovery"));
-    options.once = parser.isSet(QStringLiteral("once"));
-    if (parser.isSet(QStringLiteral("answer-timeout"))) {
-        options.answerSeconds = parser.value(QStringLiteral("answer-timeout")).toInt(&ok);
-        if (!ok || options.answerSeconds < 1) {
-            out.error(QStringLiteral("--answer-timeout must be a whole number of seconds, at least 1"));
-            return kExitUsage;
-        }
-    }
-    for (const QString& fp : parser.values(QStringLiteral("accept-from"))) {
-        const QString normalized = normalizedFingerprint(fp);
-        if (normalized.size() != 95) {
-            out.error(QStringLiteral(
-                          "--accept-from \"%1\" is not a fingerprint (32 hexadecimal pairs joined by \":\")")
-                          .arg(fp));
-            return kExitUsage;
-        }
-        options.trusted.insert(normalized);
-    }
 
     // Uploads land in a folder of this run's own; --save-dir lives in a preference store of its own.
     QTemporaryDir runFolder;

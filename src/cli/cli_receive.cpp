@@ -28,15 +28,10 @@ const QString kUsage = QStringLiteral(
 
 constexpr int kMaxListedFiles = 20;
 
-struct ReceiveOptions {
+struct ReceiveOptions : ReceiveCommonOptions {
     QString name;
-    quint16 port = protocol::kHttpsPort;
     std::optional<QString> saveDir;
-    QSet<QString> trusted;
-    bool discovery = true;
     WinDiscoveryConfig discoveryConfig;
-    bool once = false;
-    int answerSeconds = 120;
 };
 
 // Serves like the desktop application: announces itself, holds offers, asks on the terminal (or
@@ -359,23 +354,11 @@ int runReceive(const QStringList& args) {
     parser.addOption({QStringLiteral("save-dir"),
                       QStringLiteral("Save received files here for this run (the stored setting is kept)."),
                       QStringLiteral("DIR")});
-    parser.addOption(
-        {QStringLiteral("accept-from"),
-         QStringLiteral("Accept offers from this sender fingerprint without asking (repeatable)."),
-         QStringLiteral("FINGERPRINT")});
-    parser.addOption({QStringLiteral("port"), QStringLiteral("HTTPS port to listen on (default 53318)."),
-                      QStringLiteral("N")});
-    parser.addOption(
-        {QStringLiteral("no-discovery"), QStringLiteral("Do not announce this device; serve only.")});
-    parser.addOption(
-        {QStringLiteral("once"), QStringLiteral("Exit after the first offer has been handled.")});
+    addReceiveOptions(parser, QStringLiteral("Do not announce this device; serve only."));
     parser.addOption(
         {QStringLiteral("json"),
          QStringLiteral("Print one JSON object per line for each event (offer, accepted, progress, "
                         "saved, done) instead of text; answers are then given by --accept-from only.")});
-    parser.addOption({QStringLiteral("answer-timeout"),
-                      QStringLiteral("Seconds before an unanswered offer is declined (default 120)."),
-                      QStringLiteral("SECONDS")});
     addDiscoveryOptions(parser);
     if (auto exit = parseCommand(parser, args, kUsage)) return *exit;
     Console& out = Console::instance();
@@ -387,30 +370,12 @@ int runReceive(const QStringList& args) {
     }
 
     ReceiveOptions options;
+    const auto common = readReceiveOptions(parser);
+    if (!common) return kExitUsage;
+    static_cast<ReceiveCommonOptions&>(options) = *common;
     bool ok = true;
-    if (const auto port = portOption(parser, QStringLiteral("port"), &ok)) options.port = *port;
-    if (!ok) return kExitUsage;
     options.discoveryConfig = discoveryConfig(parser, options.port, &ok);
     if (!ok) return kExitUsage;
-    options.discovery = !parser.isSet(QStringLiteral("no-discovery"));
-    options.once = parser.isSet(QStringLiteral("once"));
-    if (parser.isSet(QStringLiteral("answer-timeout"))) {
-        options.answerSeconds = parser.value(QStringLiteral("answer-timeout")).toInt(&ok);
-        if (!ok || options.answerSeconds < 1) {
-            out.error(QStringLiteral("--answer-timeout must be a whole number of seconds, at least 1"));
-            return kExitUsage;
-        }
-    }
-    for (const QString& fp : parser.values(QStringLiteral("accept-from"))) {
-        const QString normalized = normalizedFingerprint(fp);
-        if (normalized.size() != 95) {
-            out.error(QStringLiteral(
-                          "--accept-from \"%1\" is not a fingerprint (32 hexadecimal pairs joined by \":\")")
-                          .arg(fp));
-            return kExitUsage;
-        }
-        options.trusted.insert(normalized);
-    }
 
     // --save-dir lives in a preference store of its own for this run only.
     QTemporaryDir runFolder;
