@@ -253,7 +253,7 @@ private Q_SLOTS:
                     overlayCard(window, "receiveOverlay")->isVisible());
 
         // Error: the overlay goes, the notice shows above everything, whole inside the window.
-        receive->_onCancelled({QStringLiteral("file_too_large"), offer->transferId});
+        receive->_onCancelled({QStringLiteral("file_too_large"), offer->transferId, {}});
         QTRY_COMPARE(WinSnack::instance()->current().message, QString(WinReceiveNotifier::kTooLarge));
         QTRY_VERIFY(!overlayCard(window, "receiveOverlay")->isVisible());
         QTest::qWait(400);

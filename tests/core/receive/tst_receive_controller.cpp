@@ -268,7 +268,7 @@ void TestReceiveController::cancellationRules() {
     if (phase == int(WinReceivePhase::receiving)) c.accept();
     if (phase == int(WinReceivePhase::done)) c.decline();
     const WinReceiveState before = c.state();
-    c._onCancelled({reason, "id-1"});
+    c._onCancelled({reason, "id-1", {}});
     if (message.isEmpty()) {
         QCOMPARE(c.state(), before);
         return;
