@@ -4,11 +4,11 @@
 //
 //   bench_offer_stall [--entries N]   (default 120000 entries, about 8 MiB)
 
-#include "identity/tls_cert_service.h"
-#include "protocol/offer_body.h"
-#include "receive/win_local_server_service.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/protocol/offer_body.h"
+#include "core/receive/win_local_server_service.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     QByteArray body = R"({"senderName":"BENCH","files":[)";
     for (int i = 0; i < entries; ++i) {
         if (i) body += ',';
-        body += R"({"name":"holiday-photo-)" + QByteArray::number(i) + R"(.jpg","size":123456,"type":"image/jpeg"})";
+        body += R"({"name":"holiday-photo-)" + QByteArray::number(i) +
+                R"(.jpg","size":123456,"type":"image/jpeg"})";
     }
     body += "]}";
     QFile file(dir.filePath("offer.json"));
@@ -72,8 +73,8 @@ int main(int argc, char** argv) {
     QProcess curl;
     QElapsedTimer request;
     QObject::connect(&curl, &QProcess::finished, [&] {
-        std::printf("offer: %d entries, %.1f MiB; reading it alone: %lld ms\n", entries, body.size() / 1048576.0,
-                    qint64(directMs));
+        std::printf("offer: %d entries, %.1f MiB; reading it alone: %lld ms\n", entries,
+                    body.size() / 1048576.0, qint64(directMs));
         std::printf("answered in %lld ms; longest event-loop gap meanwhile: %lld ms; answer %s\n",
                     qint64(request.elapsed()), worst, curl.readAllStandardOutput().left(80).constData());
         app.quit();
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
         last = clock.elapsed();
         worst = 0;
         request.start();
-        curl.start("curl", {"-s", "-k", "--data-binary", "@" + file.fileName(), "-H", "Content-Type: application/json",
+        curl.start("curl", {"-s", "-k", "--data-binary", "@" + file.fileName(), "-H",
+                            "Content-Type: application/json",
                             QStringLiteral("https://127.0.0.1:%1/transfer/request").arg(server.port())});
     });
     Q_UNUSED(parsed);

@@ -6,13 +6,13 @@
 // Prints MB/s and each side's peak resident memory (VmHWM). The server's figure shows whether it
 // buffers files: a 1 GiB upload must leave it near its idle size.
 
-#include "identity/tls_cert_service.h"
-#include "net/lan_http_client.h"
-#include "protocol/offer_body.h"
-#include "protocol/uri_component.h"
-#include "receive/win_local_server_service.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/net/lan_http_client.h"
+#include "core/protocol/offer_body.h"
+#include "core/protocol/uri_component.h"
+#include "core/receive/win_local_server_service.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // Discovery datagrams: any bytes on UDP port 53317, desktop and mobile-flavour readers.
+#include "core/protocol/local_device.h"
 #include "fuzz_support.h"
-#include "protocol/local_device.h"
 
 using namespace lumaro;
 

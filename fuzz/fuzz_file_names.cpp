@@ -1,8 +1,8 @@
 // File names from outside (an upload's path segment, an offer, an archive entry) as the two
 // cleaners turn them into local names. The first byte picks how the rest becomes text: UTF-8, or
 // raw UTF-16 units (lone surrogates included, as a QString from elsewhere may hold them).
+#include "core/protocol/file_name_rules.h"
 #include "fuzz_support.h"
-#include "protocol/file_name_rules.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 // Stored histories: the desktop list (preference "win_local_history") and the cloud-transfer list
 // (secure store "transfer_history"), as any earlier or foreign version may have written them.
+#include "core/history/transfer_item.h"
+#include "core/history/win_history_notifier.h"
 #include "fuzz_support.h"
-#include "history/transfer_item.h"
-#include "history/win_history_notifier.h"
 
 using namespace lumaro;
 

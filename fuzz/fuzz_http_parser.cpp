@@ -1,8 +1,8 @@
 // The HTTP/1.1 parser (Beast behind our interface) for requests, as the receive server feeds it
 // socket bytes, and for responses, as the pinned client does. The first byte picks the size of
 // the pieces the bytes arrive in; the rest is the stream.
+#include "core/net/http_parser.h"
 #include "fuzz_support.h"
-#include "net/http_parser.h"
 
 using namespace lumaro;
 

@@ -1,6 +1,6 @@
 // The in-app notification list (preference "lm_notifications_v1").
+#include "core/notify/notifications_notifier.h"
 #include "fuzz_support.h"
-#include "notify/notifications_notifier.h"
 
 using namespace lumaro;
 

@@ -1,6 +1,6 @@
 // Offer bodies: the JSON a peer posts to /transfer/request.
+#include "core/protocol/offer_body.h"
 #include "fuzz_support.h"
-#include "protocol/offer_body.h"
 
 using namespace lumaro;
 

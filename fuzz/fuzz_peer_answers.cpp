@@ -1,6 +1,6 @@
 // What a receiving peer answers a sender: the offer's answer, the decision poll, upload answers.
+#include "core/protocol/peer_answers.h"
 #include "fuzz_support.h"
-#include "protocol/peer_answers.h"
 
 using namespace lumaro;
 

@@ -1,11 +1,11 @@
 // preferences.json as any process (or a person with an editor) may have left it: the store loads
 // it, every holder reads its keys from it, and a write keeps every other value as it was.
+#include "core/history/win_history_notifier.h"
+#include "core/notify/notifications_notifier.h"
+#include "core/settings/preference_holders.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/shared_json_file.h"
 #include "fuzz_support.h"
-#include "history/win_history_notifier.h"
-#include "notify/notifications_notifier.h"
-#include "settings/preference_holders.h"
-#include "storage/preference_store.h"
-#include "storage/shared_json_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // URI components: the percent-encoded file name of an upload path.
+#include "core/protocol/uri_component.h"
 #include "fuzz_support.h"
-#include "protocol/uri_component.h"
 
 using namespace lumaro;
 

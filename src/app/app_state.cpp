@@ -1,14 +1,14 @@
-#include "app_state.h"
+#include "app/app_state.h"
 
-#include "cloud/google_oauth_sign_in.h"
-#include "discovery/win_discovery_service.h"
-#include "identity/device_name_utils.h"
-#include "receive/win_local_server_service.h"
-#include "router/app_router.h"
-#include "send/win_file_transfer_service.h"
-#include "send/win_transfer_request_service.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
+#include "app/router/app_router.h"
+#include "core/cloud/google_oauth_sign_in.h"
+#include "core/discovery/win_discovery_service.h"
+#include "core/identity/device_name_utils.h"
+#include "core/receive/win_local_server_service.h"
+#include "core/send/win_file_transfer_service.h"
+#include "core/send/win_transfer_request_service.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

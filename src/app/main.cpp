@@ -1,9 +1,9 @@
-#include "app_state.h"
-#include "platform/signal_watcher.h"
-#include "platform/single_instance.h"
-#include "router/app_router.h"
-#include "shell/window_close_controller.h"
-#include "startup.h"
+#include "app/app_state.h"
+#include "app/platform/single_instance.h"
+#include "app/router/app_router.h"
+#include "app/shell/window_close_controller.h"
+#include "app/startup.h"
+#include "core/platform/signal_watcher.h"
 
 #include <cstdlib>
 #include <QApplication>

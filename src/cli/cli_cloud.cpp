@@ -1,15 +1,15 @@
 // "lumaro-cli cloud": look up and download cloud transfers by their code, through the same
 // client, download service and messages as the application.
-#include "cli_commands.h"
-#include "cli_common.h"
-#include "cli_console.h"
-#include "cloud/api_service.h"
-#include "cloud/cloud_receive.h"
-#include "cloud/download_service.h"
-#include "cloud/file_save_service.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
-#include "util/transfer_texts.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_common.h"
+#include "cli/cli_console.h"
+#include "core/cloud/api_service.h"
+#include "core/cloud/cloud_receive.h"
+#include "core/cloud/download_service.h"
+#include "core/cloud/file_save_service.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
+#include "core/util/transfer_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>

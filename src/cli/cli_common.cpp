@@ -1,8 +1,8 @@
-#include "cli_common.h"
+#include "cli/cli_common.h"
 
-#include "cli_console.h"
-#include "identity/device_name_utils.h"
-#include "identity/tls_cert_service.h"
+#include "cli/cli_console.h"
+#include "core/identity/device_name_utils.h"
+#include "core/identity/tls_cert_service.h"
 
 #include <QEventLoop>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "discovery/win_discovery_service.h"
-#include "protocol/constants.h"
+#include "core/discovery/win_discovery_service.h"
+#include "core/protocol/constants.h"
 
 #include <optional>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
-#include "cli_console.h"
+#include "cli/cli_console.h"
 
-#include "util/visible_text.h"
+#include "core/util/visible_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/signal_watcher.h"
+#include "core/platform/signal_watcher.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

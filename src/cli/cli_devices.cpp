@@ -1,10 +1,10 @@
-#include "cli_commands.h"
-#include "cli_common.h"
-#include "cli_console.h"
-#include "discovery/manual_devices.h"
-#include "net/fingerprint_probe.h"
-#include "storage/preference_store.h"
-#include "util/visible_text.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_common.h"
+#include "cli/cli_console.h"
+#include "core/discovery/manual_devices.h"
+#include "core/net/fingerprint_probe.h"
+#include "core/storage/preference_store.h"
+#include "core/util/visible_text.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -1,18 +1,18 @@
 // The mobile-flavour stack, headless: "receive --mobile" serves with gossip discovery and the
 // mobile-flavour receive server, "list --gossip" prints the gossip table.
-#include "cli_commands.h"
-#include "cli_common.h"
-#include "cli_console.h"
-#include "cloud/file_save_service.h"
-#include "discovery/local_discovery_service.h"
-#include "history/history_notifier.h"
-#include "identity/device_name_utils.h"
-#include "identity/tls_cert_service.h"
-#include "receive/local_server_service.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
-#include "util/file_kinds.h"
-#include "util/transfer_texts.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_common.h"
+#include "cli/cli_console.h"
+#include "core/cloud/file_save_service.h"
+#include "core/discovery/local_discovery_service.h"
+#include "core/history/history_notifier.h"
+#include "core/identity/device_name_utils.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/receive/local_server_service.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
+#include "core/util/file_kinds.h"
+#include "core/util/transfer_texts.h"
 
 #include <memory>
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
-#include "cli_multi_send.h"
+#include "cli/cli_multi_send.h"
 
-#include "cli_common.h"
-#include "cli_console.h"
-#include "history/win_history_notifier.h"
-#include "history/win_history_writers.h"
-#include "identity/device_name_utils.h"
-#include "identity/tls_cert_service.h"
-#include "send/local_transfer_client.h"
-#include "storage/preference_store.h"
-#include "util/transfer_texts.h"
+#include "cli/cli_common.h"
+#include "cli/cli_console.h"
+#include "core/history/win_history_notifier.h"
+#include "core/history/win_history_writers.h"
+#include "core/identity/device_name_utils.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/send/local_transfer_client.h"
+#include "core/storage/preference_store.h"
+#include "core/util/transfer_texts.h"
 
 #include <cstdio>
 #include <memory>

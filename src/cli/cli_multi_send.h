@@ -1,6 +1,6 @@
 #pragma once
 
-#include "discovery/win_discovery_service.h"
+#include "core/discovery/win_discovery_service.h"
 
 #include <optional>
 #include <QString>

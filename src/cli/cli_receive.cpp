@@ -1,12 +1,12 @@
-#include "cli_commands.h"
-#include "cli_common.h"
-#include "cli_console.h"
-#include "history/win_history_notifier.h"
-#include "identity/known_devices.h"
-#include "identity/tls_cert_service.h"
-#include "receive/win_receive_notifier.h"
-#include "storage/preference_store.h"
-#include "util/transfer_texts.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_common.h"
+#include "cli/cli_console.h"
+#include "core/history/win_history_notifier.h"
+#include "core/identity/known_devices.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/receive/win_receive_notifier.h"
+#include "core/storage/preference_store.h"
+#include "core/util/transfer_texts.h"
 
 #include <memory>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // lumaro-cli: a headless front end over the Lumaro core — list nearby devices, send, receive, and
 // receive cloud transfers by code.
-#include "cli_commands.h"
-#include "cli_console.h"
+#include "cli/cli_commands.h"
+#include "cli/cli_console.h"
 
 #include <QCoreApplication>
 

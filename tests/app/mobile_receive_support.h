@@ -4,9 +4,9 @@
 // curl-driven sender, shared by the receive-only tests.
 
 #include "../core/net/net_test_helpers.h"
-#include "discovery/peer_table.h"
-#include "receive/local_server_service.h"
-#include "storage/secure_store.h"
+#include "core/discovery/peer_table.h"
+#include "core/receive/local_server_service.h"
+#include "core/storage/secure_store.h"
 
 #include <memory>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "items/transfer_items.h"
-#include "ui/countdown.h"
+#include "app/items/transfer_items.h"
+#include "app/ui/countdown.h"
 
 #include <cmath>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "ui/decor_loop.h"
+#include "app/ui/decor_loop.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,5 +1,5 @@
-#include "items/noise_item.h"
-#include "ui/splash_timeline.h"
+#include "app/items/noise_item.h"
+#include "app/ui/splash_timeline.h"
 
 #include <QImage>
 #include <QPainter>

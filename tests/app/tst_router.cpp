@@ -1,4 +1,4 @@
-#include "router/app_router.h"
+#include "app/router/app_router.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,13 +1,13 @@
 // Start-up's cloud steps and the session-expiry banner of the root view, with the state container
 // as the application builds it, signed in through the fake OAuth provider and cloud service.
-#include "app_state.h"
-#include "cloud/download_watcher_service.h"
-#include "i18n/translator_manager.h"
-#include "startup.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
-#include "ui/fonts.h"
-#include "util/core_resources.h"
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "app/ui/fonts.h"
+#include "core/cloud/download_watcher_service.h"
+#include "core/i18n/translator_manager.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
+#include "core/util/core_resources.h"
 
 #include "fake_cloud.h"
 #include "qml_warning_guard.h"

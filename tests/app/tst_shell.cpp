@@ -1,10 +1,10 @@
-#include "app_state.h"
-#include "shell/shell_services.h"
-#include "shell/win_nav_metrics.h"
-#include "shell/win_snack.h"
-#include "shell/win_tray_service.h"
-#include "shell/window_close_controller.h"
-#include "storage/preference_store.h"
+#include "app/app_state.h"
+#include "app/shell/shell_services.h"
+#include "app/shell/win_nav_metrics.h"
+#include "app/shell/win_snack.h"
+#include "app/shell/win_tray_service.h"
+#include "app/shell/window_close_controller.h"
+#include "core/storage/preference_store.h"
 
 #include "test_support.h"
 

@@ -1,7 +1,7 @@
-#include "items/transfer_items.h"
-#include "protocol/local_device.h"
-#include "send/transfer_visuals.h"
-#include "send/win_selected_item.h"
+#include "app/items/transfer_items.h"
+#include "app/send/transfer_visuals.h"
+#include "core/protocol/local_device.h"
+#include "core/send/win_selected_item.h"
 
 #include <cmath>
 #include <QTemporaryDir>

@@ -5,9 +5,9 @@
 //   LIST <ms> <count>                      whenever the device list changes, followed by
 //   PEER <ms> <name> <address> <port> <color> <platform> <version> <fingerprint|->
 // <ms> is wall-clock milliseconds since the epoch. Exits cleanly on SIGTERM or SIGINT.
-#include "discovery/win_discovery_service.h"
-#include "identity/device_name_utils.h"
-#include "identity/tls_cert_service.h"
+#include "core/discovery/win_discovery_service.h"
+#include "core/identity/device_name_utils.h"
+#include "core/identity/tls_cert_service.h"
 
 #include <csignal>
 #include <cstdio>

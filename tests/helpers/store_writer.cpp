@@ -11,10 +11,10 @@
 //   store_writer churn-secure FILE             rewrites the secure store until killed
 //   store_writer full-disk FILE FILLER         a preference write on a full disk, then after space
 //                                              is freed; reports each step on stdout
-#include "history/win_history_notifier.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
-#include "storage/shared_json_file.h"
+#include "core/history/win_history_notifier.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
+#include "core/storage/shared_json_file.h"
 
 #include <cstdio>
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
-#include "cloud/recipient_screen_model.h"
+#include "app/cloud/recipient_screen_model.h"
 
-#include "app_state.h"
-#include "cloud/api_service.h"
-#include "cloud/cloud_receive.h"
-#include "cloud/download_service.h"
-#include "cloud/file_save_service.h"
-#include "history/history_notifier.h"
-#include "notify/notification_service.h"
-#include "storage/preference_store.h"
-#include "util/platform.h"
+#include "app/app_state.h"
+#include "core/cloud/api_service.h"
+#include "core/cloud/cloud_receive.h"
+#include "core/cloud/download_service.h"
+#include "core/cloud/file_save_service.h"
+#include "core/history/history_notifier.h"
+#include "core/notify/notification_service.h"
+#include "core/storage/preference_store.h"
+#include "core/util/platform.h"
 
 #include <cmath>
 #include <QClipboard>

@@ -1,6 +1,6 @@
-#include "cloud/session_expiry_banner.h"
+#include "app/cloud/session_expiry_banner.h"
 
-#include "cloud/auth_notifier.h"
+#include "core/cloud/auth_notifier.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
-#include "cloud/transfer_code_model.h"
+#include "app/cloud/transfer_code_model.h"
 
-#include "cloud/recipient_screen_model.h"
-#include "update/product_urls.h"
+#include "app/cloud/recipient_screen_model.h"
+#include "core/update/product_urls.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

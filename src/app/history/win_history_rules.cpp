@@ -1,6 +1,6 @@
-#include "history/win_history_rules.h"
+#include "app/history/win_history_rules.h"
 
-#include "history/history_notifier.h"
+#include "core/history/history_notifier.h"
 
 namespace lumaro::history_view {
 

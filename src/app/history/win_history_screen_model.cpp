@@ -1,7 +1,7 @@
-#include "history/win_history_screen_model.h"
+#include "app/history/win_history_screen_model.h"
 
-#include "i18n/translator_manager.h"
-#include "shell/win_snack.h"
+#include "app/shell/win_snack.h"
+#include "core/i18n/translator_manager.h"
 
 namespace lumaro {
 

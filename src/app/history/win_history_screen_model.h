@@ -1,7 +1,7 @@
 #pragma once
 
-#include "history/win_history_notifier.h"
-#include "history/win_history_rules.h"
+#include "app/history/win_history_rules.h"
+#include "core/history/win_history_notifier.h"
 
 #include <functional>
 #include <QAbstractListModel>

@@ -1,4 +1,4 @@
-#include "items/noise_item.h"
+#include "app/items/noise_item.h"
 
 #include <cmath>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "items/qr_code_item.h"
+#include "app/items/qr_code_item.h"
 
 #include <QPainter>
 #include <qrencode.h>

@@ -1,4 +1,4 @@
-#include "items/transfer_items.h"
+#include "app/items/transfer_items.h"
 
 #include <cmath>
 #include <QPainter>

@@ -1,14 +1,14 @@
-#include "localmode/desktop_local_mode_screen_model.h"
+#include "app/localmode/desktop_local_mode_screen_model.h"
 
-#include "app_state.h"
-#include "discovery/local_discovery_service.h"
-#include "identity/device_name_utils.h"
-#include "localmode/route_args.h"
-#include "receive/incoming_transfer_overlay.h"
-#include "receive/local_server_service.h"
-#include "receive/mobile_receive_stack.h"
-#include "router/app_router.h"
-#include "storage/preference_store.h"
+#include "app/app_state.h"
+#include "app/localmode/route_args.h"
+#include "app/receive/incoming_transfer_overlay.h"
+#include "app/receive/mobile_receive_stack.h"
+#include "app/router/app_router.h"
+#include "core/discovery/local_discovery_service.h"
+#include "core/identity/device_name_utils.h"
+#include "core/receive/local_server_service.h"
+#include "core/storage/preference_store.h"
 
 namespace lumaro {
 

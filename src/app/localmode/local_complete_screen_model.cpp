@@ -1,12 +1,12 @@
-#include "localmode/local_complete_screen_model.h"
+#include "app/localmode/local_complete_screen_model.h"
 
-#include "history/history_notifier.h"
-#include "localmode/local_send_rules.h"
-#include "localmode/route_args.h"
-#include "router/app_router.h"
-#include "settings/preference_holders.h"
-#include "util/file_kinds.h"
-#include "util/transfer_texts.h"
+#include "app/localmode/local_send_rules.h"
+#include "app/localmode/route_args.h"
+#include "app/router/app_router.h"
+#include "core/history/history_notifier.h"
+#include "core/settings/preference_holders.h"
+#include "core/util/file_kinds.h"
+#include "core/util/transfer_texts.h"
 
 #include <QFileInfo>
 #include <QSet>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "localmode/local_send_deps.h"
+#include "app/localmode/local_send_deps.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "localmode/local_send_deps.h"
+#include "app/localmode/local_send_deps.h"
 
-#include "app_state.h"
-#include "localmode/route_args.h"
-#include "send/local_transfer_client.h"
+#include "app/app_state.h"
+#include "app/localmode/route_args.h"
+#include "core/send/local_transfer_client.h"
 
 namespace lumaro {
 

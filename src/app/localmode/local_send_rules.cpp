@@ -1,8 +1,8 @@
-#include "localmode/local_send_rules.h"
+#include "app/localmode/local_send_rules.h"
 
-#include "identity/device_name_utils.h"
-#include "util/file_kinds.h"
-#include "util/transfer_texts.h"
+#include "core/identity/device_name_utils.h"
+#include "core/util/file_kinds.h"
+#include "core/util/transfer_texts.h"
 
 namespace lumaro {
 

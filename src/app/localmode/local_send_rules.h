@@ -1,6 +1,6 @@
 #pragma once
 
-#include "send/transfer_visuals.h"
+#include "app/send/transfer_visuals.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,11 +1,11 @@
-#include "localmode/local_transfer_screen_model.h"
+#include "app/localmode/local_transfer_screen_model.h"
 
-#include "localmode/local_send_rules.h"
-#include "localmode/route_args.h"
-#include "router/app_router.h"
-#include "send/folder_expansion.h"
-#include "send/large_transfer_confirmation.h"
-#include "storage/preference_store.h"
+#include "app/localmode/local_send_rules.h"
+#include "app/localmode/route_args.h"
+#include "app/router/app_router.h"
+#include "core/send/folder_expansion.h"
+#include "core/send/large_transfer_confirmation.h"
+#include "core/storage/preference_store.h"
 
 #include <QFileInfo>
 #include <QMetaEnum>

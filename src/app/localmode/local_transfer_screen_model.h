@@ -1,9 +1,9 @@
 #pragma once
 
-#include "localmode/local_send_deps.h"
-#include "platform/wake_lock.h"
-#include "protocol/local_device.h"
-#include "send/local_transfer_client.h"
+#include "app/localmode/local_send_deps.h"
+#include "app/platform/wake_lock.h"
+#include "core/protocol/local_device.h"
+#include "core/send/local_transfer_client.h"
 
 #include <QElapsedTimer>
 #include <QObject>

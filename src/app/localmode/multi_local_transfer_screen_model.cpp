@@ -1,13 +1,13 @@
-#include "localmode/multi_local_transfer_screen_model.h"
+#include "app/localmode/multi_local_transfer_screen_model.h"
 
-#include "identity/device_name_utils.h"
-#include "localmode/local_send_rules.h"
-#include "localmode/route_args.h"
-#include "localmode/send_progress_overlay.h"
-#include "net/lan_http_client.h"
-#include "protocol/uri_component.h"
-#include "router/app_router.h"
-#include "util/transfer_texts.h"
+#include "app/localmode/local_send_rules.h"
+#include "app/localmode/route_args.h"
+#include "app/localmode/send_progress_overlay.h"
+#include "app/router/app_router.h"
+#include "core/identity/device_name_utils.h"
+#include "core/net/lan_http_client.h"
+#include "core/protocol/uri_component.h"
+#include "core/util/transfer_texts.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "localmode/send_progress_overlay.h"
+#include "app/localmode/send_progress_overlay.h"
 
 #include <QQmlEngine>
 

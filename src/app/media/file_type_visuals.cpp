@@ -1,6 +1,6 @@
-#include "media/file_type_visuals.h"
+#include "app/media/file_type_visuals.h"
 
-#include "util/file_kinds.h"
+#include "core/util/file_kinds.h"
 
 namespace lumaro {
 

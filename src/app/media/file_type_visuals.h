@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/theme.h"
+#include "app/ui/theme.h"
 
 #include <QColor>
 #include <QObject>

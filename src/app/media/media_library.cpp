@@ -1,6 +1,6 @@
-#include "media/media_library.h"
+#include "app/media/media_library.h"
 
-#include "util/file_kinds.h"
+#include "core/util/file_kinds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "media/media_thumb_items.h"
+#include "app/media/media_thumb_items.h"
 
-#include "media/file_type_visuals.h"
+#include "app/media/file_type_visuals.h"
 
 #include <QPainter>
 #include <QPainterPath>

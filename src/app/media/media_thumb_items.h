@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media/media_thumbnails.h"
+#include "app/media/media_thumbnails.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "media/media_thumbnails.h"
+#include "app/media/media_thumbnails.h"
 
 #include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>

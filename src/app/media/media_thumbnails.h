@@ -1,6 +1,6 @@
 #pragma once
 
-#include "media/media_library.h"
+#include "app/media/media_library.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notify/sound_player.h"
+#include "core/notify/sound_player.h"
 
 #include <QObject>
 

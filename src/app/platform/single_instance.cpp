@@ -1,7 +1,7 @@
-#include "platform/single_instance.h"
+#include "app/platform/single_instance.h"
 
-#include "app_state.h"
-#include "send/transfer_visuals.h"
+#include "app/app_state.h"
+#include "app/send/transfer_visuals.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "platform/tray_toast_presenter.h"
+#include "app/platform/tray_toast_presenter.h"
 
-#include "shell/win_tray_service.h"
+#include "app/shell/win_tray_service.h"
 
 #include <QSystemTrayIcon>
 

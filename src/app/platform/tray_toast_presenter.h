@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notify/toast_presenter.h"
+#include "core/notify/toast_presenter.h"
 
 #include <functional>
 #include <QObject>

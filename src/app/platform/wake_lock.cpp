@@ -1,4 +1,4 @@
-#include "platform/wake_lock.h"
+#include "app/platform/wake_lock.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

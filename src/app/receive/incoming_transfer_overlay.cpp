@@ -1,15 +1,15 @@
-#include "receive/incoming_transfer_overlay.h"
+#include "app/receive/incoming_transfer_overlay.h"
 
-#include "app_state.h"
-#include "discovery/local_discovery_service.h"
-#include "identity/device_name_utils.h"
-#include "notify/notification_service.h"
-#include "notify/win_notification_sound.h"
-#include "receive/receive_progress_overlay.h"
-#include "receive/sender_check.h"
-#include "storage/preference_store.h"
-#include "util/file_kinds.h"
-#include "util/transfer_texts.h"
+#include "app/app_state.h"
+#include "app/receive/receive_progress_overlay.h"
+#include "core/discovery/local_discovery_service.h"
+#include "core/identity/device_name_utils.h"
+#include "core/notify/notification_service.h"
+#include "core/notify/win_notification_sound.h"
+#include "core/receive/sender_check.h"
+#include "core/storage/preference_store.h"
+#include "core/util/file_kinds.h"
+#include "core/util/transfer_texts.h"
 
 #include <QJSEngine>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "receive/local_server_service.h"
+#include "core/receive/local_server_service.h"
 
 #include <functional>
 #include <QColor>

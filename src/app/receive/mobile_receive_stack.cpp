@@ -1,10 +1,10 @@
-#include "receive/mobile_receive_stack.h"
+#include "app/receive/mobile_receive_stack.h"
 
-#include "discovery/local_discovery_service.h"
-#include "protocol/constants.h"
-#include "receive/local_server_service.h"
-#include "receive/receive_progress_overlay.h"
-#include "shell/receive_availability.h"
+#include "app/receive/receive_progress_overlay.h"
+#include "app/shell/receive_availability.h"
+#include "core/discovery/local_discovery_service.h"
+#include "core/protocol/constants.h"
+#include "core/receive/local_server_service.h"
 
 namespace lumaro {
 

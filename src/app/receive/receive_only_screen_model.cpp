@@ -1,11 +1,11 @@
-#include "receive/receive_only_screen_model.h"
+#include "app/receive/receive_only_screen_model.h"
 
-#include "app_state.h"
-#include "identity/device_name_utils.h"
-#include "receive/incoming_transfer_overlay.h"
-#include "receive/local_server_service.h"
-#include "receive/mobile_receive_stack.h"
-#include "storage/preference_store.h"
+#include "app/app_state.h"
+#include "app/receive/incoming_transfer_overlay.h"
+#include "app/receive/mobile_receive_stack.h"
+#include "core/identity/device_name_utils.h"
+#include "core/receive/local_server_service.h"
+#include "core/storage/preference_store.h"
 
 namespace lumaro {
 

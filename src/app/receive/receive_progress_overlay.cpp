@@ -1,13 +1,13 @@
-#include "receive/receive_progress_overlay.h"
+#include "app/receive/receive_progress_overlay.h"
 
-#include "app_state.h"
-#include "history/history_notifier.h"
-#include "identity/device_name_utils.h"
-#include "notify/notification_service.h"
-#include "notify/win_notification_sound.h"
-#include "util/file_kinds.h"
-#include "util/log_categories.h"
-#include "util/transfer_texts.h"
+#include "app/app_state.h"
+#include "core/history/history_notifier.h"
+#include "core/identity/device_name_utils.h"
+#include "core/notify/notification_service.h"
+#include "core/notify/win_notification_sound.h"
+#include "core/util/file_kinds.h"
+#include "core/util/log_categories.h"
+#include "core/util/transfer_texts.h"
 
 #include <QFileInfo>
 #include <QJSEngine>

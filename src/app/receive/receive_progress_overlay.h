@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/file_save_service.h"
-#include "receive/local_server_service.h"
+#include "core/cloud/file_save_service.h"
+#include "core/receive/local_server_service.h"
 
 #include <functional>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "receive/win_receive_hook.h"
+#include "app/receive/win_receive_hook.h"
 
-#include "app_state.h"
-#include "notify/win_notification_sound.h"
-#include "receive/win_receive_notifier.h"
-#include "shell/win_snack.h"
+#include "app/app_state.h"
+#include "app/shell/win_snack.h"
+#include "core/notify/win_notification_sound.h"
+#include "core/receive/win_receive_notifier.h"
 
 namespace lumaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "receive/win_local_server_service.h"
-#include "transfer/incoming_transfer.h"
+#include "core/receive/win_local_server_service.h"
+#include "core/transfer/incoming_transfer.h"
 
 #include <functional>
 #include <QObject>

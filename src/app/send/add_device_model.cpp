@@ -1,8 +1,8 @@
-#include "send/add_device_model.h"
+#include "app/send/add_device_model.h"
 
-#include "app_state.h"
-#include "discovery/manual_devices.h"
-#include "protocol/constants.h"
+#include "app/app_state.h"
+#include "core/discovery/manual_devices.h"
+#include "core/protocol/constants.h"
 
 namespace lumaro {
 

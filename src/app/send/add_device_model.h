@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/fingerprint_probe.h"
+#include "core/net/fingerprint_probe.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,14 +1,14 @@
-#include "send/transfer_visuals.h"
+#include "app/send/transfer_visuals.h"
 
-#include "identity/device_name_utils.h"
-#include "items/transfer_items.h"
-#include "protocol/local_device.h"
-#include "receive/win_receive_notifier.h"
-#include "send/win_request_notifier.h"
-#include "send/win_selected_item.h"
-#include "send/win_upload_notifier.h"
-#include "util/file_kinds.h"
-#include "util/transfer_texts.h"
+#include "app/items/transfer_items.h"
+#include "core/identity/device_name_utils.h"
+#include "core/protocol/local_device.h"
+#include "core/receive/win_receive_notifier.h"
+#include "core/send/win_request_notifier.h"
+#include "core/send/win_selected_item.h"
+#include "core/send/win_upload_notifier.h"
+#include "core/util/file_kinds.h"
+#include "core/util/transfer_texts.h"
 
 #include <cmath>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "send/win_send_flow.h"
+#include "app/send/win_send_flow.h"
 
-#include "app_state.h"
-#include "identity/known_devices.h"
-#include "send/win_request_notifier.h"
-#include "send/win_selection_notifier.h"
-#include "send/win_upload_notifier.h"
-#include "shell/win_snack.h"
+#include "app/app_state.h"
+#include "app/shell/win_snack.h"
+#include "core/identity/known_devices.h"
+#include "core/send/win_request_notifier.h"
+#include "core/send/win_selection_notifier.h"
+#include "core/send/win_upload_notifier.h"
 
 namespace lumaro {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol/local_device.h"
-#include "send/win_selected_item.h"
-#include "transfer/outgoing_transfer.h"
+#include "core/protocol/local_device.h"
+#include "core/send/win_selected_item.h"
+#include "core/transfer/outgoing_transfer.h"
 
 #include <memory>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "settings/language_picker_model.h"
+#include "app/settings/language_picker_model.h"
 
 namespace lumaro {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/win_settings_rules.h"
+#include "app/settings/win_settings_rules.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

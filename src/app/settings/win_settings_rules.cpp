@@ -1,7 +1,7 @@
-#include "settings/win_settings_rules.h"
+#include "app/settings/win_settings_rules.h"
 
-#include "identity/device_name_utils.h"
-#include "util/platform.h"
+#include "core/identity/device_name_utils.h"
+#include "core/util/platform.h"
 
 #include <QDir>
 #include <QRegularExpression>

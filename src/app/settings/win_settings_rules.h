@@ -1,6 +1,6 @@
 #pragma once
 
-#include "update/win_update_service.h"
+#include "core/update/win_update_service.h"
 
 #include <functional>
 #include <optional>

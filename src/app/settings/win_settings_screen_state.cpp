@@ -1,13 +1,13 @@
-#include "settings/win_settings_screen_state.h"
+#include "app/settings/win_settings_screen_state.h"
 
-#include "app_state.h"
-#include "discovery/win_discovery_service.h"
-#include "identity/tls_cert_service.h"
-#include "notify/win_notification_sound.h"
-#include "shell/win_snack.h"
-#include "storage/preference_store.h"
-#include "update/product_urls.h"
-#include "util/platform.h"
+#include "app/app_state.h"
+#include "app/shell/win_snack.h"
+#include "core/discovery/win_discovery_service.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/notify/win_notification_sound.h"
+#include "core/storage/preference_store.h"
+#include "core/update/product_urls.h"
+#include "core/util/platform.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

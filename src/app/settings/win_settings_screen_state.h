@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/win_settings_rules.h"
-#include "update/win_update_service.h"
+#include "app/settings/win_settings_rules.h"
+#include "core/update/win_update_service.h"
 
 #include <functional>
 #include <QObject>

@@ -1,8 +1,8 @@
-#include "shell/receive_availability.h"
+#include "app/shell/receive_availability.h"
 
-#include "discovery/win_discovery_service.h"
-#include "protocol/constants.h"
-#include "receive/win_local_server_service.h"
+#include "core/discovery/win_discovery_service.h"
+#include "core/protocol/constants.h"
+#include "core/receive/win_local_server_service.h"
 
 #include <QLoggingCategory>
 #include <QQmlEngine>

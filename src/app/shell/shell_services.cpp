@@ -1,4 +1,4 @@
-#include "shell/shell_services.h"
+#include "app/shell/shell_services.h"
 
 #include <QJSEngine>
 

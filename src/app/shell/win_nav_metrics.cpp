@@ -1,4 +1,4 @@
-#include "shell/win_nav_metrics.h"
+#include "app/shell/win_nav_metrics.h"
 
 #include <QJSEngine>
 

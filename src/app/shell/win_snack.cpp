@@ -1,4 +1,4 @@
-#include "shell/win_snack.h"
+#include "app/shell/win_snack.h"
 
 #include <QJSEngine>
 

@@ -1,4 +1,4 @@
-#include "shell/win_tray_service.h"
+#include "app/shell/win_tray_service.h"
 
 #include <QAction>
 #include <QIcon>

@@ -1,8 +1,8 @@
-#include "shell/window_close_controller.h"
+#include "app/shell/window_close_controller.h"
 
-#include "app_state.h"
-#include "settings/preference_holders.h"
-#include "util/log_categories.h"
+#include "app/app_state.h"
+#include "core/settings/preference_holders.h"
+#include "core/util/log_categories.h"
 
 #include <QCoreApplication>
 #include <QDebug>

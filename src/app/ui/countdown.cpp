@@ -1,4 +1,4 @@
-#include "ui/countdown.h"
+#include "app/ui/countdown.h"
 
 namespace lumaro {
 

@@ -1,4 +1,4 @@
-#include "ui/curves.h"
+#include "app/ui/curves.h"
 
 #include <cmath>
 #include <QPointF>

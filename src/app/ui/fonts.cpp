@@ -1,4 +1,4 @@
-#include "ui/fonts.h"
+#include "app/ui/fonts.h"
 
 #include <QDirIterator>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "ui/splash_timeline.h"
+#include "app/ui/splash_timeline.h"
 
-#include "ui/curves.h"
+#include "app/ui/curves.h"
 
 namespace lumaro {
 

@@ -1,4 +1,4 @@
-#include "ui/transfer_overlay_model.h"
+#include "app/ui/transfer_overlay_model.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transfer/transfer_stage.h"
+#include "core/transfer/transfer_stage.h"
 
 #include <QElapsedTimer>
 #include <QObject>

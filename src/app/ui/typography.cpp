@@ -1,4 +1,4 @@
-#include "ui/typography.h"
+#include "app/ui/typography.h"
 
 #include <QLocale>
 

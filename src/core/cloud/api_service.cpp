@@ -1,8 +1,8 @@
-#include "cloud/api_service.h"
+#include "core/cloud/api_service.h"
 
-#include "cloud/jwt.h"
-#include "storage/secure_store.h"
-#include "update/product_urls.h"
+#include "core/cloud/jwt.h"
+#include "core/storage/secure_store.h"
+#include "core/update/product_urls.h"
 
 #include <QLoggingCategory>
 

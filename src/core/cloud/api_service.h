@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud/cloud_http_client.h"
+#include "core/cloud/cloud_http_client.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "cloud/auth_models.h"
+#include "core/cloud/auth_models.h"
 
 namespace lumaro {
 

@@ -1,11 +1,11 @@
-#include "cloud/auth_notifier.h"
+#include "core/cloud/auth_notifier.h"
 
-#include "cloud/api_service.h"
-#include "cloud/identity_provider.h"
-#include "cloud/jwt.h"
-#include "history/history_notifier.h"
-#include "storage/secure_store.h"
-#include "util/report_error.h"
+#include "core/cloud/api_service.h"
+#include "core/cloud/identity_provider.h"
+#include "core/cloud/jwt.h"
+#include "core/history/history_notifier.h"
+#include "core/storage/secure_store.h"
+#include "core/util/report_error.h"
 
 #include <cmath>
 

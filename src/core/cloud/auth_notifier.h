@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cloud/auth_models.h"
-#include "cloud/cloud_http_client.h"
-#include "cloud/identity_provider.h"
+#include "core/cloud/auth_models.h"
+#include "core/cloud/cloud_http_client.h"
+#include "core/cloud/identity_provider.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "cloud/bundle_extractor.h"
+#include "core/cloud/bundle_extractor.h"
 
-#include "protocol/file_name_rules.h"
+#include "core/protocol/file_name_rules.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "cloud/cloud_http_client.h"
+#include "core/cloud/cloud_http_client.h"
 
-#include "update/product_urls.h"
+#include "core/update/product_urls.h"
 
 #include <QFile>
 #include <QLoggingCategory>

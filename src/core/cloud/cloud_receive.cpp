@@ -1,7 +1,7 @@
-#include "cloud/cloud_receive.h"
+#include "core/cloud/cloud_receive.h"
 
-#include "cloud/api_service.h"
-#include "history/history_notifier.h"
+#include "core/cloud/api_service.h"
+#include "core/history/history_notifier.h"
 
 namespace lumaro {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/cloud_http_client.h"
-#include "cloud/download_service.h"
+#include "core/cloud/cloud_http_client.h"
+#include "core/cloud/download_service.h"
 
 #include <functional>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "cloud/download_service.h"
+#include "core/cloud/download_service.h"
 
-#include "cloud/api_service.h"
-#include "notify/notification_service.h"
-#include "protocol/file_name_rules.h"
-#include "util/report_error.h"
+#include "core/cloud/api_service.h"
+#include "core/notify/notification_service.h"
+#include "core/protocol/file_name_rules.h"
+#include "core/util/report_error.h"
 
 #include <cmath>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cloud/bundle_extractor.h"
-#include "cloud/cloud_http_client.h"
-#include "notify/app_notification.h"
+#include "core/cloud/bundle_extractor.h"
+#include "core/cloud/cloud_http_client.h"
+#include "core/notify/app_notification.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "cloud/download_watcher_service.h"
+#include "core/cloud/download_watcher_service.h"
 
-#include "cloud/api_service.h"
-#include "cloud/wifi_connectivity.h"
-#include "notify/notification_service.h"
-#include "storage/preference_store.h"
-#include "util/report_error.h"
+#include "core/cloud/api_service.h"
+#include "core/cloud/wifi_connectivity.h"
+#include "core/notify/notification_service.h"
+#include "core/storage/preference_store.h"
+#include "core/util/report_error.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/cloud_http_client.h"
-#include "notify/app_notification.h"
+#include "core/cloud/cloud_http_client.h"
+#include "core/notify/app_notification.h"
 
 #include <functional>
 #include <QDateTime>

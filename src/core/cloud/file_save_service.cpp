@@ -1,8 +1,8 @@
-#include "cloud/file_save_service.h"
+#include "core/cloud/file_save_service.h"
 
-#include "protocol/file_name_rules.h"
-#include "storage/preference_store.h"
-#include "util/platform.h"
+#include "core/protocol/file_name_rules.h"
+#include "core/storage/preference_store.h"
+#include "core/util/platform.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "cloud/google_oauth_sign_in.h"
+#include "core/cloud/google_oauth_sign_in.h"
 
-#include "cloud/cloud_http_client.h"
-#include "storage/secure_store.h"
+#include "core/cloud/cloud_http_client.h"
+#include "core/storage/secure_store.h"
 
 #include <nlohmann/json.hpp>
 #include <QCryptographicHash>

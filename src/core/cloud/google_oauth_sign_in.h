@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cloud/identity_provider.h"
-#include "update/product_urls.h"
+#include "core/cloud/identity_provider.h"
+#include "core/update/product_urls.h"
 
 #include <QPointer>
 #include <QTimer>

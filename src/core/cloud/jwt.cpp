@@ -1,4 +1,4 @@
-#include "cloud/jwt.h"
+#include "core/cloud/jwt.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

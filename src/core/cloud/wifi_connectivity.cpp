@@ -1,4 +1,4 @@
-#include "cloud/wifi_connectivity.h"
+#include "core/cloud/wifi_connectivity.h"
 
 #include <QNetworkInformation>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "update/connectivity_source.h"
+#include "core/update/connectivity_source.h"
 
 namespace lumaro {
 

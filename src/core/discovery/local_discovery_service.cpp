@@ -1,9 +1,9 @@
-#include "discovery/local_discovery_service.h"
+#include "core/discovery/local_discovery_service.h"
 
-#include "identity/tls_cert_service.h"
-#include "net/lan_http_client.h"
-#include "protocol/peer_list.h"
-#include "util/log_categories.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/net/lan_http_client.h"
+#include "core/protocol/peer_list.h"
+#include "core/util/log_categories.h"
 
 #include <algorithm>
 #include <QNetworkDatagram>

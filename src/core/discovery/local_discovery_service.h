@@ -1,7 +1,7 @@
 #pragma once
 
-#include "discovery/peer_table.h"
-#include "discovery/win_discovery_service.h"
+#include "core/discovery/peer_table.h"
+#include "core/discovery/win_discovery_service.h"
 
 #include <chrono>
 #include <functional>

@@ -1,10 +1,10 @@
-#include "discovery/manual_devices.h"
+#include "core/discovery/manual_devices.h"
 
-#include "net/fingerprint_probe.h"
-#include "storage/preference_store.h"
-#include "util/log_categories.h"
+#include "core/net/fingerprint_probe.h"
+#include "core/storage/preference_store.h"
+#include "core/util/log_categories.h"
 
-#include "protocol/constants.h"
+#include "core/protocol/constants.h"
 
 #include <QHostAddress>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/local_device.h"
+#include "core/protocol/local_device.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "discovery/peer_table.h"
+#include "core/discovery/peer_table.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "discovery/win_discovery_notifier.h"
+#include "core/discovery/win_discovery_notifier.h"
 
-#include "discovery/manual_devices.h"
-#include "discovery/win_discovery_service.h"
+#include "core/discovery/manual_devices.h"
+#include "core/discovery/win_discovery_service.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "discovery/win_discovery_service.h"
+#include "core/discovery/win_discovery_service.h"
 
-#include "identity/device_name_utils.h"
-#include "identity/tls_cert_service.h"
+#include "core/identity/device_name_utils.h"
+#include "core/identity/tls_cert_service.h"
 
 #include <algorithm>
 #include <QNetworkDatagram>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "discovery/peer_table.h"
-#include "protocol/constants.h"
-#include "protocol/local_device.h"
+#include "core/discovery/peer_table.h"
+#include "core/protocol/constants.h"
+#include "core/protocol/local_device.h"
 
 #include <chrono>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "history/history_notifier.h"
+#include "core/history/history_notifier.h"
 
-#include "history/record_json.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
-#include "util/transfer_texts.h"
+#include "core/history/record_json.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
+#include "core/util/transfer_texts.h"
 
 #include <algorithm>
 #include <cmath>

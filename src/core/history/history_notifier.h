@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/transfer_item.h"
+#include "core/history/transfer_item.h"
 
 #include <functional>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "history/record_json.h"
+#include "core/history/record_json.h"
 
 namespace lumaro {
 

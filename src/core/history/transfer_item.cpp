@@ -1,6 +1,6 @@
-#include "history/transfer_item.h"
+#include "core/history/transfer_item.h"
 
-#include "history/record_json.h"
+#include "core/history/record_json.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "history/win_history_item.h"
+#include "core/history/win_history_item.h"
 
-#include "history/record_json.h"
+#include "core/history/record_json.h"
 
 namespace lumaro {
 

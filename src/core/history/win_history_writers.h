@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/win_history_item.h"
+#include "core/history/win_history_item.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "i18n/translator_manager.h"
+#include "core/i18n/translator_manager.h"
 
-#include "settings/preference_holders.h"
+#include "core/settings/preference_holders.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

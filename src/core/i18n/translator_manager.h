@@ -1,6 +1,6 @@
 #pragma once
 
-#include "i18n/app_localizations.h"
+#include "core/i18n/app_localizations.h"
 
 #include <memory>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "identity/device_name_utils.h"
+#include "core/identity/device_name_utils.h"
 
-#include "storage/preference_store.h"
+#include "core/storage/preference_store.h"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "identity/known_devices.h"
+#include "core/identity/known_devices.h"
 
-#include "storage/preference_store.h"
+#include "core/storage/preference_store.h"
 
 #include <algorithm>
 #include <QVariantMap>

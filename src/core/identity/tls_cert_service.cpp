@@ -1,7 +1,7 @@
-#include "identity/tls_cert_service.h"
+#include "core/identity/tls_cert_service.h"
 
-#include "storage/secure_store.h"
-#include "util/log_categories.h"
+#include "core/storage/secure_store.h"
+#include "core/util/log_categories.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "net/allocator_tuning.h"
+#include "core/net/allocator_tuning.h"
 
 #include <mutex>
 

@@ -1,6 +1,6 @@
-#include "net/fingerprint_probe.h"
+#include "core/net/fingerprint_probe.h"
 
-#include "identity/tls_cert_service.h"
+#include "core/identity/tls_cert_service.h"
 
 #include <QSslConfiguration>
 

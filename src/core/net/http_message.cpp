@@ -1,4 +1,4 @@
-#include "net/http_message.h"
+#include "core/net/http_message.h"
 
 namespace lumaro {
 

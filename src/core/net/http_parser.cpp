@@ -1,5 +1,5 @@
 // The only file that includes Boost.Beast: its headers are heavy and stay out of our interfaces.
-#include "net/http_parser.h"
+#include "core/net/http_parser.h"
 
 #include <boost/beast/http/basic_parser.hpp>
 #include <boost/beast/http/error.hpp>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/http_message.h"
+#include "core/net/http_message.h"
 
 #include <cstddef>
 #include <functional>

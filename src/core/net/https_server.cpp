@@ -1,9 +1,9 @@
-#include "net/https_server.h"
+#include "core/net/https_server.h"
 
-#include "net/allocator_tuning.h"
-#include "net/http_parser.h"
-#include "net/idle_watch.h"
-#include "net/socket_cut.h"
+#include "core/net/allocator_tuning.h"
+#include "core/net/http_parser.h"
+#include "core/net/idle_watch.h"
+#include "core/net/socket_cut.h"
 
 #include <QElapsedTimer>
 #include <QSslKey>

@@ -1,4 +1,4 @@
-#include "net/idle_watch.h"
+#include "core/net/idle_watch.h"
 
 namespace lumaro {
 

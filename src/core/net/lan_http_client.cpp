@@ -1,9 +1,9 @@
-#include "net/lan_http_client.h"
+#include "core/net/lan_http_client.h"
 
-#include "net/allocator_tuning.h"
-#include "net/http_parser.h"
-#include "net/pinned_ssl_socket.h"
-#include "net/socket_cut.h"
+#include "core/net/allocator_tuning.h"
+#include "core/net/http_parser.h"
+#include "core/net/pinned_ssl_socket.h"
+#include "core/net/socket_cut.h"
 
 #include <QBuffer>
 #include <QFile>

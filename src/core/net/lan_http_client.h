@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/http_message.h"
-#include "net/idle_watch.h"
+#include "core/net/http_message.h"
+#include "core/net/idle_watch.h"
 
 #include <functional>
 #include <memory>

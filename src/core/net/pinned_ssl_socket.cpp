@@ -1,6 +1,6 @@
-#include "net/pinned_ssl_socket.h"
+#include "core/net/pinned_ssl_socket.h"
 
-#include "identity/tls_cert_service.h"
+#include "core/identity/tls_cert_service.h"
 
 #include <QSslConfiguration>
 
@@ -30,7 +30,8 @@ void PinnedSslSocket::checkPin() {
         Q_EMIT trusted();
         return;
     }
-    const QString reason = QStringLiteral("TLS handshake failed: server certificate does not match the pinned fingerprint");
+    const QString reason =
+        QStringLiteral("TLS handshake failed: server certificate does not match the pinned fingerprint");
     setErrorString(reason);
     abort();
     Q_EMIT rejected(reason);

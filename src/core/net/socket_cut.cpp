@@ -1,4 +1,4 @@
-#include "net/socket_cut.h"
+#include "core/net/socket_cut.h"
 
 #include <QSslSocket>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "notify/app_notification.h"
+#include "core/notify/app_notification.h"
 
-#include "history/record_json.h"
+#include "core/history/record_json.h"
 
 #include <array>
 

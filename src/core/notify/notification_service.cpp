@@ -1,7 +1,7 @@
-#include "notify/notification_service.h"
+#include "core/notify/notification_service.h"
 
-#include "notify/notifications_notifier.h"
-#include "notify/toast_presenter.h"
+#include "core/notify/notifications_notifier.h"
+#include "core/notify/toast_presenter.h"
 
 namespace lumaro {
 

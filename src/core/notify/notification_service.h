@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notify/app_notification.h"
-#include "settings/preference_holders.h"
+#include "core/notify/app_notification.h"
+#include "core/settings/preference_holders.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "notify/notifications_notifier.h"
+#include "core/notify/notifications_notifier.h"
 
-#include "storage/preference_store.h"
+#include "core/storage/preference_store.h"
 
 namespace lumaro {
 

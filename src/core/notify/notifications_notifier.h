@@ -1,6 +1,6 @@
 #pragma once
 
-#include "notify/app_notification.h"
+#include "core/notify/app_notification.h"
 
 #include <QObject>
 

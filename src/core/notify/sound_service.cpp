@@ -1,6 +1,6 @@
-#include "notify/sound_service.h"
+#include "core/notify/sound_service.h"
 
-#include "storage/preference_store.h"
+#include "core/storage/preference_store.h"
 
 namespace lumaro {
 

@@ -1,7 +1,7 @@
-#include "notify/win_notification_sound.h"
+#include "core/notify/win_notification_sound.h"
 
-#include "notify/sound_player.h"
-#include "storage/preference_store.h"
+#include "core/notify/sound_player.h"
+#include "core/storage/preference_store.h"
 
 namespace lumaro {
 

@@ -1,4 +1,4 @@
-#include "platform/signal_watcher.h"
+#include "core/platform/signal_watcher.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,4 +1,4 @@
-#include "protocol/json_fields.h"
+#include "core/protocol/json_fields.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "protocol/local_device.h"
+#include "core/protocol/local_device.h"
 
-#include "protocol/json_fields.h"
+#include "core/protocol/json_fields.h"
 
 #include <algorithm>
 #include <limits>

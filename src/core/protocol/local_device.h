@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/constants.h"
+#include "core/protocol/constants.h"
 
 #include <optional>
 #include <QByteArray>

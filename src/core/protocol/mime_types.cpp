@@ -1,4 +1,4 @@
-#include "protocol/mime_types.h"
+#include "core/protocol/mime_types.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "protocol/offer_body.h"
+#include "core/protocol/offer_body.h"
 
-#include "protocol/json_fields.h"
+#include "core/protocol/json_fields.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/transfer_file_info.h"
+#include "core/protocol/transfer_file_info.h"
 
 #include <optional>
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "protocol/peer_answers.h"
+#include "core/protocol/peer_answers.h"
 
 #include <nlohmann/json.hpp>
 

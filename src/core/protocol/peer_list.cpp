@@ -1,6 +1,6 @@
-#include "protocol/peer_list.h"
+#include "core/protocol/peer_list.h"
 
-#include "protocol/json_fields.h"
+#include "core/protocol/json_fields.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
-#include "protocol/transfer_file_info.h"
+#include "core/protocol/transfer_file_info.h"
 
-#include "protocol/json_fields.h"
+#include "core/protocol/json_fields.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "protocol/uri_component.h"
+#include "core/protocol/uri_component.h"
 
 #include <QStringDecoder>
 

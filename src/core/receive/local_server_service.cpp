@@ -1,15 +1,15 @@
-#include "receive/local_server_service.h"
+#include "core/receive/local_server_service.h"
 
-#include "discovery/local_discovery_service.h"
-#include "discovery/peer_table.h"
-#include "identity/device_name_utils.h"
-#include "identity/tls_cert_service.h"
-#include "net/json_answer.h"
-#include "protocol/file_name_rules.h"
-#include "protocol/offer_body.h"
-#include "protocol/peer_list.h"
-#include "receive/offer_intake.h"
-#include "util/log_categories.h"
+#include "core/discovery/local_discovery_service.h"
+#include "core/discovery/peer_table.h"
+#include "core/identity/device_name_utils.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/net/json_answer.h"
+#include "core/protocol/file_name_rules.h"
+#include "core/protocol/offer_body.h"
+#include "core/protocol/peer_list.h"
+#include "core/receive/offer_intake.h"
+#include "core/util/log_categories.h"
 
 #include <nlohmann/json.hpp>
 #include <QDir>

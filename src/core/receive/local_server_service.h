@@ -1,11 +1,11 @@
 #pragma once
 
-#include "net/https_server.h"
-#include "protocol/constants.h"
-#include "protocol/transfer_file_info.h"
-#include "receive/offer_guard.h"
-#include "receive/pending_offers.h"
-#include "receive/upload_receiver.h"
+#include "core/net/https_server.h"
+#include "core/protocol/constants.h"
+#include "core/protocol/transfer_file_info.h"
+#include "core/receive/offer_guard.h"
+#include "core/receive/pending_offers.h"
+#include "core/receive/upload_receiver.h"
 
 #include <functional>
 #include <memory>

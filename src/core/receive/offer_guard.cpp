@@ -1,4 +1,4 @@
-#include "receive/offer_guard.h"
+#include "core/receive/offer_guard.h"
 
 #include <algorithm>
 

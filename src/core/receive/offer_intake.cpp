@@ -1,4 +1,4 @@
-#include "receive/offer_intake.h"
+#include "core/receive/offer_intake.h"
 
 #include <nlohmann/json.hpp>
 #include <QFutureWatcher>

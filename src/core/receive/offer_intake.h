@@ -1,8 +1,8 @@
 #pragma once
 
-#include "net/https_server.h"
-#include "protocol/offer_body.h"
-#include "receive/offer_guard.h"
+#include "core/net/https_server.h"
+#include "core/protocol/offer_body.h"
+#include "core/receive/offer_guard.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "receive/pending_offers.h"
+#include "core/receive/pending_offers.h"
 
-#include "net/json_answer.h"
-#include "util/log_categories.h"
+#include "core/net/json_answer.h"
+#include "core/util/log_categories.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
-#include "receive/sender_check.h"
+#include "core/receive/sender_check.h"
 
-#include "net/pinned_ssl_socket.h"
+#include "core/net/pinned_ssl_socket.h"
 
 #include <memory>
 #include <QPointer>

@@ -1,11 +1,11 @@
-#include "receive/upload_receiver.h"
+#include "core/receive/upload_receiver.h"
 
-#include "net/idle_watch.h"
-#include "net/json_answer.h"
-#include "protocol/file_name_rules.h"
-#include "protocol/uri_component.h"
-#include "storage/partial_file.h"
-#include "util/log_categories.h"
+#include "core/net/idle_watch.h"
+#include "core/net/json_answer.h"
+#include "core/protocol/file_name_rules.h"
+#include "core/protocol/uri_component.h"
+#include "core/storage/partial_file.h"
+#include "core/util/log_categories.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

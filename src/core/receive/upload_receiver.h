@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/https_server.h"
-#include "protocol/transfer_file_info.h"
+#include "core/net/https_server.h"
+#include "core/protocol/transfer_file_info.h"
 
 #include <functional>
 #include <memory>

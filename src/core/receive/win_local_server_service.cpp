@@ -1,12 +1,12 @@
-#include "receive/win_local_server_service.h"
+#include "core/receive/win_local_server_service.h"
 
-#include "identity/tls_cert_service.h"
-#include "net/json_answer.h"
-#include "protocol/file_name_rules.h"
-#include "receive/offer_intake.h"
-#include "storage/preference_store.h"
-#include "util/log_categories.h"
-#include "util/platform.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/net/json_answer.h"
+#include "core/protocol/file_name_rules.h"
+#include "core/receive/offer_intake.h"
+#include "core/storage/preference_store.h"
+#include "core/util/log_categories.h"
+#include "core/util/platform.h"
 
 #include <nlohmann/json.hpp>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "receive/win_receive_notifier.h"
+#include "core/receive/win_receive_notifier.h"
 
-#include "identity/known_devices.h"
-#include "util/file_kinds.h"
-#include "util/transfer_texts.h"
+#include "core/identity/known_devices.h"
+#include "core/util/file_kinds.h"
+#include "core/util/transfer_texts.h"
 
 #include <cmath>
 #include <QVariantMap>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "receive/win_local_server_service.h"
-#include "transfer/incoming_transfer.h"
-#include "transfer/transfer_stage.h"
+#include "core/receive/win_local_server_service.h"
+#include "core/transfer/incoming_transfer.h"
+#include "core/transfer/transfer_stage.h"
 
 #include <optional>
 #include <QElapsedTimer>

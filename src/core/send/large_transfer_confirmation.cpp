@@ -1,7 +1,7 @@
-#include "send/large_transfer_confirmation.h"
+#include "core/send/large_transfer_confirmation.h"
 
-#include "storage/preference_store.h"
-#include "util/transfer_texts.h"
+#include "core/storage/preference_store.h"
+#include "core/util/transfer_texts.h"
 
 #include <memory>
 #include <QDebug>

@@ -1,12 +1,12 @@
-#include "send/local_transfer_client.h"
+#include "core/send/local_transfer_client.h"
 
-#include "discovery/local_discovery_service.h"
-#include "identity/tls_cert_service.h"
-#include "net/lan_http_client.h"
-#include "protocol/mime_types.h"
-#include "protocol/offer_body.h"
-#include "protocol/uri_component.h"
-#include "util/log_categories.h"
+#include "core/discovery/local_discovery_service.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/net/lan_http_client.h"
+#include "core/protocol/mime_types.h"
+#include "core/protocol/offer_body.h"
+#include "core/protocol/uri_component.h"
+#include "core/util/log_categories.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

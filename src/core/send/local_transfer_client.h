@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/local_device.h"
-#include "protocol/transfer_file_info.h"
+#include "core/protocol/local_device.h"
+#include "core/protocol/transfer_file_info.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "send/win_file_transfer_service.h"
+#include "core/send/win_file_transfer_service.h"
 
-#include "net/lan_http_client.h"
-#include "protocol/uri_component.h"
-#include "util/transfer_texts.h"
+#include "core/net/lan_http_client.h"
+#include "core/protocol/uri_component.h"
+#include "core/util/transfer_texts.h"
 
 #include <nlohmann/json.hpp>
 #include <QBuffer>

@@ -1,7 +1,7 @@
-#include "send/win_request_notifier.h"
+#include "core/send/win_request_notifier.h"
 
-#include "identity/device_name_utils.h"
-#include "util/transfer_texts.h"
+#include "core/identity/device_name_utils.h"
+#include "core/util/transfer_texts.h"
 
 #include <QPointer>
 

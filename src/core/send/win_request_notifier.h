@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol/local_device.h"
-#include "send/win_selected_item.h"
-#include "send/win_transfer_request_service.h"
+#include "core/protocol/local_device.h"
+#include "core/send/win_selected_item.h"
+#include "core/send/win_transfer_request_service.h"
 
 #include <functional>
 #include <optional>

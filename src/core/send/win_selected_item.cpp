@@ -1,4 +1,4 @@
-#include "send/win_selected_item.h"
+#include "core/send/win_selected_item.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "send/win_selection_notifier.h"
+#include "core/send/win_selection_notifier.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "send/win_selected_item.h"
+#include "core/send/win_selected_item.h"
 
 #include <optional>
 #include <QList>

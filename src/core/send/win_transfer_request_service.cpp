@@ -1,12 +1,12 @@
-#include "send/win_transfer_request_service.h"
+#include "core/send/win_transfer_request_service.h"
 
-#include "identity/tls_cert_service.h"
-#include "net/lan_http_client.h"
-#include "protocol/mime_types.h"
-#include "protocol/offer_body.h"
-#include "protocol/peer_answers.h"
-#include "protocol/uri_component.h"
-#include "util/transfer_texts.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/net/lan_http_client.h"
+#include "core/protocol/mime_types.h"
+#include "core/protocol/offer_body.h"
+#include "core/protocol/peer_answers.h"
+#include "core/protocol/uri_component.h"
+#include "core/util/transfer_texts.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

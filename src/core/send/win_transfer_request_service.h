@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol/local_device.h"
-#include "protocol/transfer_file_info.h"
-#include "send/win_selected_item.h"
+#include "core/protocol/local_device.h"
+#include "core/protocol/transfer_file_info.h"
+#include "core/send/win_selected_item.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "send/win_upload_notifier.h"
+#include "core/send/win_upload_notifier.h"
 
-#include "util/file_kinds.h"
+#include "core/util/file_kinds.h"
 
-#include "util/transfer_texts.h"
+#include "core/util/transfer_texts.h"
 
 #include <cmath>
 #include <QPointer>

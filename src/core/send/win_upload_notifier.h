@@ -1,9 +1,9 @@
 #pragma once
 
-#include "protocol/local_device.h"
-#include "send/win_file_transfer_service.h"
-#include "send/win_selected_item.h"
-#include "transfer/transfer_stage.h"
+#include "core/protocol/local_device.h"
+#include "core/send/win_file_transfer_service.h"
+#include "core/send/win_selected_item.h"
+#include "core/transfer/transfer_stage.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "settings/preference_holders.h"
+#include "core/settings/preference_holders.h"
 
-#include "storage/preference_store.h"
-#include "util/platform.h"
+#include "core/storage/preference_store.h"
+#include "core/util/platform.h"
 
 #include <functional>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "storage/atomic_file.h"
+#include "core/storage/atomic_file.h"
 
 #include <QDir>
 #include <QFileInfo>

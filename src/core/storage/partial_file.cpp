@@ -1,4 +1,4 @@
-#include "storage/partial_file.h"
+#include "core/storage/partial_file.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
-#include "storage/secure_store.h"
+#include "core/storage/secure_store.h"
 
-#include "storage/atomic_file.h"
-#include "storage/shared_json_file.h"
-#include "util/log_categories.h"
+#include "core/storage/atomic_file.h"
+#include "core/storage/shared_json_file.h"
+#include "core/util/log_categories.h"
 
 #include <QDebug>
 #include <QDir>

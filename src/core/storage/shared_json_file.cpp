@@ -1,6 +1,6 @@
-#include "storage/shared_json_file.h"
+#include "core/storage/shared_json_file.h"
 
-#include "util/log_categories.h"
+#include "core/util/log_categories.h"
 #include <QDebug>
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "transfer/incoming_transfer.h"
+#include "core/transfer/incoming_transfer.h"
 
-#include "history/win_history_notifier.h"
-#include "history/win_history_writers.h"
-#include "identity/known_devices.h"
-#include "net/lan_http_client.h"
-#include "protocol/uri_component.h"
-#include "util/log_categories.h"
+#include "core/history/win_history_notifier.h"
+#include "core/history/win_history_writers.h"
+#include "core/identity/known_devices.h"
+#include "core/net/lan_http_client.h"
+#include "core/protocol/uri_component.h"
+#include "core/util/log_categories.h"
 
 namespace lumaro {
 

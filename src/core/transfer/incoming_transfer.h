@@ -1,7 +1,7 @@
 #pragma once
 
-#include "protocol/constants.h"
-#include "receive/win_local_server_service.h"
+#include "core/protocol/constants.h"
+#include "core/receive/win_local_server_service.h"
 
 #include <optional>
 #include <QElapsedTimer>

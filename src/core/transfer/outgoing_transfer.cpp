@@ -1,11 +1,11 @@
-#include "transfer/outgoing_transfer.h"
+#include "core/transfer/outgoing_transfer.h"
 
-#include "history/win_history_notifier.h"
-#include "history/win_history_writers.h"
-#include "identity/known_devices.h"
-#include "send/folder_expansion.h"
-#include "send/win_transfer_request_service.h"
-#include "util/log_categories.h"
+#include "core/history/win_history_notifier.h"
+#include "core/history/win_history_writers.h"
+#include "core/identity/known_devices.h"
+#include "core/send/folder_expansion.h"
+#include "core/send/win_transfer_request_service.h"
+#include "core/util/log_categories.h"
 
 namespace lumaro {
 

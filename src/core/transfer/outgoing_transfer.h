@@ -1,10 +1,10 @@
 #pragma once
 
-#include "protocol/local_device.h"
-#include "send/win_request_notifier.h"
-#include "send/win_selected_item.h"
-#include "send/win_upload_notifier.h"
-#include "transfer/incoming_transfer.h"
+#include "core/protocol/local_device.h"
+#include "core/send/win_request_notifier.h"
+#include "core/send/win_selected_item.h"
+#include "core/send/win_upload_notifier.h"
+#include "core/transfer/incoming_transfer.h"
 
 #include <optional>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "update/connectivity_source.h"
+#include "core/update/connectivity_source.h"
 
 #include <QNetworkInformation>
 

@@ -1,4 +1,4 @@
-#include "update/product_urls.h"
+#include "core/update/product_urls.h"
 
 #include <QtGlobal>
 

@@ -1,8 +1,8 @@
-#include "update/win_update_service.h"
+#include "core/update/win_update_service.h"
 
-#include "notify/notification_service.h"
-#include "update/connectivity_source.h"
-#include "update/product_urls.h"
+#include "core/notify/notification_service.h"
+#include "core/update/connectivity_source.h"
+#include "core/update/product_urls.h"
 
 #include <array>
 #include <nlohmann/json.hpp>

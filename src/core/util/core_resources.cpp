@@ -1,4 +1,4 @@
-#include "util/core_resources.h"
+#include "core/util/core_resources.h"
 
 #include <QtCore/qresource.h>
 

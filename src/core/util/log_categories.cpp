@@ -1,4 +1,4 @@
-#include "util/log_categories.h"
+#include "core/util/log_categories.h"
 
 // Warnings and worse by default; debug and info on request.
 Q_LOGGING_CATEGORY(lcNet, "lumaro.net", QtWarningMsg)

@@ -1,6 +1,6 @@
-#include "util/platform.h"
+#include "core/util/platform.h"
 
-#include "storage/atomic_file.h"
+#include "core/storage/atomic_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +19,11 @@ void setStartupRegistration(bool enable, const QString& executablePath) {
     const QString runKey = QStringLiteral("HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Run");
     QStringList args;
     if (enable)
-        args = {QStringLiteral("add"), runKey, QStringLiteral("/v"), QStringLiteral("Lumaro"),
-                QStringLiteral("/t"), QStringLiteral("REG_SZ"), QStringLiteral("/d"),
-                QDir::toNativeSeparators(executablePath), QStringLiteral("/f")};
+        args = {QStringLiteral("add"), runKey,
+                QStringLiteral("/v"),  QStringLiteral("Lumaro"),
+                QStringLiteral("/t"),  QStringLiteral("REG_SZ"),
+                QStringLiteral("/d"),  QDir::toNativeSeparators(executablePath),
+                QStringLiteral("/f")};
     else
         args = {QStringLiteral("delete"), runKey, QStringLiteral("/v"), QStringLiteral("Lumaro"),
                 QStringLiteral("/f")};
@@ -43,11 +45,17 @@ void setStartupRegistration(bool enable, const QString& executablePath) {
 #endif
 }
 
-QString homeFolder() { return QDir::homePath(); }
+QString homeFolder() {
+    return QDir::homePath();
+}
 
-QString downloadsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation); }
+QString downloadsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
 
-QString documentsFolder() { return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); }
+QString documentsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 bool openFolder(const QString& path) {
 #ifdef Q_OS_WIN

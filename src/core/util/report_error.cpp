@@ -1,4 +1,4 @@
-#include "util/report_error.h"
+#include "core/util/report_error.h"
 
 #include <QLoggingCategory>
 

@@ -1,4 +1,4 @@
-#include "util/transfer_texts.h"
+#include "core/util/transfer_texts.h"
 
 #include <cmath>
 

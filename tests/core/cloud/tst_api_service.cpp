@@ -1,9 +1,9 @@
 // The cloud client's rules against the fake cloud service over real TLS on 127.0.0.1.
-#include "cloud/api_service.h"
-#include "cloud/auth_models.h"
-#include "cloud/jwt.h"
+#include "core/cloud/api_service.h"
+#include "core/cloud/auth_models.h"
+#include "core/cloud/jwt.h"
+#include "core/storage/secure_store.h"
 #include "fake_cloud.h"
-#include "storage/secure_store.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,14 +1,14 @@
 // The account against the fake cloud service and the fake OAuth provider. The user's browser is a
 // small HTTP client that opens the authorization address and follows the provider's redirect to
 // the loopback listener, so the whole authorization-code flow with PKCE runs for real.
-#include "cloud/api_service.h"
-#include "cloud/auth_notifier.h"
-#include "cloud/google_oauth_sign_in.h"
-#include "cloud/jwt.h"
+#include "core/cloud/api_service.h"
+#include "core/cloud/auth_notifier.h"
+#include "core/cloud/google_oauth_sign_in.h"
+#include "core/cloud/jwt.h"
+#include "core/history/history_notifier.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
 #include "fake_cloud.h"
-#include "history/history_notifier.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,14 +1,14 @@
 // Cloud downloads against the fake service, into real folders; bundles built by Python's zipfile,
 // hostile ones included.
-#include "cloud/api_service.h"
-#include "cloud/bundle_extractor.h"
-#include "cloud/cloud_receive.h"
-#include "cloud/download_service.h"
+#include "core/cloud/api_service.h"
+#include "core/cloud/bundle_extractor.h"
+#include "core/cloud/cloud_receive.h"
+#include "core/cloud/download_service.h"
+#include "core/notify/notification_service.h"
+#include "core/notify/notifications_notifier.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
 #include "fake_cloud.h"
-#include "notify/notification_service.h"
-#include "notify/notifications_notifier.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
 
 #include <QCryptographicHash>
 #include <QDir>

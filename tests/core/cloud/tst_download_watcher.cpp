@@ -1,12 +1,12 @@
 // The download watcher against the fake cloud service, with its watch list in a real preference
 // file and its notices going through the real notification service.
-#include "cloud/api_service.h"
-#include "cloud/download_watcher_service.h"
+#include "core/cloud/api_service.h"
+#include "core/cloud/download_watcher_service.h"
+#include "core/notify/notification_service.h"
+#include "core/notify/notifications_notifier.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
 #include "fake_cloud.h"
-#include "notify/notification_service.h"
-#include "notify/notifications_notifier.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Filing received files by kind, in real folders.
-#include "cloud/file_save_service.h"
-#include "storage/preference_store.h"
+#include "core/cloud/file_save_service.h"
+#include "core/storage/preference_store.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "../net/net_test_helpers.h"
-#include "discovery/local_discovery_service.h"
-#include "net/https_server.h"
-#include "protocol/peer_list.h"
+#include "core/discovery/local_discovery_service.h"
+#include "core/net/https_server.h"
+#include "core/protocol/peer_list.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 #include "../send/send_test_support.h"
-#include "discovery/manual_devices.h"
-#include "discovery/win_discovery_notifier.h"
-#include "discovery/win_discovery_service.h"
-#include "identity/known_devices.h"
-#include "net/fingerprint_probe.h"
-#include "storage/preference_store.h"
+#include "core/discovery/manual_devices.h"
+#include "core/discovery/win_discovery_notifier.h"
+#include "core/discovery/win_discovery_service.h"
+#include "core/identity/known_devices.h"
+#include "core/net/fingerprint_probe.h"
+#include "core/storage/preference_store.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

@@ -1,5 +1,5 @@
-#include "discovery/win_discovery_notifier.h"
-#include "discovery/win_discovery_service.h"
+#include "core/discovery/win_discovery_notifier.h"
+#include "core/discovery/win_discovery_service.h"
 
 #include <QElapsedTimer>
 #include <QNetworkDatagram>

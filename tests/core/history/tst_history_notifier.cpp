@@ -1,6 +1,6 @@
-#include "history/history_notifier.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
+#include "core/history/history_notifier.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

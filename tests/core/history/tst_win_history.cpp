@@ -1,6 +1,6 @@
-#include "history/win_history_notifier.h"
-#include "history/win_history_writers.h"
-#include "storage/preference_store.h"
+#include "core/history/win_history_notifier.h"
+#include "core/history/win_history_writers.h"
+#include "core/storage/preference_store.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>

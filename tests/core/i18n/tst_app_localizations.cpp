@@ -1,7 +1,7 @@
-#include "i18n/app_localizations.h"
-#include "i18n/translator_manager.h"
-#include "settings/preference_holders.h"
-#include "storage/preference_store.h"
+#include "core/i18n/app_localizations.h"
+#include "core/i18n/translator_manager.h"
+#include "core/settings/preference_holders.h"
+#include "core/storage/preference_store.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "identity/device_name_utils.h"
-#include "storage/preference_store.h"
+#include "core/identity/device_name_utils.h"
+#include "core/storage/preference_store.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -33,14 +33,22 @@ private Q_SLOTS:
     void initials_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("pair") << "PRIME-OTTER" << "PO";
-        QTest::newRow("no dash") << "Office PC" << "O";
-        QTest::newRow("empty") << "" << "?";
-        QTest::newRow("case kept") << "ab-cd" << "ac";
-        QTest::newRow("three parts") << "A-B-C" << "AB";
-        QTest::newRow("leading dash") << "-X" << "X";
-        QTest::newRow("trailing dash") << "A-" << "A";
-        QTest::newRow("only dash") << "-" << "?";
+        QTest::newRow("pair") << "PRIME-OTTER"
+                              << "PO";
+        QTest::newRow("no dash") << "Office PC"
+                                 << "O";
+        QTest::newRow("empty") << ""
+                               << "?";
+        QTest::newRow("case kept") << "ab-cd"
+                                   << "ac";
+        QTest::newRow("three parts") << "A-B-C"
+                                     << "AB";
+        QTest::newRow("leading dash") << "-X"
+                                      << "X";
+        QTest::newRow("trailing dash") << "A-"
+                                       << "A";
+        QTest::newRow("only dash") << "-"
+                                   << "?";
     }
     void initials() {
         QFETCH(QString, name);

@@ -1,6 +1,6 @@
-#include "identity/tls_cert_service.h"
-#include "net/pinned_ssl_socket.h"
-#include "storage/secure_store.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/net/pinned_ssl_socket.h"
+#include "core/storage/secure_store.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -4,7 +4,7 @@
 // child processes (the servers under test run in this process, so nothing may block), and a
 // scriptable raw HTTPS client in Python for requests no ordinary client sends.
 
-#include "identity/tls_cert_service.h"
+#include "core/identity/tls_cert_service.h"
 
 #include <QEventLoop>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "net/https_server.h"
+#include "core/net/https_server.h"
 #include "net_test_helpers.h"
 
 #include <QCryptographicHash>

@@ -1,5 +1,5 @@
-#include "net/https_server.h"
-#include "net/lan_http_client.h"
+#include "core/net/https_server.h"
+#include "core/net/lan_http_client.h"
 #include "net_test_helpers.h"
 
 #include <QBuffer>

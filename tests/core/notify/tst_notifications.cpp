@@ -1,10 +1,10 @@
-#include "notify/notification_service.h"
-#include "notify/notifications_notifier.h"
-#include "notify/sound_player.h"
-#include "notify/sound_service.h"
-#include "notify/toast_presenter.h"
-#include "notify/win_notification_sound.h"
-#include "storage/preference_store.h"
+#include "core/notify/notification_service.h"
+#include "core/notify/notifications_notifier.h"
+#include "core/notify/sound_player.h"
+#include "core/notify/sound_service.h"
+#include "core/notify/toast_presenter.h"
+#include "core/notify/win_notification_sound.h"
+#include "core/storage/preference_store.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "protocol/file_name_rules.h"
+#include "core/protocol/file_name_rules.h"
 
 #include <QTest>
 

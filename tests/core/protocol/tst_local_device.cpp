@@ -1,4 +1,4 @@
-#include "protocol/local_device.h"
+#include "core/protocol/local_device.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "protocol/mime_types.h"
-#include "protocol/offer_body.h"
-#include "protocol/transfer_file_info.h"
-#include "protocol/uri_component.h"
+#include "core/protocol/mime_types.h"
+#include "core/protocol/offer_body.h"
+#include "core/protocol/transfer_file_info.h"
+#include "core/protocol/uri_component.h"
 
 #include <QTest>
 

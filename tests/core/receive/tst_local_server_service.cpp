@@ -1,8 +1,8 @@
 #include "../net/net_test_helpers.h"
-#include "discovery/peer_table.h"
-#include "protocol/uri_component.h"
-#include "receive/local_server_service.h"
-#include "storage/secure_store.h"
+#include "core/discovery/peer_table.h"
+#include "core/protocol/uri_component.h"
+#include "core/receive/local_server_service.h"
+#include "core/storage/secure_store.h"
 #include "test_support.h"
 
 #include <QDir>

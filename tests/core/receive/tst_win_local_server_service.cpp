@@ -1,10 +1,10 @@
 #include "../net/net_test_helpers.h"
-#include "protocol/uri_component.h"
-#include "receive/win_local_server_service.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
+#include "core/protocol/uri_component.h"
+#include "core/receive/win_local_server_service.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
+#include "core/util/platform.h"
 #include "test_support.h"
-#include "util/platform.h"
 
 #include <QDir>
 #include <QFile>

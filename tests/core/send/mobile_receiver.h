@@ -2,9 +2,9 @@
 
 // The mobile-flavour receive server as a peer of the send tests, on a loopback address of its own.
 
-#include "discovery/peer_table.h"
-#include "identity/tls_cert_service.h"
-#include "receive/local_server_service.h"
+#include "core/discovery/peer_table.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/receive/local_server_service.h"
 #include "send_test_support.h"
 
 #include <memory>

@@ -5,12 +5,12 @@
 // for answers the real server never gives. Both present the test identity's certificate.
 
 #include "../net/net_test_helpers.h"
-#include "net/https_server.h"
-#include "protocol/local_device.h"
-#include "receive/win_local_server_service.h"
-#include "receive/win_receive_notifier.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
+#include "core/net/https_server.h"
+#include "core/protocol/local_device.h"
+#include "core/receive/win_local_server_service.h"
+#include "core/receive/win_receive_notifier.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "send/folder_expansion.h"
+#include "core/send/folder_expansion.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "discovery/peer_table.h"
+#include "core/discovery/peer_table.h"
+#include "core/receive/local_server_service.h"
+#include "core/send/local_transfer_client.h"
 #include "mobile_receiver.h"
-#include "receive/local_server_service.h"
-#include "send/local_transfer_client.h"
 #include "send_test_support.h"
 #include "test_support.h"
 

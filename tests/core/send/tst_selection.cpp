@@ -1,6 +1,6 @@
-#include "send/large_transfer_confirmation.h"
-#include "send/win_selection_notifier.h"
-#include "storage/preference_store.h"
+#include "core/send/large_transfer_confirmation.h"
+#include "core/send/win_selection_notifier.h"
+#include "core/storage/preference_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "send/win_file_transfer_service.h"
-#include "send/win_request_notifier.h"
-#include "send/win_transfer_request_service.h"
-#include "send/win_upload_notifier.h"
+#include "core/send/win_file_transfer_service.h"
+#include "core/send/win_request_notifier.h"
+#include "core/send/win_transfer_request_service.h"
+#include "core/send/win_upload_notifier.h"
+#include "core/util/transfer_texts.h"
 #include "send_test_support.h"
 #include "test_support.h"
-#include "util/transfer_texts.h"
 
 #include <QElapsedTimer>
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "history/win_history_notifier.h"
-#include "settings/preference_holders.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
+#include "core/history/win_history_notifier.h"
+#include "core/settings/preference_holders.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
 
 #include <csignal>
 #include <QCoreApplication>

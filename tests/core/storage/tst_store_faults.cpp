@@ -1,10 +1,10 @@
 // Faults with real processes: a writer killed with SIGKILL in the middle of its writes, and a
 // disk that fills up under a write. Afterwards every file holds either the old or the new
 // version, complete, and nothing half-written sits under a final name.
-#include "history/win_history_notifier.h"
-#include "storage/preference_store.h"
-#include "storage/secure_store.h"
-#include "storage/shared_json_file.h"
+#include "core/history/win_history_notifier.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
+#include "core/storage/shared_json_file.h"
 
 #include <csignal>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "update/connectivity_source.h"
-#include "update/product_urls.h"
-#include "update/win_update_service.h"
+#include "core/update/connectivity_source.h"
+#include "core/update/product_urls.h"
+#include "core/update/win_update_service.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "util/file_kinds.h"
+#include "core/util/file_kinds.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "util/visible_text.h"
+#include "core/util/visible_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
