@@ -17,12 +17,12 @@
 #include "core/identity/device_name_utils.h"
 #include "core/identity/known_devices.h"
 #include "core/notify/notifications_notifier.h"
-#include "core/receive/win_receive_notifier.h"
 #include "core/send/win_request_notifier.h"
 #include "core/send/win_selection_notifier.h"
-#include "core/send/win_upload_notifier.h"
 #include "core/settings/preference_holders.h"
 #include "core/transfer/incoming_transfer.h"
+#include "core/transfer/win_receive_notifier.h"
+#include "core/transfer/win_upload_notifier.h"
 
 namespace lumaro {
 

@@ -4,8 +4,8 @@
 #include "core/history/win_history_notifier.h"
 #include "core/identity/known_devices.h"
 #include "core/identity/tls_cert_service.h"
-#include "core/receive/win_receive_notifier.h"
 #include "core/storage/preference_store.h"
+#include "core/transfer/win_receive_notifier.h"
 #include "core/util/transfer_texts.h"
 
 #include <memory>

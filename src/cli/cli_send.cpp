@@ -9,9 +9,9 @@
 #include "core/send/folder_expansion.h"
 #include "core/send/win_request_notifier.h"
 #include "core/send/win_selection_notifier.h"
-#include "core/send/win_upload_notifier.h"
 #include "core/storage/preference_store.h"
 #include "core/transfer/outgoing_transfer.h"
+#include "core/transfer/win_upload_notifier.h"
 #include "core/util/transfer_texts.h"
 
 #include <memory>

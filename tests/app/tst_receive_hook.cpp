@@ -3,10 +3,10 @@
 #include "app/ui/countdown.h"
 #include "app/ui/transfer_overlay_model.h"
 #include "core/history/win_history_notifier.h"
-#include "core/receive/win_receive_notifier.h"
 #include "core/send/win_file_transfer_service.h"
 #include "core/send/win_transfer_request_service.h"
 #include "core/storage/preference_store.h"
+#include "core/transfer/win_receive_notifier.h"
 
 #include "../core/send/send_test_support.h"
 #include "test_support.h"

@@ -6,8 +6,8 @@
 #include "core/send/win_request_notifier.h"
 #include "core/send/win_selection_notifier.h"
 #include "core/send/win_transfer_request_service.h"
-#include "core/send/win_upload_notifier.h"
 #include "core/storage/preference_store.h"
+#include "core/transfer/win_upload_notifier.h"
 
 #include "../core/send/send_test_support.h"
 #include "test_support.h"

@@ -4,9 +4,9 @@
 #include "app/ui/fonts.h"
 #include "core/i18n/translator_manager.h"
 #include "core/protocol/local_device.h"
-#include "core/receive/win_receive_notifier.h"
-#include "core/send/win_upload_notifier.h"
 #include "core/storage/preference_store.h"
+#include "core/transfer/win_receive_notifier.h"
+#include "core/transfer/win_upload_notifier.h"
 #include "core/util/core_resources.h"
 
 #include "qml_warning_guard.h"

@@ -7,8 +7,8 @@
 #include "core/cloud/file_save_service.h"
 #include "core/history/history_notifier.h"
 #include "core/notify/notification_service.h"
+#include "core/platform/platform.h"
 #include "core/storage/preference_store.h"
-#include "core/util/platform.h"
 
 #include <cmath>
 #include <QClipboard>

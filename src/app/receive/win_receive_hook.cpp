@@ -3,7 +3,7 @@
 #include "app/app_state.h"
 #include "app/shell/win_snack.h"
 #include "core/notify/win_notification_sound.h"
-#include "core/receive/win_receive_notifier.h"
+#include "core/transfer/win_receive_notifier.h"
 
 namespace lumaro {
 

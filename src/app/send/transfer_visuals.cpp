@@ -3,10 +3,10 @@
 #include "app/items/transfer_items.h"
 #include "core/identity/device_name_utils.h"
 #include "core/protocol/local_device.h"
-#include "core/receive/win_receive_notifier.h"
 #include "core/send/win_request_notifier.h"
 #include "core/send/win_selected_item.h"
-#include "core/send/win_upload_notifier.h"
+#include "core/transfer/win_receive_notifier.h"
+#include "core/transfer/win_upload_notifier.h"
 #include "core/util/file_kinds.h"
 #include "core/util/transfer_texts.h"
 

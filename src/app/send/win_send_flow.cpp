@@ -5,7 +5,7 @@
 #include "core/identity/known_devices.h"
 #include "core/send/win_request_notifier.h"
 #include "core/send/win_selection_notifier.h"
-#include "core/send/win_upload_notifier.h"
+#include "core/transfer/win_upload_notifier.h"
 
 namespace lumaro {
 

@@ -1,7 +1,7 @@
 #include "app/settings/win_settings_rules.h"
 
 #include "core/identity/device_name_utils.h"
-#include "core/util/platform.h"
+#include "core/platform/platform.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -5,9 +5,9 @@
 #include "core/discovery/win_discovery_service.h"
 #include "core/identity/tls_cert_service.h"
 #include "core/notify/win_notification_sound.h"
+#include "core/platform/platform.h"
 #include "core/storage/preference_store.h"
 #include "core/update/product_urls.h"
-#include "core/util/platform.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

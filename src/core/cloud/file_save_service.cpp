@@ -1,8 +1,8 @@
 #include "core/cloud/file_save_service.h"
 
+#include "core/platform/platform.h"
 #include "core/protocol/file_name_rules.h"
 #include "core/storage/preference_store.h"
-#include "core/util/platform.h"
 
 #include <QDir>
 #include <QFile>

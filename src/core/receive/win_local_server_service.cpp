@@ -2,11 +2,11 @@
 
 #include "core/identity/tls_cert_service.h"
 #include "core/net/json_answer.h"
+#include "core/platform/platform.h"
 #include "core/protocol/file_name_rules.h"
 #include "core/receive/offer_intake.h"
 #include "core/storage/preference_store.h"
 #include "core/util/log_categories.h"
-#include "core/util/platform.h"
 
 #include <nlohmann/json.hpp>
 #include <QDir>

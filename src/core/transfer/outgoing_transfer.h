@@ -3,8 +3,8 @@
 #include "core/protocol/local_device.h"
 #include "core/send/win_request_notifier.h"
 #include "core/send/win_selected_item.h"
-#include "core/send/win_upload_notifier.h"
 #include "core/transfer/incoming_transfer.h"
+#include "core/transfer/win_upload_notifier.h"
 
 #include <optional>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "../send/send_test_support.h"
-#include "core/receive/win_receive_notifier.h"
 #include "core/send/win_transfer_request_service.h"
+#include "core/transfer/win_receive_notifier.h"
 #include "test_support.h"
 
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 #include "../net/net_test_helpers.h"
+#include "core/platform/platform.h"
 #include "core/protocol/uri_component.h"
 #include "core/receive/win_local_server_service.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
-#include "core/util/platform.h"
 #include "test_support.h"
 
 #include <QDir>

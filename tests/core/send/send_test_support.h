@@ -8,9 +8,9 @@
 #include "core/net/https_server.h"
 #include "core/protocol/local_device.h"
 #include "core/receive/win_local_server_service.h"
-#include "core/receive/win_receive_notifier.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
+#include "core/transfer/win_receive_notifier.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "core/send/win_file_transfer_service.h"
 #include "core/send/win_request_notifier.h"
 #include "core/send/win_transfer_request_service.h"
-#include "core/send/win_upload_notifier.h"
+#include "core/transfer/win_upload_notifier.h"
 #include "core/util/transfer_texts.h"
 #include "send_test_support.h"
 #include "test_support.h"

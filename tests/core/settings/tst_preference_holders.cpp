@@ -1,7 +1,7 @@
 #include "core/history/win_history_notifier.h"
+#include "core/platform/platform.h"
 #include "core/settings/preference_holders.h"
 #include "core/storage/preference_store.h"
-#include "core/util/platform.h"
 
 #include "test_support.h"
 

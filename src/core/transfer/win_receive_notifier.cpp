@@ -1,4 +1,4 @@
-#include "core/receive/win_receive_notifier.h"
+#include "core/transfer/win_receive_notifier.h"
 
 #include "core/identity/known_devices.h"
 #include "core/util/file_kinds.h"

@@ -1,4 +1,4 @@
-#include "core/send/win_upload_notifier.h"
+#include "core/transfer/win_upload_notifier.h"
 
 #include "core/util/file_kinds.h"
 

@@ -1,4 +1,4 @@
-#include "core/util/platform.h"
+#include "core/platform/platform.h"
 
 #include "core/storage/atomic_file.h"
 
