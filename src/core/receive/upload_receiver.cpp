@@ -159,8 +159,11 @@ void UploadReceiver::endEarly(const QString& transferId, const QString& reason, 
         else
             failUpload(upload, status, kText, body);
     }
-    if (!reason.isEmpty())
-        Q_EMIT cancelled(TransferCancelledEvent{reason, transferId, active.transfer->savedPaths});
+    if (reason.isEmpty()) return;
+    const bool afterStorageFailure =
+        reason == QLatin1String("sender_cancel") && active.transfer->storageFailed;
+    Q_EMIT cancelled(TransferCancelledEvent{afterStorageFailure ? QStringLiteral("save_failed") : reason,
+                                            transferId, active.transfer->savedPaths});
 }
 
 void UploadReceiver::tooLarge(const QString& transferId) {
@@ -223,6 +226,7 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     const QString folder = m_rules.folder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         qCWarning(lcReceive) << "cannot create the save folder" << folder;
+        transfer->storageFailed = true;
         request->respond(500, kJson, json_answer::error(QStringLiteral("Cannot create the save folder")));
         return;
     }
@@ -243,7 +247,7 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     if (!upload->file.open(finalPath)) {
         qCWarning(lcReceive) << "cannot create" << finalPath << upload->file.errorString();
         m_reservedPaths.remove(finalPath);
-        failUpload(upload, 500, kJson, json_answer::error(upload->file.errorString()));
+        storageFailure(upload);
         return;
     }
     m_active[id].uploads.append(upload);
@@ -277,7 +281,7 @@ void UploadReceiver::receiveChunk(const UploadPtr& upload, const char* data, qsi
     }
     if (!upload->file.append(data, len)) {
         qCWarning(lcReceive) << "cannot write" << upload->file.tmpPath() << upload->file.errorString();
-        failUpload(upload, 500, kJson, json_answer::error(upload->file.errorString()));
+        storageFailure(upload);
         return;
     }
     transfer.bytesReceived += len;
@@ -287,7 +291,7 @@ void UploadReceiver::receiveChunk(const UploadPtr& upload, const char* data, qsi
     if (first || upload->sinceProgress.elapsed() >= m_rules.progressIntervalMs) {
         // On a slow link the file still grows with every progress report.
         if (!upload->file.flush()) {
-            failUpload(upload, 500, kJson, json_answer::error(upload->file.errorString()));
+            storageFailure(upload);
             return;
         }
         raiseProgress(*upload, transfer.filesReceived);
@@ -312,7 +316,7 @@ void UploadReceiver::finishUpload(const UploadPtr& upload) {
     });
     if (!stored) {
         qCWarning(lcReceive) << "cannot store" << reserved << upload->file.errorString();
-        failUpload(upload, 500, kJson, json_answer::error(upload->file.errorString()));
+        storageFailure(upload);
         return;
     }
     upload->ended = true;
@@ -350,6 +354,11 @@ void UploadReceiver::failUpload(const UploadPtr& upload, int status, const QByte
     transfer.receivedNames.remove(upload->rawName);
     if (auto it = m_active.find(upload->transferId); it != m_active.end()) it->uploads.removeOne(upload);
     if (status != 0) upload->respond(status, type, body);
+}
+
+void UploadReceiver::storageFailure(const UploadPtr& upload) {
+    upload->transfer->storageFailed = true;
+    failUpload(upload, 500, kJson, json_answer::error(upload->file.errorString()));
 }
 
 void UploadReceiver::raiseProgress(const Upload& upload, int fileIndex) {

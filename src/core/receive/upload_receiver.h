@@ -30,6 +30,9 @@ struct WinActiveTransfer {
     // them, so that an offer listing a name twice still completes.
     QHash<QString, int> repeatedEntries;
     int duplicatesSettled = 0;
+    // A file could not be stored here (disk full, folder gone): a sender that gives up after that
+    // is reported as "save_failed", not as cancelling on its own.
+    bool storageFailed = false;
 
     qint64 totalSize() const { return totalSizeOf(files); }
 };
@@ -128,6 +131,8 @@ private:
     // its name may be sent again. Answers the request when `status` is given.
     void failUpload(const UploadPtr& upload, int status = 0, const QByteArray& type = {},
                     const QByteArray& body = {});
+    // The file could not be written or stored here: answered 500, and remembered for the report.
+    void storageFailure(const UploadPtr& upload);
     void endEarly(const QString& transferId, const QString& reason, int status, const QByteArray& body);
     void tooLarge(const QString& transferId);
     void completeIfDone(const QString& transferId, const std::shared_ptr<WinActiveTransfer>& transfer);

@@ -134,6 +134,8 @@ void IncomingTransfer::onCancelled(const TransferCancelledEvent& e) {
         finish(QString::fromLatin1(kTooLarge), false);
     else if (e.reason == QLatin1String("stalled"))
         finish(QString::fromLatin1(kStalled), false);
+    else if (e.reason == QLatin1String("save_failed"))
+        finish(QString::fromLatin1(kSaveFailed), false);
     else
         finish(QString::fromLatin1(kCancelledBySender), false);
 }

@@ -45,6 +45,7 @@ public:
     static constexpr const char* kCancelledBySender = "Transfer cancelled by sender.";
     static constexpr const char* kTooLarge = "File too large. Transfer rejected.";
     static constexpr const char* kStalled = "Transfer interrupted. The sender stopped responding.";
+    static constexpr const char* kSaveFailed = "Transfer failed. A file could not be saved on this device.";
 
     // Starts the answer deadline at once. Listens to the server's events unless `listen` is false
     // (the caller then hands them in through the on…() functions).

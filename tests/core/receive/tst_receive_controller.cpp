@@ -252,6 +252,9 @@ void TestReceiveController::cancellationRules_data() {
                                        << "Transfer cancelled by sender.";
     QTest::newRow("receiving, too large") << receiving << "file_too_large"
                                           << "File too large. Transfer rejected.";
+    QTest::newRow("receiving, not saved here")
+        << receiving << "save_failed"
+        << "Transfer failed. A file could not be saved on this device.";
     QTest::newRow("idle") << int(WinReceivePhase::idle) << "sender_cancel"
                           << "";
     QTest::newRow("done") << int(WinReceivePhase::done) << "file_too_large"

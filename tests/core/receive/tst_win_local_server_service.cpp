@@ -151,6 +151,7 @@ private Q_SLOTS:
     void localCancelStopsRunningUpload();
     void storageFailure_data();
     void storageFailure();
+    void senderGivingUpAfterStorageFailure();
     void finalNameTakenMeanwhile();
     void progressEvents();
     void saveFolderResolution();
@@ -806,6 +807,26 @@ void TestWinLocalServerService::storageFailure() {
     // Nothing was stored under the failed name, so sending it again stores it (a "duplicate"
     // answer would tell the sender it arrived).
     QCOMPARE(r.upload(id, "a.bin", "aaaa").body, QByteArray(R"({"received":true,"bytes":4})"));
+    QCOMPARE(readFile(r.saved("a.bin")), QByteArray("aaaa"));
+}
+
+// The sender gives up after this device could not store a file: the receiver reports the storage
+// failure rather than a cancel by the sender, and keeps what it stored before.
+void TestWinLocalServerService::senderGivingUpAfterStorageFailure() {
+    Receiver r;
+    QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
+    const QString id = r.acceptedTransfer({"a.bin", "b.bin"});
+    QCOMPARE(r.upload(id, "a.bin", "aaaa").status, 200);
+    QFile blocker(r.saved("plain-file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    r.prefs.setString("win_save_path", r.saved("plain-file/sub"));
+    QCOMPARE(r.upload(id, "b.bin", "bbbb").status, 500);
+    QCOMPARE(r.curl("POST", "/transfer/cancel/" + id, "").status, 200);
+    QTRY_COMPARE(cancels.size(), 1);
+    const auto event = cancels.at(0).at(0).value<TransferCancelledEvent>();
+    QCOMPARE(event.reason, QString("save_failed"));
+    QCOMPARE(event.savedPaths, QStringList{r.saved("a.bin")});
     QCOMPARE(readFile(r.saved("a.bin")), QByteArray("aaaa"));
 }
 
