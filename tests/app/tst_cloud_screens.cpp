@@ -262,7 +262,13 @@ private Q_SLOTS:
         QVERIFY(settled(*m));
         QCOMPARE(m->view(), QString("scheduled"));
         QVERIFY(m->unlockCountdownText() == "1m 0s" || m->unlockCountdownText() == "0m 59s");
-        QVERIFY(!m->unlockTimeText().isEmpty());
+        const QString english = m->unlockTimeText();
+        QCOMPARE(english, QLocale("en").toString(unlock.toLocalTime(), "h:mm a · MMM d"));
+        // In the app's language, whatever the system's is.
+        TranslatorManager::instance().setLocale(QLocale("ar"));
+        QCOMPARE(m->unlockTimeText(), QLocale("ar").toString(unlock.toLocalTime(), "h:mm a · MMM d"));
+        QVERIFY(m->unlockTimeText() != english);
+        TranslatorManager::instance().setLocale(QLocale("en"));
 
         QSignalSpy messages(m.get(), &RecipientScreenModel::message);
         m->toggleNotifyMe();

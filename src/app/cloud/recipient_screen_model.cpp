@@ -6,6 +6,7 @@
 #include "core/cloud/download_service.h"
 #include "core/cloud/file_save_service.h"
 #include "core/history/history_notifier.h"
+#include "core/i18n/translator_manager.h"
 #include "core/notify/notification_service.h"
 #include "core/platform/platform.h"
 #include "core/storage/preference_store.h"
@@ -314,7 +315,10 @@ QString RecipientScreenModel::unlockCountdownText() const {
 
 QString RecipientScreenModel::unlockTimeText() const {
     if (!m_unlockTime) return {};
-    return QLocale().toString(m_unlockTime->toLocalTime(), QStringLiteral("h:mm a · MMM d"));
+    // Month and AM/PM names in the app's language, not the system's.
+    const QString code = TranslatorManager::instance().localeCode();
+    const QLocale locale = code.isEmpty() ? QLocale() : QLocale(code);
+    return locale.toString(m_unlockTime->toLocalTime(), QStringLiteral("h:mm a · MMM d"));
 }
 
 bool RecipientScreenModel::downloading() const {
