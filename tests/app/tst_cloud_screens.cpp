@@ -514,6 +514,12 @@ private Q_SLOTS:
         model()->startDownload();
         QTRY_VERIFY(find("progressView")->isVisible());
         QTRY_VERIFY(model()->percent() > 0);
+        // The progress card is brought whole into view, even in the smallest window.
+        QTRY_VERIFY([&] {
+            QQuickItem* card = find("progressView");
+            const QRectF r = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+            return r.top() >= 0 && r.bottom() <= window->height();
+        }());
         shot("downloading");
         QTRY_VERIFY_WITH_TIMEOUT(find("doneView")->isVisible(), 15000);
         QVERIFY(!find("fileCard")->isVisible());

@@ -30,11 +30,16 @@ Item {
         if (!AppState.router.pop()) AppState.router.go("/home")
     }
 
-    // The progress ring sits below the card: bring it into view when a download starts.
+    // The progress card sits below the file card: bring it whole into view when a download starts.
+    // The column lays the card out later than this change, so the page follows its height until
+    // the user scrolls.
     readonly property bool downloadStarted: rs.downloading
-    onDownloadStartedChanged: if (downloadStarted) Qt.callLater(function() {
-        flick.contentY = Math.max(0, flick.contentHeight - flick.height)
-    })
+    property bool revealProgress: false
+    function scrollToEnd() { flick.contentY = Math.max(0, flick.contentHeight - flick.height) }
+    onDownloadStartedChanged: {
+        revealProgress = downloadStarted
+        if (downloadStarted) Qt.callLater(scrollToEnd)
+    }
 
     Keys.onEscapePressed: goBack()
     focus: true
@@ -65,6 +70,9 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        onContentHeightChanged: if (screen.revealProgress) screen.scrollToEnd()
+        onHeightChanged: if (screen.revealProgress) screen.scrollToEnd()
+        onMovementStarted: screen.revealProgress = false
 
         Column {
             id: body
