@@ -207,6 +207,9 @@ private:
     }
 
     void onBlock(qint64 sentOfFile) {
+        // The caller's token is read at every block, not only between files: a large file stops
+        // at once, and the receiver is told.
+        if (cancelled()) return stop(true);
         m_sent = m_fileBase + sentOfFile;
         const qint64 now = m_clock.elapsed();
         if (now - m_lastReportMs < m_owner.m_timings.progressIntervalMs) return;

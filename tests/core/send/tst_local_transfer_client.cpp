@@ -286,6 +286,43 @@ private Q_SLOTS:
         QCOMPARE(peer.count("POST /transfer/cancel/t-2"), cancels);
     }
 
+    // Cancelling half-way through the upload, by the caller's token or by cancelSend(): the real
+    // receiver learns it from the cancel notice, ends the transfer as cancelled by the sender and
+    // keeps no part of the file.
+    void cancelDuringUpload_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("outside token") << "token";
+        QTest::newRow("cancelSend()") << "cancelSend";
+    }
+
+    void cancelDuringUpload() {
+        QFETCH(QString, how);
+        MobileReceiver r(QStringLiteral("127.0.0.1"), QStringLiteral("PHONE"));
+        r.answerOffers(true);
+        QSignalSpy ended(r.service.get(), &LocalServerService::onTransferCancelled);
+        QVERIFY(QDir().mkpath(m_files.filePath("midway")));
+        const QString large = sparseFile(m_files.filePath("midway/large.bin"), 256LL * 1024 * 1024);
+        auto clientPtr = makeClient();
+        LocalTransferClient& client = *clientPtr;
+        auto token = std::make_shared<TransferCancelToken>();
+        SendRecord send;
+        send.onReport = [&](const SendRecord::Report& report) {
+            if (report.progress <= 0 || token->isCancelled()) return;
+            if (how == "token")
+                token->cancel();
+            else
+                client.cancelSend(token);
+        };
+        send.start(client, {large}, r.device(), {token, {}, {}, {}});
+        QVERIFY(send.wait(60000));
+        QCOMPARE(send.errors, QStringList{"Transfer cancelled"});
+        QTRY_COMPARE(ended.size(), 1);
+        QCOMPARE(ended.at(0).at(0).value<TransferCancelledEvent>().reason, QString("sender_cancel"));
+        QCOMPARE(client.cancelNoticesSent(), 1);
+        QTRY_COMPARE(r.storedFiles(), QStringList());
+        QCOMPARE(client.activeSendCount(), 0);
+    }
+
     // Cancelling while the receiver's user still decides: through cancel(), the caller's own
     // token, or cancelSend() of one send, the offer is withdrawn exactly once; cancelSend() leaves
     // another send running.
