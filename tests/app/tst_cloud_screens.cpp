@@ -220,6 +220,14 @@ private Q_SLOTS:
         QVERIFY(settled(*m));
         QCOMPARE(m->view(), QString("error"));
         QCOMPARE(m->errorKind(), kind);
+        // The error view's looks for the kind: its own title and text, and its tone.
+        const QString word = kind == "notFound" ? "NotFound" : kind.left(1).toUpper() + kind.mid(1);
+        const QVariantMap looks = m->errorLooks();
+        QCOMPARE(looks.value("titleKey").toString(), "cloud" + word + "Title");
+        QCOMPARE(looks.value("textKey").toString(), "cloud" + word + "Text");
+        QCOMPARE(looks.value("tone").toString(), kind == "burned"      ? "danger"
+                                                 : kind == "cancelled" ? "amber"
+                                                                       : "neutral");
         QCOMPARE(m->hasTransfer(), hasTransfer);
         if (hasTransfer) {
             QCOMPARE(m->fileName(), QString("a.pdf"));

@@ -371,6 +371,9 @@ private Q_SLOTS:
         QVERIFY(field);
         QVERIFY(QMetaObject::invokeMethod(popup("addDeviceDialog"), "check", Q_ARG(QVariant, "10.0.0")));
         QTRY_COMPARE(visibleNamed(popup("addDeviceDialog"), "addressProblem").size(), 1);
+        QCOMPARE(
+            visibleNamed(popup("addDeviceDialog"), "addressProblem").first()->property("text").toString(),
+            qtTrId("invalidAddress"));
         expectPrimaryInside(window, popup("addDeviceDialog"), popupCard(window, "addDeviceDialog"),
                             locale + "-add-by-address-invalid");
         QVERIFY(QMetaObject::invokeMethod(popup("addDeviceDialog"), "close"));

@@ -236,6 +236,26 @@ QString RecipientScreenModel::errorKindOf(const QString& reason) {
     return QStringLiteral("notFound");
 }
 
+QVariantMap RecipientScreenModel::errorLooksOf(const QString& kind) {
+    struct Looks {
+        const char *icon, *tone, *status, *title, *text;
+    };
+    const Looks looks =
+        kind == QLatin1String("expired")
+            ? Looks{"timer_off", "neutral", "cloudExpired", "cloudExpiredTitle", "cloudExpiredText"}
+        : kind == QLatin1String("burned") ? Looks{"local_fire_department", "danger", "cloudBurnedStatus",
+                                                  "cloudBurnedTitle", "cloudBurnedText"}
+        : kind == QLatin1String("cancelled")
+            ? Looks{"cancel", "amber", "cloudCancelledStatus", "cloudCancelledTitle", "cloudCancelledText"}
+            : Looks{"search_off", "neutral", "cloudNotFoundStatus", "cloudNotFoundTitle",
+                    "cloudNotFoundText"};
+    return {{QStringLiteral("icon"), QString::fromLatin1(looks.icon)},
+            {QStringLiteral("tone"), QString::fromLatin1(looks.tone)},
+            {QStringLiteral("statusKey"), QString::fromLatin1(looks.status)},
+            {QStringLiteral("titleKey"), QString::fromLatin1(looks.title)},
+            {QStringLiteral("textKey"), QString::fromLatin1(looks.text)}};
+}
+
 QString RecipientScreenModel::errorKind() const {
     return m_error.isEmpty() ? QString() : errorKindOf(m_error);
 }

@@ -12,6 +12,7 @@
 #include <QQmlParserStatus>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
+#include <QVariantMap>
 
 namespace lumaro {
 
@@ -68,6 +69,9 @@ class RecipientScreenModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool done READ done NOTIFY changed)
     // "expired", "burned", "cancelled" or "notFound".
     Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
+    // How the error view shows errorKind: "icon", "tone" (danger, amber, neutral) and the string
+    // ids "statusKey", "titleKey", "textKey".
+    Q_PROPERTY(QVariantMap errorLooks READ errorLooks NOTIFY changed)
     Q_PROPERTY(bool hasTransfer READ hasTransfer NOTIFY changed)
     Q_PROPERTY(QString fileName READ fileName NOTIFY changed)
     Q_PROPERTY(QString fileExtension READ fileExtension NOTIFY changed)
@@ -111,6 +115,7 @@ public:
     bool retrying() const { return m_retrying; }
     bool done() const { return m_done; }
     QString errorKind() const;
+    QVariantMap errorLooks() const { return errorLooksOf(errorKind()); }
     bool hasTransfer() const;
     QString fileName() const;
     QString fileExtension() const;
@@ -145,6 +150,7 @@ public:
     static QString speedText(double bytesPerSecond);
     static QString etaText(qint64 received, qint64 total, double bytesPerSecond);
     static QString errorKindOf(const QString& reason);
+    static QVariantMap errorLooksOf(const QString& kind);
 
 public Q_SLOTS:
     void retry();

@@ -47,6 +47,12 @@ QVariantList DesktopLocalModeScreenModel::devices() const {
     return out;
 }
 
+QString DesktopLocalModeScreenModel::sendPendingText() const {
+    if (m_pending.isEmpty()) return {};
+    return m_pending.size() == 1 ? QStringLiteral("Send 1 file")
+                                 : QStringLiteral("Send %1 files").arg(m_pending.size());
+}
+
 void DesktopLocalModeScreenModel::open(const QVariantMap& extra) {
     if (m_opened) return;
     m_opened = true;

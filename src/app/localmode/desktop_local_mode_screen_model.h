@@ -33,6 +33,8 @@ class DesktopLocalModeScreenModel : public QObject {
     Q_PROPERTY(int deviceCount READ deviceCount NOTIFY changed)
     Q_PROPERTY(bool noDevicesFound READ noDevicesFound NOTIFY changed)
     Q_PROPERTY(QStringList pendingFilePaths READ pendingFilePaths NOTIFY changed)
+    // The cards' one action when files wait to be sent: "Send 2 files" ("" without any).
+    Q_PROPERTY(QString sendPendingText READ sendPendingText NOTIFY changed)
 public:
     struct Deps {
         LocalDiscoveryService* discovery = nullptr;
@@ -53,6 +55,7 @@ public:
     int deviceCount() const { return int(m_devices.size()); }
     bool noDevicesFound() const { return m_noDevices; }
     QStringList pendingFilePaths() const { return m_pending; }
+    QString sendPendingText() const;
 
     // After the first frame, with the route's arguments ("pendingFilePaths").
     Q_INVOKABLE void open(const QVariantMap& extra);

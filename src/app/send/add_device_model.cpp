@@ -27,6 +27,19 @@ std::optional<std::pair<QString, int>> AddDeviceModel::parse(const QString& text
     return ManualDevices::parseAddress(text);
 }
 
+QString AddDeviceModel::statusKey() const {
+    if (m_checking) return QStringLiteral("checkingAddress");
+    if (m_problem == QLatin1String("invalid")) return QStringLiteral("invalidAddress");
+    if (m_problem == QLatin1String("noAnswer")) return QStringLiteral("noAnswerAtAddress");
+    return {};
+}
+
+QString AddDeviceModel::statusArg() const {
+    if (m_checking) return m_address;
+    if (m_problem == QLatin1String("noAnswer")) return QStringLiteral("%1:%2").arg(m_address).arg(m_port);
+    return {};
+}
+
 void AddDeviceModel::check(const QString& text) {
     reset();
     const auto where = parse(text);

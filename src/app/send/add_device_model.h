@@ -19,6 +19,9 @@ class AddDeviceModel : public QObject {
     // "", "invalid", "noAnswer"
     Q_PROPERTY(QString problem READ problem NOTIFY changed)
     Q_PROPERTY(QString detail READ detail NOTIFY changed)
+    // The line under the field: string id and its argument, "" when there is nothing to say.
+    Q_PROPERTY(QString statusKey READ statusKey NOTIFY changed)
+    Q_PROPERTY(QString statusArg READ statusArg NOTIFY changed)
     Q_PROPERTY(QString address READ address NOTIFY changed)
     Q_PROPERTY(int port READ port NOTIFY changed)
     Q_PROPERTY(QString fingerprint READ fingerprint NOTIFY changed)
@@ -31,6 +34,8 @@ public:
     bool found() const { return !m_fingerprint.isEmpty(); }
     QString problem() const { return m_problem; }
     QString detail() const { return m_detail; }
+    QString statusKey() const;
+    QString statusArg() const;
     QString address() const { return m_address; }
     int port() const { return m_port; }
     QString fingerprint() const { return m_fingerprint; }

@@ -111,6 +111,8 @@ QVariantList KnownDevices::list() const {
     for (const KnownDevice& d : all())
         out.append(QVariantMap{{QStringLiteral("name"), d.name},
                                {QStringLiteral("fingerprint"), d.fingerprint},
+                               // The first pairs, enough to tell devices apart in a list.
+                               {QStringLiteral("shortFingerprint"), d.fingerprint.left(11) + QChar(0x2026)},
                                {QStringLiteral("since"), d.since}});
     return out;
 }

@@ -357,6 +357,7 @@ private Q_SLOTS:
                                            100);
         m_router->go("/local-mode");
         screen.open({{"pendingFilePaths", QStringList{"/tmp/a.txt", "/tmp/b.txt"}}});
+        QCOMPARE(screen.sendPendingText(), QString("Send 2 files"));
         QVERIFY(!screen.noDevicesFound());
         QTRY_VERIFY(screen.noDevicesFound());
         LocalDevice peer;

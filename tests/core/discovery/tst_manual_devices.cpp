@@ -178,6 +178,7 @@ private Q_SLOTS:
         known.forget("OFFICE-PC");
         QCOMPARE(known.all().size(), 1);
         QCOMPARE(known.all().first().name, QString("LAPTOP"));
+        QCOMPARE(known.list().first().toMap().value("shortFingerprint").toString(), QString("33:44…"));
         // A damaged entry costs only itself.
         app.setStringList(KnownDevices::kKey, {"{not json", R"({"name":"X","fingerprint":"F"})"});
         QCOMPARE(known.all().size(), 1);

@@ -88,27 +88,25 @@ Item {
                 width: parent.width
                 spacing: 14
                 readonly property string kind: rs.errorKind
-                readonly property color tint: kind === "burned" ? screen.danger : kind === "cancelled" ? screen.amber : screen.theme.bodyText
+                readonly property var looks: rs.errorLooks
+                readonly property color tint: looks.tone === "danger" ? screen.danger : looks.tone === "amber" ? screen.amber : screen.theme.bodyText
                 Icon {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    name: parent.kind === "expired" ? "timer_off" : parent.kind === "burned" ? "local_fire_department"
-                        : parent.kind === "cancelled" ? "cancel" : "search_off"
+                    name: parent.looks.icon
                     size: 48
                     color: parent.tint
                 }
                 CloudBadge {
                     anchors.horizontalCenter: parent.horizontalCenter
                     tint: parent.tint
-                    text: parent.kind === "expired" ? qsTrId("cloudExpired").toLocaleUpperCase() : parent.kind === "burned" ? qsTrId("cloudBurnedStatus").toLocaleUpperCase()
-                        : parent.kind === "cancelled" ? qsTrId("cloudCancelledStatus").toLocaleUpperCase() : qsTrId("cloudNotFoundStatus").toLocaleUpperCase()
+                    text: qsTrId(parent.looks.statusKey).toLocaleUpperCase()
                 }
                 Text {
                     objectName: "errorTitle"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: parent.kind === "expired" ? qsTrId("cloudExpiredTitle") : parent.kind === "burned" ? qsTrId("cloudBurnedTitle")
-                        : parent.kind === "cancelled" ? qsTrId("cloudCancelledTitle") : qsTrId("cloudNotFoundTitle")
+                    text: qsTrId(parent.looks.titleKey)
                     font.family: DesktopColors.fontDisplay
                     font.pixelSize: 22
                     font.weight: Font.DemiBold
@@ -118,8 +116,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: parent.kind === "expired" ? qsTrId("cloudExpiredText") : parent.kind === "burned" ? qsTrId("cloudBurnedText")
-                        : parent.kind === "cancelled" ? qsTrId("cloudCancelledText") : qsTrId("cloudNotFoundText")
+                    text: qsTrId(parent.looks.textKey)
                     font.family: DesktopColors.fontText
                     font.pixelSize: 15
                     color: screen.theme.bodyText
@@ -133,8 +130,7 @@ Item {
                         objectName: "errorStatus"
                         label: qsTrId("cloudStatus")
                         valueColor: parent.parent.tint
-                        value: parent.parent.kind === "expired" ? qsTrId("cloudExpired") : parent.parent.kind === "burned" ? qsTrId("cloudBurnedStatus")
-                            : parent.parent.kind === "cancelled" ? qsTrId("cloudCancelledStatus") : qsTrId("cloudNotFoundStatus")
+                        value: qsTrId(parent.parent.looks.statusKey)
                     }
                 }
                 LmDialogButton {

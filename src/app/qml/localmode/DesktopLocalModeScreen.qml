@@ -465,7 +465,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.margins: 14
             iconName: "send"
-            text: "Send " + card.pendingCount + " file" + (card.pendingCount >= 2 ? "s" : "")
+            text: vm.sendPendingText
             tint: card.tint
             onClicked: vm.sendPending(card.cardIndex)
         }

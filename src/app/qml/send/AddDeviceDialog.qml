@@ -87,14 +87,12 @@ Popup {
         }
         Text {
             objectName: "addressProblem"
-            visible: model.problem !== "" || model.checking
+            visible: model.statusKey !== ""
             width: parent.width
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
-            text: model.checking ? qsTrId("checkingAddress").arg(model.address)
-                : model.problem === "invalid" ? qsTrId("invalidAddress")
-                : model.problem === "noAnswer" ? qsTrId("noAnswerAtAddress").arg(model.address + ":" + model.port)
-                : ""
+            text: model.statusKey === "" ? "" : model.statusArg === "" ? qsTrId(model.statusKey)
+                                                                  : qsTrId(model.statusKey).arg(model.statusArg)
             font.family: DesktopColors.fontText
             font.pixelSize: 12
             color: model.checking ? DesktopColors.textSecondary : DesktopColors.destructive

@@ -164,7 +164,7 @@ Item {
                         required property var modelData
                         icon: "verified_user"
                         label: modelData.name
-                        value: modelData.fingerprint.slice(0, 11) + "…  ·  " + qsTrId("forget")
+                        value: modelData.shortFingerprint + "  ·  " + qsTrId("forget")
                         chevron: false
                         onClicked: AppState.knownDevices.forget(modelData.name)
                     }
