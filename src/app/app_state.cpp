@@ -20,7 +20,14 @@ namespace {
 AppState* g_state = nullptr;
 }
 
-AppState::AppState(PreferenceStore& store, QObject* parent) : QObject(parent), m_store(store) {}
+AppState::AppState(PreferenceStore& store, QObject* parent) : AppState(store, Services{}, parent) {}
+
+AppState::AppState(PreferenceStore& store, Services services, QObject* parent)
+    : QObject(parent), m_store(store), m_services(services) {}
+
+WinDiscoveryService& AppState::discoveryService() {
+    return m_services.discovery ? *m_services.discovery : WinDiscoveryService::instance();
+}
 
 AppState::~AppState() {
     if (g_state == this) g_state = nullptr;
@@ -150,7 +157,7 @@ WinDeviceNameNotifier* AppState::deviceName() {
 
 WinDiscoveryNotifier* AppState::winDiscovery() {
     if (!m_winDiscovery) {
-        m_winDiscovery = new WinDiscoveryNotifier(WinDiscoveryService::instance(), this);
+        m_winDiscovery = new WinDiscoveryNotifier(discoveryService(), this);
         // A chosen peer that left the list (expired, or a rescan) is no longer chosen.
         connect(m_winDiscovery, &WinDiscoveryNotifier::stateChanged, this,
                 [this] { winSelectedDevice()->clearIfMissing(m_winDiscovery->devices()); });
@@ -160,18 +167,23 @@ WinDiscoveryNotifier* AppState::winDiscovery() {
 }
 
 WinRequestNotifier* AppState::winRequest() {
-    if (!m_winRequest) m_winRequest = new WinRequestNotifier(WinTransferRequestService::instance(), this);
+    if (!m_winRequest)
+        m_winRequest = new WinRequestNotifier(
+            m_services.requests ? *m_services.requests : WinTransferRequestService::instance(), this);
     return m_winRequest;
 }
 
 WinUploadNotifier* AppState::winUpload() {
-    if (!m_winUpload) m_winUpload = new WinUploadNotifier(WinFileTransferService::instance(), this);
+    if (!m_winUpload)
+        m_winUpload = new WinUploadNotifier(
+            m_services.uploads ? *m_services.uploads : WinFileTransferService::instance(), this);
     return m_winUpload;
 }
 
 WinReceiveNotifier* AppState::winReceive() {
     if (!m_winReceive) {
-        m_winReceive = new WinReceiveNotifier(WinLocalServerService::instance(), this);
+        m_winReceive = new WinReceiveNotifier(
+            m_services.server ? *m_services.server : WinLocalServerService::instance(), this);
         // Every completed receive is recorded, whatever window shows it or not.
         m_winReceive->setRecorder(recorder());
     }
@@ -180,7 +192,7 @@ WinReceiveNotifier* AppState::winReceive() {
 
 void AppState::rescanDevices() {
     winDiscovery();
-    WinDiscoveryService::instance().refresh();
+    discoveryService().refresh();
 }
 
 void AppState::showLmSnackBar(const QString& message, const QString& actionLabel, int durationMs) {

@@ -27,6 +27,10 @@
 namespace lumaro {
 
 class PreferenceStore;
+class WinDiscoveryService;
+class WinFileTransferService;
+class WinLocalServerService;
+class WinTransferRequestService;
 
 // The one application-wide state container. Every long-lived holder is created on its first
 // read and lives until the process ends. Views reach it as the `AppState` singleton; code outside
@@ -65,7 +69,16 @@ class AppState : public QObject {
     Q_PROPERTY(lumaro::ThemeData theme READ theme NOTIFY themeChanged)
     Q_PROPERTY(bool reduceMotionOn READ reduceMotionOn NOTIFY reduceMotionOnChanged)
 public:
+    // The LAN services the holders talk to; any left null is the production one. Tests pass their
+    // own (free ports, short answer windows) to drive the real window against real peers.
+    struct Services {
+        WinDiscoveryService* discovery = nullptr;
+        WinTransferRequestService* requests = nullptr;
+        WinFileTransferService* uploads = nullptr;
+        WinLocalServerService* server = nullptr;
+    };
     explicit AppState(PreferenceStore& store, QObject* parent = nullptr);
+    AppState(PreferenceStore& store, Services services, QObject* parent = nullptr);
     ~AppState() override;
 
     static AppState* global();
@@ -131,7 +144,10 @@ private:
         return slot;
     }
 
+    WinDiscoveryService& discoveryService();
+
     PreferenceStore& m_store;
+    Services m_services;
     AppRouter* m_router = nullptr;
     ApiService* m_api = nullptr;
     AuthNotifier* m_auth = nullptr;

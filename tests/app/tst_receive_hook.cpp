@@ -54,12 +54,9 @@ class TestReceiveHook : public QObject {
                 dialogOpen = true;
                 if (onDialog) QMetaObject::invokeMethod(&hook, onDialog, Qt::QueuedConnection);
             });
+            QObject::connect(&hook, &WinReceiveHook::incomingDialogDismissed, &hook,
+                             [this] { dialogOpen = false; });
             QObject::connect(receiver, &WinReceiveNotifier::stateChanged, &hook, [this, receiver] {
-                if (dialogOpen && receiver->state().phase != WinReceivePhase::pendingRequest) {
-                    dialogOpen = false;
-                    QMetaObject::invokeMethod(&hook, &WinReceiveHook::incomingDialogClosed,
-                                              Qt::QueuedConnection);
-                }
                 overlay.update(int(receiver->state().phase), receiver->state().success, {});
             });
             QObject::connect(&hook, &WinReceiveHook::receiveOverlayRequested, &hook, [this, receiver] {

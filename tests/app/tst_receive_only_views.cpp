@@ -12,6 +12,7 @@
 #include "mobile_receive_support.h"
 #include "qml_warning_guard.h"
 #include "test_support.h"
+#include "view_driving.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -25,21 +26,7 @@ using namespace lumaro;
 
 namespace {
 
-// Delegates of views have visual parents only: the search walks both trees.
-void collectNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
-    if (item->objectName() == name && !out.contains(item)) out << item;
-    for (QQuickItem* child : item->childItems())
-        collectNamed(child, name, out);
-}
-
-QList<QQuickItem*> visibleNamed(QObject* root, const QString& name) {
-    QList<QQuickItem*> all = root->findChildren<QQuickItem*>(name);
-    if (auto* item = qobject_cast<QQuickItem*>(root)) collectNamed(item, name, all);
-    QList<QQuickItem*> found;
-    for (QQuickItem* item : all)
-        if (item->isVisible() && item->opacity() > 0.01 && item->width() > 0) found << item;
-    return found;
-}
+using test::visibleNamed;
 
 QRectF sceneRect(const QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -111,13 +98,9 @@ class TestReceiveOnlyViews : public QObject {
         const QString dir = qEnvironmentVariable("LUMARO_VIEW_SHOTS");
         if (!dir.isEmpty()) m_window->grabWindow().save(dir + "/receive-only-" + shot + ".png");
     }
-    void click(QQuickItem* item) {
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, sceneRect(item).center().toPoint());
-    }
+    void click(QQuickItem* item) { test::click(item); }
     QQuickItem* visibleIn(const char* popupName, const QString& objectName) {
-        auto* content = popup(popupName)->property("contentItem").value<QQuickItem*>();
-        const auto found = visibleNamed(content, objectName);
-        return found.size() == 1 ? found.first() : nullptr;
+        return test::theVisible(popup(popupName)->property("contentItem").value<QQuickItem*>(), objectName);
     }
 
 private Q_SLOTS:

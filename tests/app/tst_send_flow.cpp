@@ -19,8 +19,9 @@
 
 using namespace lumaro;
 
-// The home tab's send flow against the real receive server on 127.0.0.1, with the dialogs played
-// by the test: each closes when its holder reaches `done`, as the real ones do.
+// The home tab's send flow against the real receive server on 127.0.0.1, without a window: the
+// flow asks for its dialog and overlay and follows the session; the test plays the person who
+// presses "Done" once the summary shows (the real window's flows are driven in tst_window_flows).
 class TestSendFlow : public QObject {
     Q_OBJECT
 
@@ -38,33 +39,18 @@ class TestSendFlow : public QObject {
         QQuickWindow window;
         QQuickItem view{window.contentItem()};
         WinSendFlow flow{{&request, &upload, &selection, &chosen, &history, &hide}};
-        int dialogs = 0, overlays = 0;
+        int dialogs = 0, dismissed = 0, overlays = 0;
         bool overlayCloses = true; // false: the user leaves the summary open
 
         Rig() {
             request.setSenderIdentity([] { return QStringLiteral("LAPTOP"); }, [] { return 1; });
             flow.setView(&view);
-            QObject::connect(&flow, &WinSendFlow::requestDialogRequested, &flow, [this] {
-                ++dialogs;
-                closeWhen(
-                    &request, [this] { return request.state().phase == WinRequestPhase::done; },
-                    [this] { flow.requestDialogClosed(); });
-            });
-            QObject::connect(&flow, &WinSendFlow::uploadOverlayRequested, &flow, [this] {
-                ++overlays;
-                if (!overlayCloses) return;
-                closeWhen(
-                    &upload, [this] { return upload.state().phase == WinUploadPhase::done; },
-                    [this] { flow.uploadOverlayClosed(); });
-            });
-        }
-        template <typename Holder>
-        static void closeWhen(Holder* h, std::function<bool()> done, std::function<void()> close) {
-            auto conn = std::make_shared<QMetaObject::Connection>();
-            *conn = QObject::connect(h, &Holder::stateChanged, h, [conn, done, close] {
-                if (!done()) return;
-                QObject::disconnect(*conn);
-                QMetaObject::invokeMethod(qApp, close, Qt::QueuedConnection);
+            QObject::connect(&flow, &WinSendFlow::requestDialogRequested, &flow, [this] { ++dialogs; });
+            QObject::connect(&flow, &WinSendFlow::requestDialogDismissed, &flow, [this] { ++dismissed; });
+            QObject::connect(&flow, &WinSendFlow::uploadOverlayRequested, &flow, [this] { ++overlays; });
+            QObject::connect(&flow, &WinSendFlow::uploadChanged, &flow, [this] {
+                if (!overlayCloses || flow.uploadStage() != int(TransferStage::done)) return;
+                QMetaObject::invokeMethod(&flow, &WinSendFlow::uploadOverlayClosed, Qt::QueuedConnection);
             });
         }
         bool finished() const { return !flow.running(); }
@@ -113,6 +99,7 @@ private Q_SLOTS:
         QVERIFY(rig.flow.running());
         QTRY_VERIFY_WITH_TIMEOUT(rig.finished(), 20000);
         QCOMPARE(rig.dialogs, 1);
+        QCOMPARE(rig.dismissed, 1);
         QCOMPARE(rig.overlays, 1);
         QCOMPARE(sha(peer.saved("notes.txt")), sha(path));
         QCOMPARE(WinSnack::instance()->current().message, QString("File sent successfully."));

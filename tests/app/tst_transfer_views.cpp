@@ -9,6 +9,7 @@
 #include "core/transfer/win_upload_notifier.h"
 #include "core/util/core_resources.h"
 
+#include "../core/send/send_test_support.h"
 #include "qml_warning_guard.h"
 #include "test_support.h"
 
@@ -282,34 +283,25 @@ private Q_SLOTS:
         QQuickWindow* window = shown->window;
         m_rootObject = shown->engine.rootObjects().first();
 
+        // A real receiver that accepts; large files keep the upload going while the layout is
+        // checked, and the receiver's stop ends it.
         QTemporaryDir dir;
-        QStringList names, paths;
-        QList<qint64> sizes;
-        for (int i = 0; i < 4; ++i) {
-            names << QStringLiteral("Holiday video part %1 (edited, 4K).mp4").arg(i + 1);
-            QFile f(dir.filePath(names.last()));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(4096 * (i + 1), 'v'));
-            paths << f.fileName();
-            sizes << f.size();
-        }
-        // Nobody listens there: the upload fails on its first connection, a turn of the loop later.
-        LocalDevice peer;
-        peer.name = QStringLiteral("QUANTUM-CLOAK");
-        peer.address = QStringLiteral("127.0.0.1");
-        peer.port = 1;
-        peer.colorIndex = 2;
-        peer.fingerprint = QString("AB:").repeated(31) + "AB";
-        auto* upload = m_state->winUpload();
-        QList<WinPickedFile> files;
-        for (int i = 0; i < names.size(); ++i)
-            files.append({names[i], paths[i], sizes[i]});
-        upload->startUpload(peer, files, QStringLiteral("9d1c7f4e-0000-4000-8000-000000000001"));
-        QObject* overlay = m_rootObject->findChild<QObject*>("uploadOverlay");
-        QVERIFY(overlay);
-        const QVariant peerView = QVariantMap{{"name", peer.name}, {"colorIndex", 2}};
-        QVERIFY(QMetaObject::invokeMethod(overlay, "openFor", Q_ARG(QVariant, peerView)));
-        // Uploading, and its stop question, before the failure arrives.
+        QStringList paths;
+        for (int i = 0; i < 4; ++i)
+            paths << test::sparseFile(
+                dir.filePath(QStringLiteral("Holiday video part %1 (edited, 4K).mp4").arg(i + 1)), qint64(1)
+                                                                                                       << 30);
+        test::RealPeer peer(QStringLiteral("QUANTUM-CLOAK"));
+        peer.answerOffers(true);
+        m_state->winSelection()->clear();
+        m_state->winSelection()->addFilePaths(paths);
+        m_state->winSelectedDevice()->select(peer.device());
+        QObject* flow = m_rootObject->findChild<QObject*>("sendFlow");
+        QVERIFY(flow);
+        QVERIFY(QMetaObject::invokeMethod(flow, "start"));
+        QTRY_VERIFY_WITH_TIMEOUT(flow->property("upload").value<WinUploadState>().bytesSent > 0, 20000);
+        QTRY_VERIFY(overlayCard(window, "uploadOverlay")->isVisible());
+        // Uploading, and its stop question, before the receiver stops it.
         expectPrimaryInside(window, overlayCard(window, "uploadOverlay"),
                             overlayCard(window, "uploadOverlay"), locale + "-uploading");
         QVERIFY(QMetaObject::invokeMethod(popup("uploadStopQuestion"), "open"));
@@ -317,11 +309,13 @@ private Q_SLOTS:
                             locale + "-upload-stop-confirm");
         QVERIFY(QMetaObject::invokeMethod(popup("uploadStopQuestion"), "close"));
 
-        // Error: the overlay closes; the send flow would show the message.
-        QTRY_COMPARE(int(upload->state().phase), int(WinUploadPhase::done));
-        QVERIFY(!upload->state().success);
+        // Stopped by the receiver: the overlay closes and the flow tells why.
+        peer.receiver->stopTransfer();
+        QTRY_VERIFY_WITH_TIMEOUT(!flow->property("running").toBool(), 20000);
         QTRY_VERIFY(!overlayCard(window, "uploadOverlay")->isVisible());
-        upload->reset();
+        QCOMPARE(WinSnack::instance()->current().message, QString("Cancelled by QUANTUM-CLOAK."));
+        m_state->winSelection()->clear();
+        m_state->winSelectedDevice()->clear();
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 

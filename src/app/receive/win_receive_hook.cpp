@@ -54,22 +54,22 @@ void WinReceiveHook::onStateChanged() {
     const int phase = static_cast<int>(m_d.receive->state().phase);
     const bool entered = phase == int(WinReceivePhase::pendingRequest) && m_lastPhase != phase;
     m_lastPhase = phase;
+    if (m_step == Step::Dialog) {
+        if (phase == int(WinReceivePhase::pendingRequest)) return;
+        Q_EMIT incomingDialogDismissed();
+        if (phase == int(WinReceivePhase::receiving) && m_view) {
+            m_step = Step::Overlay;
+            Q_EMIT receiveOverlayRequested();
+            return;
+        }
+        finish();
+        return;
+    }
     if (!entered || m_busy || !m_view) return;
     setBusy(true);
     m_step = Step::Dialog;
     m_completeCue = false;
     Q_EMIT incomingDialogRequested();
-}
-
-void WinReceiveHook::incomingDialogClosed() {
-    if (m_step != Step::Dialog) return;
-    const WinReceiveState state = m_d.receive->state();
-    if (state.phase == WinReceivePhase::receiving && m_view) {
-        m_step = Step::Overlay;
-        Q_EMIT receiveOverlayRequested();
-        return;
-    }
-    finish();
 }
 
 void WinReceiveHook::receiveOverlayClosed() {

@@ -15,7 +15,9 @@ class WinReceiveNotifier;
 
 // Presents the transfer session of an incoming offer: its cues as sounds, the offer dialog, the
 // receive overlay when accepted, then the result snack. The session itself decides, times out and
-// records; one offer at a time: while busy, a new offer opens nothing.
+// records; the hook follows its phase and dismisses the dialog when the offer leaves "pending",
+// so nothing depends on which of them hears a change first. One offer at a time: while busy, a
+// new offer opens nothing.
 class WinReceiveHook : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -33,13 +35,15 @@ public:
     void setView(QQuickItem* v);
     bool busy() const { return m_busy; }
 
-    Q_INVOKABLE void incomingDialogClosed();
+    // The receive overlay has gone (its summary closed, or it closed on a failed end).
     Q_INVOKABLE void receiveOverlayClosed();
 
 Q_SIGNALS:
     void viewChanged();
     void busyChanged();
     void incomingDialogRequested();
+    // The offer was answered (or ran out): the dialog goes.
+    void incomingDialogDismissed();
     void receiveOverlayRequested();
 
 private:

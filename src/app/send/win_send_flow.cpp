@@ -5,6 +5,7 @@
 #include "core/identity/known_devices.h"
 #include "core/send/win_request_notifier.h"
 #include "core/send/win_selection_notifier.h"
+#include "core/transfer/transfer_stage.h"
 #include "core/transfer/win_upload_notifier.h"
 
 namespace lumaro {
@@ -34,8 +35,31 @@ void WinSendFlow::result(const QString& message, bool success) {
     WinSnack::instance()->showResult(m_view, message, success);
 }
 
+QVariant WinSendFlow::upload() const {
+    return QVariant::fromValue(m_session ? m_session->upload() : WinUploadState{});
+}
+
+int WinSendFlow::uploadStage() const {
+    if (!m_session) return int(TransferStage::waiting);
+    // Done only once the session has ended, so whoever follows this stage reads a final result.
+    if (m_session->phase() == OutgoingTransfer::Phase::finished) return int(TransferStage::done);
+    return m_session->upload().isUploading() ? int(TransferStage::active) : int(TransferStage::waiting);
+}
+
+bool WinSendFlow::uploadSuccess() const {
+    return m_session && m_session->success();
+}
+
+void WinSendFlow::setStage(Stage s) {
+    if (s == m_stage) return;
+    const bool wasRunning = running();
+    m_stage = s;
+    Q_EMIT stageChanged();
+    if (wasRunning != running()) Q_EMIT runningChanged();
+}
+
 void WinSendFlow::start() {
-    if (m_running || !m_h.request || !m_h.upload || !m_h.selection || !m_h.chosen) return;
+    if (running() || !m_h.request || !m_h.upload || !m_h.selection || !m_h.chosen) return;
     const auto peer = m_h.chosen->device();
     const auto stored = m_h.selection->selection();
     if (!peer || !stored || stored->isEmpty()) return;
@@ -49,8 +73,7 @@ void WinSendFlow::start() {
     if (m_h.knownDevices) {
         if (const auto before = m_h.knownDevices->previousFingerprint(peer->name, peer->fingerprintText())) {
             m_confirming = Pending{*peer, *stored, *sending};
-            m_running = true;
-            Q_EMIT runningChanged();
+            setStage(Stage::confirming);
             Q_EMIT identityChangeConfirmRequested(peer->name, *before, peer->fingerprintText());
             return;
         }
@@ -71,52 +94,61 @@ void WinSendFlow::begin(const LocalDevice& peer, const WinSelectedItem& stored,
     m_session =
         std::make_unique<OutgoingTransfer>(*m_h.request, *m_h.upload, peer, stored, sending,
                                            TransferRecorder{m_h.history, m_h.hideHistory, m_h.knownDevices});
-    if (!m_running) {
-        m_running = true;
-        Q_EMIT runningChanged();
-    }
-    m_step = Step::Offering;
-    m_session->start();
+    connect(m_session.get(), &OutgoingTransfer::changed, this, &WinSendFlow::onSessionChanged);
+    m_overlayOpen = false;
+    setStage(Stage::offering);
     Q_EMIT requestDialogRequested(QVariant::fromValue(peer), QVariant::fromValue(sending));
+    m_session->start();
 }
 
-void WinSendFlow::requestDialogClosed() {
-    if (m_step != Step::Offering || !m_session) return;
-    if (viewGone()) {
-        finish();
+void WinSendFlow::cancel() {
+    if (m_session) m_session->cancel();
+}
+
+void WinSendFlow::onSessionChanged() {
+    if (!m_session) return;
+    const auto phase = m_session->phase();
+    if (m_stage == Stage::offering) {
+        if (phase != OutgoingTransfer::Phase::uploading && phase != OutgoingTransfer::Phase::finished) return;
+        // The offer is decided: whatever the view heard meanwhile, the session says how.
+        Q_EMIT requestDialogDismissed();
+        m_h.request->reset();
+        if (phase == OutgoingTransfer::Phase::finished) return conclude();
+        setStage(Stage::uploading);
+        if (!viewGone()) {
+            m_overlayOpen = true;
+            Q_EMIT uploadOverlayRequested(QVariant::fromValue(m_session->peer()));
+        }
         return;
     }
-    m_h.request->reset();
-    // Anything but an acceptance ends here; an accepted send is already uploading.
-    if (!m_session->accepted()) {
-        result(m_session->message().value_or(QString()), false);
-        finish();
-        return;
-    }
-    m_step = Step::Uploading;
-    Q_EMIT uploadOverlayRequested(QVariant::fromValue(m_session->peer()));
+    if (m_stage != Stage::uploading) return;
+    Q_EMIT uploadChanged();
+    // Without an overlay (the view went, or it closed early) nobody waits for a summary.
+    if (phase == OutgoingTransfer::Phase::finished && !m_overlayOpen) conclude();
 }
 
 void WinSendFlow::uploadOverlayClosed() {
-    if (m_step != Step::Uploading || !m_session) return;
-    if (viewGone()) {
-        finish();
-        return;
-    }
-    // The overlay closes once the upload has ended; the record is already written by then.
-    result(m_session->message().value_or(m_h.upload->state().messageText()), m_session->success());
-    m_h.upload->reset();
+    if (!m_overlayOpen) return;
+    m_overlayOpen = false;
+    if (m_session && m_session->phase() == OutgoingTransfer::Phase::finished) conclude();
+}
+
+void WinSendFlow::conclude() {
+    if (!m_session) return;
+    // The record is already written by the session; the snack only tells.
+    if (!viewGone()) result(m_session->message().value_or(QString()), m_session->success());
+    if (m_stage == Stage::uploading) m_h.upload->reset();
     finish();
 }
 
 void WinSendFlow::finish() {
-    m_step = Step::Idle;
+    m_overlayOpen = false;
     // Views close from inside the session's own signals: let it return before it goes.
-    if (m_session) m_session.release()->deleteLater();
-    if (m_running) {
-        m_running = false;
-        Q_EMIT runningChanged();
+    if (m_session) {
+        disconnect(m_session.get(), nullptr, this, nullptr);
+        m_session.release()->deleteLater();
     }
+    setStage(Stage::idle);
 }
 
 } // namespace lumaro

@@ -20,15 +20,26 @@ class WinSelectedDeviceNotifier;
 class WinHistoryNotifier;
 class WinHideHistoryNotifier;
 
-// One send from the home tab, presented: the waiting dialog while the session offers, the overlay
-// while it uploads, then its result. The view opens the dialog and the overlay when asked and tells
-// the flow when each has closed.
+// One send from the home tab, presented. The session decides every step; the flow follows its
+// stage and asks the view to open or dismiss the waiting dialog and the upload overlay. What a view
+// hears first never changes the outcome: the view only reports when the user has closed the
+// summary, and the result is shown once both the session has ended and the overlay is gone.
 class WinSendFlow : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* view READ view WRITE setView NOTIFY viewChanged)
     Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    Q_PROPERTY(int stage READ stage NOTIFY stageChanged)
+    Q_PROPERTY(bool offering READ offering NOTIFY stageChanged)
+    Q_PROPERTY(bool uploading READ uploading NOTIFY stageChanged)
+    // The session's last upload report (a WinUploadState) and its overlay stage (TransferStage).
+    Q_PROPERTY(QVariant upload READ upload NOTIFY uploadChanged)
+    Q_PROPERTY(int uploadStage READ uploadStage NOTIFY uploadChanged)
+    Q_PROPERTY(bool uploadSuccess READ uploadSuccess NOTIFY uploadChanged)
 public:
+    enum class Stage { idle = 0, confirming = 1, offering = 2, uploading = 3 };
+    Q_ENUM(Stage)
+
     struct Holders {
         WinRequestNotifier* request = nullptr;
         WinUploadNotifier* upload = nullptr;
@@ -44,13 +55,21 @@ public:
 
     QQuickItem* view() const { return m_view; }
     void setView(QQuickItem* v);
-    bool running() const { return m_running; }
+    bool running() const { return m_stage != Stage::idle; }
+    int stage() const { return int(m_stage); }
+    bool offering() const { return m_stage == Stage::offering; }
+    bool uploading() const { return m_stage == Stage::uploading; }
+    QVariant upload() const;
+    int uploadStage() const;
+    bool uploadSuccess() const;
 
     // Sends the stored selection to the chosen peer.
     Q_INVOKABLE void start();
     // After identityChangeConfirmRequested: true sends to the device as it is now.
     Q_INVOKABLE void identityChangeAnswered(bool send);
-    Q_INVOKABLE void requestDialogClosed();
+    // Cancel in the waiting dialog or the upload overlay.
+    Q_INVOKABLE void cancel();
+    // The upload overlay has gone (its summary closed, or it closed on a failed end).
     Q_INVOKABLE void uploadOverlayClosed();
 
     static constexpr const char* kFolderSent = OutgoingTransfer::kFolderSent;
@@ -59,26 +78,32 @@ public:
 Q_SIGNALS:
     void viewChanged();
     void runningChanged();
+    void stageChanged();
+    void uploadChanged();
     // The peer's name is known with another certificate: ask before anything is sent, then call
     // identityChangeAnswered().
     void identityChangeConfirmRequested(const QString& name, const QString& before, const QString& now);
-    // Open the waiting dialog for this peer and selection; call requestDialogClosed() when it closes.
+    // Open the waiting dialog for this peer and selection.
     void requestDialogRequested(const QVariant& peer, const QVariant& selection);
-    // Open the upload overlay for this peer; call uploadOverlayClosed() when it closes.
+    // The offer is decided: the waiting dialog goes.
+    void requestDialogDismissed();
+    // Open the upload overlay for this peer; call uploadOverlayClosed() when it has gone.
     void uploadOverlayRequested(const QVariant& peer);
 
 private:
     bool viewGone() const;
+    void setStage(Stage s);
+    void begin(const LocalDevice& peer, const WinSelectedItem& stored, const WinSelectedItem& sending);
+    void onSessionChanged();
+    void conclude();
     void finish();
     void info(const QString& message);
     void result(const QString& message, bool success);
 
     Holders m_h;
     QPointer<QQuickItem> m_view;
-    bool m_running = false;
-    enum class Step { Idle, Offering, Uploading } m_step = Step::Idle;
-    void begin(const LocalDevice& peer, const WinSelectedItem& stored, const WinSelectedItem& sending);
-
+    Stage m_stage = Stage::idle;
+    bool m_overlayOpen = false;
     std::unique_ptr<OutgoingTransfer> m_session;
     struct Pending {
         LocalDevice peer;

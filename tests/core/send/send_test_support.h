@@ -61,7 +61,9 @@ inline QByteArray randomBytes(qsizetype n, quint32 seed) {
 // The real receive server with its own identity, save folder and receive controller.
 class RealPeer {
 public:
-    explicit RealPeer(const QString& name = QStringLiteral("OFFICE-PC")) : m_name(name) {
+    explicit RealPeer(const QString& name = QStringLiteral("OFFICE-PC"),
+                      const QHostAddress& listen = QHostAddress(QHostAddress::LocalHost))
+        : m_name(name), m_address(listen.toString()) {
         FileSecureStore secure(m_dir.filePath("secure.json"));
         secure.write("tls_cert_pem", testIdentity().certificatePem);
         secure.write("tls_private_key_pem", testIdentity().privateKeyPem);
@@ -73,7 +75,7 @@ public:
         m_prefs->setString("win_save_path", saveDir());
         WinLocalServerService::Options options;
         options.port = 0;
-        options.address = QHostAddress::LocalHost;
+        options.address = listen;
         options.progressIntervalMs = 20;
         server = std::make_unique<WinLocalServerService>(*m_identity, *m_prefs, options);
         if (!server->start()) qFatal("receive server did not start");
@@ -86,7 +88,7 @@ public:
     LocalDevice device() const {
         LocalDevice d;
         d.name = m_name;
-        d.address = QStringLiteral("127.0.0.1");
+        d.address = m_address;
         d.port = server->port();
         d.fingerprint = testIdentity().fingerprint;
         return d;
@@ -114,6 +116,7 @@ public:
 
 private:
     QString m_name;
+    QString m_address;
     QTemporaryDir m_dir;
     std::unique_ptr<FileSecureStore> m_secure;
     std::unique_ptr<TlsCertService> m_identity;

@@ -3,31 +3,24 @@ import QtQuick.Controls
 import Lumaro
 
 // An offer waits for the user: accept or decline before the transfer's own deadline runs out (the
-// dialog only shows it). Closes once when the phase leaves "pending request".
+// dialog only shows it). The receive hook opens it and dismisses it once the offer is answered.
 Popup {
     id: dialog
     objectName: "incomingDialog"
+    required property WinReceiveHook hook
     readonly property var st: AppState.winReceive.state
     readonly property var summary: TransferVisuals.offerSummary(st.files)
     readonly property color tint: DesktopColors.deviceColor(st.senderColor)
-    property bool closing: false
     property real entrance: 0
     // Return accepts and Escape declines, but only once the dialog has been up for a moment, so
     // that a key meant for something else as it appears decides nothing.
     property bool keysArmed: false
 
     function openNow() {
-        closing = false
         keysArmed = false
         open()
         enter.restart()
         arm.restart()
-        if (!st.isPending) Qt.callLater(closeOnce)
-    }
-    function closeOnce() {
-        if (closing) return
-        closing = true
-        close()
     }
 
     parent: Overlay.overlay
@@ -61,8 +54,8 @@ Popup {
     focus: true
 
     Connections {
-        target: AppState.winReceive
-        function onStateChanged() { if (dialog.visible && !dialog.st.isPending) dialog.closeOnce() }
+        target: dialog.hook
+        function onIncomingDialogDismissed() { dialog.close() }
     }
 
     contentItem: Column {
@@ -310,6 +303,7 @@ Popup {
             spacing: 12
             LmDialogButton {
                 id: declineButton
+                objectName: "declineButton"
                 width: (parent.parent.innerWidth - 12) / 2
                 kind: "secondary"
                 tint: hovered ? DesktopColors.destructive : DesktopColors.textSecondary

@@ -4,6 +4,7 @@ import Lumaro
 // One nearby peer: initials in its colour, name, platform and address, "Online".
 Rectangle {
     id: card
+    objectName: "deviceCard"
     required property var device     // LocalDevice
     property bool chosen: false
     signal tapped()

@@ -11,6 +11,7 @@ Column {
 
     Rectangle {
         id: button
+        objectName: "sendButton"
         width: parent.width
         height: 52
         radius: 14

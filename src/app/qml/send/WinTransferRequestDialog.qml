@@ -2,30 +2,23 @@ import QtQuick
 import QtQuick.Controls
 import Lumaro
 
-// The sender's waiting dialog while the peer decides. Closes once when the offer is decided.
+// The sender's waiting dialog while the peer decides. The send flow opens it and dismisses it
+// once its session has the answer; Cancel asks the flow.
 Popup {
     id: dialog
     objectName: "requestDialog"
+    required property WinSendFlow flow
     property var peer: ({ name: "", colorIndex: 0 })
     property var selection
     property var summary: ({})
-    property bool closing: false
     readonly property real pulse: pulseLoop.phase
-    readonly property var offer: AppState.winRequest.state
 
     function openFor(p, sel) {
         peer = p
         selection = sel
         summary = TransferVisuals.requestSummary(sel)
-        closing = false
         countdown.start()
         open()
-        if (offer.isDone) Qt.callLater(closeOnce)
-    }
-    function closeOnce() {
-        if (closing) return
-        closing = true
-        close()
     }
 
     parent: Overlay.overlay
@@ -48,13 +41,12 @@ Popup {
     Countdown { id: countdown; from: 120 }
     DecorLoop { id: pulseLoop; item: dialog.contentItem; period: 1600; pingPong: true; easing: Easing.InOutSine; fps: 20; running: dialog.visible }
     Connections {
-        target: AppState.winRequest
-        function onStateChanged() { if (dialog.visible && dialog.offer.isDone) dialog.closeOnce() }
+        target: dialog.flow
+        function onRequestDialogDismissed() { dialog.close() }
     }
 
     contentItem: Column {
         spacing: 18
-        visible: !dialog.offer.isDone
 
         // Sender → receiver
         Item {
@@ -215,7 +207,7 @@ Popup {
             width: parent.width
             height: 44
             text: qsTrId("cancelRequest")
-            onClicked: AppState.winRequest.cancelRequest()
+            onClicked: dialog.flow.cancel()
             contentItem: Text {
                 text: cancelButton.text
                 horizontalAlignment: Text.AlignHCenter

@@ -6,9 +6,11 @@ import Lumaro
 // line and cancel; minimises to a ring; ends with the summary of what was sent.
 Item {
     id: overlay
+    // The send flow whose session this overlay follows.
+    required property WinSendFlow sendFlow
     property var peer: ({ name: "", colorIndex: 0 })
     readonly property real flow: flowLoop.phase
-    readonly property var st: AppState.winUpload.state
+    readonly property var st: sendFlow.upload
     readonly property var shown: model.complete ? model.snapshot : st
     signal closed()
     // Open and not minimised: the card and its backdrop fill the window.
@@ -16,7 +18,7 @@ Item {
 
     function openFor(p) {
         peer = p
-        model.open(st.overlayStage, st)
+        model.open(sendFlow.uploadStage, st)
     }
 
     TransferOverlayModel {
@@ -24,8 +26,8 @@ Item {
         onCloseRequested: overlay.closed()
     }
     Connections {
-        target: AppState.winUpload
-        function onStateChanged() { model.update(overlay.st.overlayStage, overlay.st.success, overlay.st) }
+        target: overlay.sendFlow
+        function onUploadChanged() { model.update(overlay.sendFlow.uploadStage, overlay.sendFlow.uploadSuccess, overlay.st) }
     }
     DecorLoop { id: flowLoop; item: frame; period: 1400; fps: 20; running: model.isOpen && !model.complete && !model.minimised }
 
@@ -357,7 +359,7 @@ Item {
                     text: qsTrId("cancel")
                     onClicked: {
                         question.close()
-                        if (model.isOpen) AppState.winUpload.cancelUpload()
+                        if (model.isOpen) overlay.sendFlow.cancel()
                     }
                 }
             }

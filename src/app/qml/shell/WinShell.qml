@@ -101,6 +101,7 @@ Item {
 
     WinSendFlow {
         id: sendFlow
+        objectName: "sendFlow"
         view: localTab
         onIdentityChangeConfirmRequested: (name, before, now) => identityDialog.ask(name, before, now)
         onRequestDialogRequested: (peer, selection) => requestDialog.openFor(peer, selection)
@@ -112,12 +113,13 @@ Item {
     }
     WinTransferRequestDialog {
         id: requestDialog
-        onClosed: sendFlow.requestDialogClosed()
+        flow: sendFlow
     }
     WinUploadOverlay {
         id: uploadOverlay
         objectName: "uploadOverlay"
         anchors.fill: parent
+        sendFlow: sendFlow
         onClosed: sendFlow.uploadOverlayClosed()
     }
 
@@ -129,7 +131,7 @@ Item {
     }
     WinIncomingTransferDialog {
         id: incomingDialog
-        onClosed: receiveHook.incomingDialogClosed()
+        hook: receiveHook
     }
     WinReceiveOverlay {
         id: receiveOverlay

@@ -1,0 +1,498 @@
+// The window's main flows driven as a person drives them: the real root view with a real state
+// container and real sessions, clicks on the real items, and real peers over TLS — the receive
+// server of another device in this process, and lumaro-cli as a separate program. A peer is
+// found the way the home tab finds one: by its discovery datagram, heard on a private link.
+
+#include "app/app_state.h"
+#include "app/shell/win_snack.h"
+#include "app/ui/fonts.h"
+#include "core/discovery/win_discovery_service.h"
+#include "core/history/win_history_notifier.h"
+#include "core/i18n/translator_manager.h"
+#include "core/identity/tls_cert_service.h"
+#include "core/protocol/local_device.h"
+#include "core/receive/win_local_server_service.h"
+#include "core/send/win_file_transfer_service.h"
+#include "core/send/win_request_notifier.h"
+#include "core/send/win_selection_notifier.h"
+#include "core/send/win_transfer_request_service.h"
+#include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
+#include "core/transfer/win_upload_notifier.h"
+#include "core/util/core_resources.h"
+
+#include "../core/send/send_test_support.h"
+#include "qml_warning_guard.h"
+#include "test_support.h"
+#include "view_driving.h"
+
+#include <memory>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QUdpSocket>
+#include <sched.h>
+#include <unistd.h>
+
+Q_IMPORT_QML_PLUGIN(LumaroPlugin)
+
+using namespace lumaro;
+
+namespace {
+
+// The link the peers of these tests live on: its own address, so that discovery, which ignores
+// loopback sources, hears them.
+const QHostAddress kLinkAddress(QStringLiteral("10.78.0.1"));
+
+bool ip(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral("ip"), args);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QString cliPath() {
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const char* candidate : {"../src/cli/lumaro-cli", "../../src/cli/lumaro-cli"})
+        if (QFileInfo::exists(here.filePath(candidate))) return here.filePath(candidate);
+    return {};
+}
+
+const GeneratedIdentity& windowIdentity() {
+    static const GeneratedIdentity id = generateIdentity();
+    return id;
+}
+
+// The application as start-up builds it, but with services of its own: free ports, short answer
+// windows, a save folder in a temporary home.
+struct App {
+    QTemporaryDir dir;
+    std::unique_ptr<FileSecureStore> secure;
+    std::unique_ptr<TlsCertService> identity;
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<WinDiscoveryService> discovery;
+    std::unique_ptr<WinTransferRequestService> requests;
+    std::unique_ptr<WinFileTransferService> uploads;
+    std::unique_ptr<WinLocalServerService> server;
+    std::unique_ptr<AppState> state;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+    QString fingerprint;
+
+    explicit App(int answerWindowMs) {
+        {
+            FileSecureStore seed(dir.filePath("secure.json"));
+            seed.write("tls_cert_pem", windowIdentity().certificatePem);
+            seed.write("tls_private_key_pem", windowIdentity().privateKeyPem);
+            seed.write("tls_cert_fingerprint", fingerprintOfPem(windowIdentity().certificatePem));
+        }
+        secure = std::make_unique<FileSecureStore>(dir.filePath("secure.json"));
+        identity = std::make_unique<TlsCertService>(*secure);
+        identity->init();
+        fingerprint = fingerprintOfPem(windowIdentity().certificatePem);
+        prefs = std::make_unique<PreferenceStore>(dir.filePath("prefs.json"));
+        prefs->setString("win_save_path", saveDir());
+        prefs->setString("win_device_name", "LAPTOP");
+
+        WinDiscoveryIdentity me;
+        me.deviceName = [] { return QStringLiteral("LAPTOP"); };
+        me.colorIndex = [] { return 1; };
+        me.fingerprint = [fp = fingerprint] { return fp; };
+        me.hostAddresses = [] { return QList<QHostAddress>{}; };
+        WinDiscoveryConfig config;
+        config.listenPort = 0;
+        config.announcePort = 9; // nobody listens: our own announcements go nowhere
+        config.expiry = std::chrono::seconds(60);
+        discovery = std::make_unique<WinDiscoveryService>(me, config);
+
+        WinTransferRequestTimings timings;
+        timings.decisionDeadlineMs = answerWindowMs;
+        timings.pollIntervalMs = 100;
+        requests = std::make_unique<WinTransferRequestService>([fp = fingerprint] { return fp; }, timings);
+        WinUploadTimings uploadTimings;
+        uploadTimings.progressIntervalMs = 50;
+        uploads = std::make_unique<WinFileTransferService>(uploadTimings);
+
+        WinLocalServerService::Options options;
+        options.port = 0;
+        options.address = QHostAddress::LocalHost;
+        options.progressIntervalMs = 50;
+        options.stallTimeoutMs = 1500;
+        server = std::make_unique<WinLocalServerService>(*identity, *prefs, options);
+        if (!server->start()) qFatal("the window's receive server did not start");
+
+        state = std::make_unique<AppState>(
+            *prefs, AppState::Services{discovery.get(), requests.get(), uploads.get(), server.get()});
+        AppState::setGlobal(state.get());
+        state->winRequest()->setSenderIdentity([] { return QStringLiteral("LAPTOP"); }, [] { return 1; });
+        // Senders here run no server: a stop must not knock on anybody's port.
+        state->winReceive()->setRemoteCancelPort(1);
+        state->router()->go("/home");
+        engine = std::make_unique<QQmlApplicationEngine>();
+        window = test::showMainWindow(*engine);
+    }
+    ~App() {
+        engine.reset();
+        AppState::setGlobal(nullptr);
+    }
+
+    QString saveDir() const { return dir.filePath("save"); }
+    QObject* root() const { return engine->rootObjects().value(0); }
+    QObject* named(const char* name) const { return root()->findChild<QObject*>(name); }
+    bool popupOpen(const char* name) const {
+        QObject* p = named(name);
+        return p && p->property("opened").toBool();
+    }
+    QQuickItem* inPopup(const char* popup, const QString& item) const {
+        QObject* p = named(popup);
+        return p ? test::theVisible(p->property("contentItem").value<QQuickItem*>(), item) : nullptr;
+    }
+    QString snack() const { return WinSnack::instance()->current().message; }
+    QStringList saved() const { return QDir(saveDir()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
+
+    // The peer as a person finds it: announced on the link, listed, then clicked.
+    void hear(const test::RealPeer& peer) {
+        QTRY_VERIFY(discovery->boundPort() != 0);
+        QUdpSocket udp;
+        QVERIFY(udp.bind(kLinkAddress, 0));
+        const LocalDevice d = peer.device();
+        const QByteArray datagram = writeDiscoveryDatagram(d.name, 2, *d.fingerprint, d.port);
+        QVERIFY(udp.writeDatagram(datagram, kLinkAddress, discovery->boundPort()) == datagram.size());
+    }
+};
+
+// What a person sends from the home tab.
+enum class Pick { file, files, folder, text };
+// How the other device answers.
+enum class Answer { accept, decline, silent, stopMidway };
+// What the sender does meanwhile.
+enum class Act { nothing, cancelWaiting, cancelUploading };
+
+} // namespace
+
+class TestWindowFlows : public QObject {
+    Q_OBJECT
+    test::IsolatedHome m_home;
+    bool m_link = false;
+
+    static QList<QByteArray> contentsOf(const QStringList& paths) {
+        QList<QByteArray> out;
+        for (const QString& p : paths)
+            out << test::sha256Of(p);
+        return out;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        // Discovery ignores loopback: the peers get an address of their own on a private link.
+        if (geteuid() == 0 && unshare(CLONE_NEWNET) == 0) {
+            m_link = ip({"link", "set", "lo", "up"}) &&
+                     ip({"link", "add", "vwin0", "type", "veth", "peer", "name", "vwin1"}) &&
+                     ip({"addr", "add", kLinkAddress.toString() + "/24", "dev", "vwin0"}) &&
+                     ip({"link", "set", "vwin0", "up"}) && ip({"link", "set", "vwin1", "up"});
+        }
+        QQuickStyle::setStyle("Basic");
+        loadBundledFonts();
+        initCoreResources();
+        TranslatorManager::instance().setLocale(QLocale(QLocale::English));
+        QVERIFY2(!cliPath().isEmpty(), "lumaro-cli not built");
+    }
+
+    // Home tab → a real receiving device. Every row ends with its own message on both sides,
+    // nothing half-done, and the record of a send that went through.
+    void sendFromHome_data() {
+        QTest::addColumn<int>("pick");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("act");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("receiverMessage");
+        QTest::newRow("file, accepted")
+            << int(Pick::file) << int(Answer::accept) << int(Act::nothing) << "File sent successfully."
+            << "";
+        QTest::newRow("files, accepted")
+            << int(Pick::files) << int(Answer::accept) << int(Act::nothing) << "Files sent successfully."
+            << "";
+        QTest::newRow("folder, accepted")
+            << int(Pick::folder) << int(Answer::accept) << int(Act::nothing) << "Folder sent successfully."
+            << "";
+        QTest::newRow("text, accepted")
+            << int(Pick::text) << int(Answer::accept) << int(Act::nothing) << "Text sent successfully."
+            << "";
+        QTest::newRow("declined") << int(Pick::file) << int(Answer::decline) << int(Act::nothing)
+                                  << "Transfer declined."
+                                  << "Transfer declined.";
+        QTest::newRow("never answered")
+            << int(Pick::file) << int(Answer::silent) << int(Act::nothing) << "Transfer request timed out."
+            << IncomingTransfer::kCancelledBySender;
+        QTest::newRow("receiver stops midway")
+            << int(Pick::file) << int(Answer::stopMidway) << int(Act::nothing) << "Cancelled by OFFICE-PC."
+            << IncomingTransfer::kDeclined;
+        QTest::newRow("sender cancels while waiting")
+            << int(Pick::file) << int(Answer::silent) << int(Act::cancelWaiting)
+            << "Transfer request cancelled." << IncomingTransfer::kCancelledBySender;
+        QTest::newRow("sender cancels while uploading")
+            << int(Pick::file) << int(Answer::accept) << int(Act::cancelUploading) << "Transfer cancelled."
+            << IncomingTransfer::kCancelledBySender;
+    }
+    void sendFromHome() {
+        QFETCH(int, pick);
+        QFETCH(int, answer);
+        QFETCH(int, act);
+        QFETCH(QString, message);
+        QFETCH(QString, receiverMessage);
+        if (!m_link) QSKIP("needs root for a private link");
+
+        test::QmlWarningGuard guard;
+        App app(answer == int(Answer::silent) && act == int(Act::nothing) ? 1500 : 60000);
+        QVERIFY(app.window);
+        QVERIFY(QTest::qWaitForWindowExposed(app.window));
+        test::RealPeer peer("OFFICE-PC", kLinkAddress);
+        if (answer == int(Answer::accept) || answer == int(Answer::stopMidway)) peer.answerOffers(true);
+        if (answer == int(Answer::decline)) peer.answerOffers(false);
+
+        QTemporaryDir src;
+        QStringList sent;
+        const bool large = act == int(Act::cancelUploading) || answer == int(Answer::stopMidway);
+        auto* selection = app.state->winSelection();
+        if (pick == int(Pick::text)) {
+            selection->selectTextFromDialog(QStringLiteral("Meeting moved to 3 pm"));
+        } else if (pick == int(Pick::folder)) {
+            sent << test::writeFile(src.filePath("Photos/a.jpg"), test::randomBytes(70000, 1))
+                 << test::writeFile(src.filePath("Photos/trip/b.jpg"), test::randomBytes(90000, 2));
+            selection->addFolder(src.filePath("Photos"));
+        } else {
+            const int count = pick == int(Pick::files) ? 3 : 1;
+            for (int i = 0; i < count; ++i) {
+                const QString path = src.filePath(QString("report-%1.pdf").arg(i));
+                if (large)
+                    sent << test::sparseFile(path, qint64(1) << 30);
+                else
+                    sent << test::writeFile(path, test::randomBytes(200000 + i, 10 + i));
+            }
+            selection->addFilePaths(sent);
+        }
+
+        app.hear(peer);
+        QTRY_COMPARE(app.state->winDiscovery()->devices().size(), 1);
+        QQuickItem* card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((card = test::theVisible(app.root(), "deviceCard")), 10000);
+        test::click(card);
+        QTRY_VERIFY(app.state->winSelectedDevice()->hasDevice());
+        QQuickItem* button = test::theVisible(app.root(), "sendButton");
+        QVERIFY(button);
+        test::click(button);
+        QTRY_VERIFY(app.popupOpen("requestDialog"));
+        auto* flow = app.named("sendFlow");
+        QVERIFY(flow);
+        QVERIFY(flow->property("running").toBool());
+
+        if (act == int(Act::cancelWaiting)) {
+            QTRY_COMPARE(peer.receiver->state().phase, WinReceivePhase::pendingRequest);
+            test::click(app.inPopup("requestDialog", "primaryButton"));
+        }
+        if (answer == int(Answer::accept) || answer == int(Answer::stopMidway)) {
+            // Accepted: the waiting dialog gives way to the upload overlay, which shows progress.
+            QTRY_VERIFY_WITH_TIMEOUT(!app.popupOpen("requestDialog"), 10000);
+            QQuickItem* overlay = qobject_cast<QQuickItem*>(app.named("uploadOverlay"));
+            QVERIFY(overlay);
+            QTRY_VERIFY(overlay->property("coversWindow").toBool());
+            if (large) {
+                QTRY_VERIFY_WITH_TIMEOUT(flow->property("upload").value<WinUploadState>().bytesSent > 0,
+                                         10000);
+                QVERIFY(flow->property("uploading").toBool());
+                if (answer == int(Answer::stopMidway)) {
+                    peer.receiver->stopTransfer();
+                } else {
+                    test::click(test::theVisible(overlay, "primaryButton"));
+                    QTRY_VERIFY(app.popupOpen("uploadStopQuestion"));
+                    test::click(app.inPopup("uploadStopQuestion", "primaryButton"));
+                }
+            } else {
+                // The summary waits for "Done"; the record is written already.
+                QQuickItem* done = nullptr;
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    (done = test::theVisible(test::theVisible(overlay, "completeView"), "primaryButton")),
+                    20000);
+                QCOMPARE(app.state->winHistory()->items().size(), 1);
+                test::click(done);
+            }
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(!flow->property("running").toBool(), 20000);
+        QCOMPARE(app.snack(), message);
+        QVERIFY(!app.popupOpen("requestDialog"));
+        QTRY_VERIFY(
+            !qobject_cast<QQuickItem*>(app.named("uploadOverlay"))->property("coversWindow").toBool());
+        // Everything at rest, the selection and the chosen device kept for another try.
+        QCOMPARE(app.state->winRequest()->state().phase, WinRequestPhase::idle);
+        QCOMPARE(app.state->winUpload()->state().phase, WinUploadPhase::idle);
+        QVERIFY(app.state->winSelection()->hasSelection());
+        QVERIFY(app.state->winSelectedDevice()->hasDevice());
+
+        const bool success = message.contains("successfully");
+        const auto history = app.state->winHistory()->items();
+        QCOMPARE(history.size(), success ? 1 : 0);
+        QCOMPARE(app.state->knownDevices()->knownFingerprint("OFFICE-PC"),
+                 success ? *peer.device().fingerprint : QString());
+        if (success) {
+            QCOMPARE(history.first().direction, WinHistoryDirection::sent);
+            QCOMPARE(history.first().deviceName, QString("OFFICE-PC"));
+            const WinHistoryType type = pick == int(Pick::text)     ? WinHistoryType::text
+                                        : pick == int(Pick::folder) ? WinHistoryType::folder
+                                        : pick == int(Pick::files)  ? WinHistoryType::files
+                                                                    : WinHistoryType::file;
+            QCOMPARE(history.first().type, type);
+            if (pick == int(Pick::text)) {
+                QTRY_COMPARE(peer.savedFiles().size(), 1);
+            } else {
+                QStringList savedPaths;
+                for (const QString& p : sent)
+                    savedPaths << peer.saved(QFileInfo(p).fileName());
+                QTRY_COMPARE(contentsOf(savedPaths), contentsOf(sent));
+            }
+            QTRY_COMPARE(peer.receiver->state().phase, WinReceivePhase::done);
+            QVERIFY(peer.receiver->state().success);
+        } else {
+            // The receiver learnt it, and kept nothing of it.
+            QTRY_COMPARE_WITH_TIMEOUT(peer.receiver->state().phase, WinReceivePhase::done, 10000);
+            QCOMPARE(peer.receiver->state().messageText(), receiverMessage);
+            QTRY_COMPARE(peer.savedFiles(), QStringList());
+        }
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
+    // A real lumaro-cli sends to the window; the person answers in the real offer dialog.
+    void receiveIntoWindow_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("arrives");
+        QTest::newRow("accepted") << "accept"
+                                  << "" << true;
+        QTest::newRow("declined") << "decline" << IncomingTransfer::kDeclined << false;
+        QTest::newRow("stopped midway") << "stop" << IncomingTransfer::kDeclined << false;
+        QTest::newRow("sender withdraws") << "withdraw" << IncomingTransfer::kCancelledBySender << false;
+        QTest::newRow("sender cancels midway") << "cancel" << IncomingTransfer::kCancelledBySender << false;
+        QTest::newRow("sender vanishes") << "vanish" << IncomingTransfer::kStalled << false;
+    }
+    void receiveIntoWindow() {
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+        QFETCH(bool, arrives);
+
+        test::QmlWarningGuard guard;
+        App app(60000);
+        QVERIFY(app.window);
+        QVERIFY(QTest::qWaitForWindowExposed(app.window));
+        LocalDevice me;
+        me.name = QStringLiteral("LAPTOP");
+        me.address = QStringLiteral("127.0.0.1");
+        me.port = app.server->port();
+        me.fingerprint = app.fingerprint;
+
+        QTemporaryDir src;
+        const bool large = how == "stop" || how == "cancel" || how == "vanish";
+        const QString file = large
+                                 ? test::sparseFile(src.filePath("holiday.mkv"), qint64(1) << 30)
+                                 : test::writeFile(src.filePath("holiday.jpg"), test::randomBytes(300000, 7));
+
+        // Withdrawing and cancelling need the sender's own hand: the core clients in this
+        // process. Everything else is lumaro-cli, a program of its own.
+        QProcess cli;
+        std::unique_ptr<WinTransferRequestService> requests;
+        std::unique_ptr<WinFileTransferService> uploads;
+        std::unique_ptr<WinRequestNotifier> request;
+        std::unique_ptr<WinUploadNotifier> upload;
+        const bool inProcess = how == "withdraw" || how == "cancel";
+        if (inProcess) {
+            const QString senderFp = test::testIdentity().fingerprint;
+            requests = std::make_unique<WinTransferRequestService>([senderFp] { return senderFp; });
+            uploads = std::make_unique<WinFileTransferService>();
+            request = std::make_unique<WinRequestNotifier>(*requests);
+            upload = std::make_unique<WinUploadNotifier>(*uploads);
+            request->setSenderIdentity([] { return QStringLiteral("DESKTOP-7"); }, [] { return 3; });
+            QObject::connect(request.get(), &WinRequestNotifier::stateChanged, upload.get(), [&] {
+                const WinRequestState s = request->state();
+                if (s.phase == WinRequestPhase::done && s.outcome == WinTransferOutcome::accepted)
+                    upload->startUpload(me, {{QFileInfo(file).fileName(), file, QFileInfo(file).size()}},
+                                        s.transferIdText());
+            });
+            request->send(
+                me, WinSelectedItem::ofFiles({{QFileInfo(file).fileName(), file, QFileInfo(file).size()}}));
+        } else {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("HOME", src.filePath("cli-home"));
+            env.insert("XDG_CONFIG_HOME", src.filePath("cli-home/.config"));
+            env.insert("XDG_DATA_HOME", src.filePath("cli-home/.local/share"));
+            cli.setProcessEnvironment(env);
+            cli.setProcessChannelMode(QProcess::MergedChannels);
+            cli.start(cliPath(), {"send", "--to", "127.0.0.1", "--port", QString::number(me.port),
+                                  "--fingerprint", app.fingerprint, "--name", "DESKTOP-7", file});
+            QVERIFY(cli.waitForStarted());
+        }
+
+        // The offer dialog opens with the sender's name; the person answers it.
+        QTRY_VERIFY_WITH_TIMEOUT(app.popupOpen("incomingDialog"), 15000);
+        QCOMPARE(app.state->winReceive()->state().senderName(), QString("DESKTOP-7"));
+        if (how == "withdraw") {
+            requests->cancel();
+        } else {
+            QTest::qWait(100);
+            test::click(app.inPopup("incomingDialog", how == "decline" ? "declineButton" : "primaryButton"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!app.popupOpen("incomingDialog"), 10000);
+
+        QQuickItem* overlay = qobject_cast<QQuickItem*>(app.named("receiveOverlay"));
+        QVERIFY(overlay);
+        if (how == "accept") {
+            QQuickItem* done = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (done = test::theVisible(test::theVisible(overlay, "completeView"), "primaryButton")), 20000);
+            QTRY_COMPARE(app.state->winHistory()->items().size(), 1);
+            test::click(done);
+        } else if (large) {
+            QTRY_VERIFY(overlay->property("coversWindow").toBool());
+            QTRY_VERIFY_WITH_TIMEOUT(app.state->winReceive()->state().bytesReceived > 0, 15000);
+            if (how == "stop") {
+                test::click(test::theVisible(overlay, "primaryButton"));
+                QTRY_VERIFY(app.popupOpen("stopQuestion"));
+                test::click(app.inPopup("stopQuestion", "primaryButton"));
+            } else if (how == "cancel") {
+                upload->cancelUpload();
+            } else {
+                cli.kill();
+            }
+        }
+
+        // The hook goes back to rest with the session's own message.
+        QTRY_VERIFY_WITH_TIMEOUT(app.state->winReceive()->state().phase == WinReceivePhase::idle, 20000);
+        QTRY_VERIFY(!overlay->property("coversWindow").toBool());
+        if (arrives) {
+            QCOMPARE(app.snack(), QString("File received successfully."));
+            QCOMPARE(app.saved(), QStringList{"holiday.jpg"});
+            QCOMPARE(test::sha256Of(QDir(app.saveDir()).filePath("holiday.jpg")), test::sha256Of(file));
+            const auto history = app.state->winHistory()->items();
+            QCOMPARE(history.size(), 1);
+            QCOMPARE(history.first().direction, WinHistoryDirection::received);
+            QCOMPARE(history.first().deviceName, QString("DESKTOP-7"));
+        } else {
+            QCOMPARE(app.snack(), message);
+            QTRY_COMPARE(app.saved(), QStringList());
+            QVERIFY(app.state->winHistory()->items().isEmpty());
+        }
+        if (!inProcess && how != "vanish") {
+            // The sender learns the answer and stops by itself (the window's server lives in this
+            // process: the loop must keep turning while it waits).
+            QTRY_VERIFY2_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, cli.readAll().constData(), 15000);
+            QCOMPARE(cli.exitCode() == 0, arrives);
+        }
+        if (how == "cancel") {
+            QTRY_VERIFY_WITH_TIMEOUT(upload->state().phase == WinUploadPhase::done, 10000);
+            QCOMPARE(upload->state().messageText(), QString("Transfer cancelled."));
+        }
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+};
+
+QTEST_MAIN(TestWindowFlows)
+#include "tst_window_flows.moc"

@@ -1,0 +1,45 @@
+#pragma once
+
+// Finding and pressing the real items of a loaded view, as a person at the window would.
+
+#include <QList>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace lumaro::test {
+
+inline void collectNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
+    if (item->objectName() == name && !out.contains(item)) out << item;
+    for (QQuickItem* child : item->childItems())
+        collectNamed(child, name, out);
+}
+
+// Visible items named `name` under `root`: its QObject descendants (a popup's items are its
+// children wherever they are drawn) and, for an item or a window, its visual children (delegates
+// have visual parents only).
+inline QList<QQuickItem*> visibleNamed(QObject* root, const QString& name) {
+    if (!root) return {};
+    QList<QQuickItem*> all = root->findChildren<QQuickItem*>(name);
+    if (auto* item = qobject_cast<QQuickItem*>(root)) collectNamed(item, name, all);
+    if (auto* window = qobject_cast<QQuickWindow*>(root)) collectNamed(window->contentItem(), name, all);
+    QList<QQuickItem*> found;
+    for (QQuickItem* item : all)
+        if (item->isVisible() && item->opacity() > 0.01 && item->width() > 0) found << item;
+    return found;
+}
+
+// The one visible item named `name` under `root`, or null.
+inline QQuickItem* theVisible(QObject* root, const QString& name) {
+    const auto found = visibleNamed(root, name);
+    return found.size() == 1 ? found.first() : nullptr;
+}
+
+// A press and release at the item's centre, through the window.
+inline void click(QQuickItem* item) {
+    QVERIFY(item && item->window());
+    QTest::mouseClick(item->window(), Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+} // namespace lumaro::test
