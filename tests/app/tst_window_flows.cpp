@@ -4,13 +4,18 @@
 // found the way the home tab finds one: by its discovery datagram, heard on a private link.
 
 #include "app/app_state.h"
+#include "app/receive/receive_progress_overlay.h"
 #include "app/shell/win_snack.h"
 #include "app/ui/fonts.h"
+#include "core/cloud/file_save_service.h"
+#include "core/discovery/local_discovery_service.h"
 #include "core/discovery/win_discovery_service.h"
+#include "core/history/history_notifier.h"
 #include "core/history/win_history_notifier.h"
 #include "core/i18n/translator_manager.h"
 #include "core/identity/tls_cert_service.h"
 #include "core/protocol/local_device.h"
+#include "core/receive/local_server_service.h"
 #include "core/receive/win_local_server_service.h"
 #include "core/send/win_file_transfer_service.h"
 #include "core/send/win_request_notifier.h"
@@ -21,6 +26,7 @@
 #include "core/transfer/win_upload_notifier.h"
 #include "core/util/core_resources.h"
 
+#include "../core/send/mobile_receiver.h"
 #include "../core/send/send_test_support.h"
 #include "qml_warning_guard.h"
 #include "test_support.h"
@@ -45,6 +51,46 @@ namespace {
 // The link the peers of these tests live on: its own address, so that discovery, which ignores
 // loopback sources, hears them.
 const QHostAddress kLinkAddress(QStringLiteral("10.78.0.1"));
+// The other end of that link, in a namespace of its own.
+const QHostAddress kOtherAddress(QStringLiteral("10.78.0.2"));
+
+// Another host on the link: announces a device (the datagram, every half second, for at most a
+// minute) and passes TCP connections to its port on to the same port at the receiver's address.
+const char* kOtherHost = R"PY(
+import socket, sys, threading, time
+here, there, port, datagram = sys.argv[1], sys.argv[2], int(sys.argv[3]), bytes.fromhex(sys.argv[4])
+def pipe(a, b):
+    try:
+        while True:
+            d = a.recv(65536)
+            if not d:
+                break
+            b.sendall(d)
+    except OSError:
+        pass
+    for x in (a, b):
+        try:
+            x.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+def serve():
+    l = socket.socket()
+    l.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    l.bind((here, port))
+    l.listen(16)
+    while True:
+        c, _ = l.accept()
+        u = socket.create_connection((there, port))
+        threading.Thread(target=pipe, args=(c, u), daemon=True).start()
+        threading.Thread(target=pipe, args=(u, c), daemon=True).start()
+threading.Thread(target=serve, daemon=True).start()
+u = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+u.bind((here, 0))
+end = time.time() + 60
+while time.time() < end:
+    u.sendto(datagram, (there, 53317))
+    time.sleep(0.5)
+)PY";
 
 bool ip(const QStringList& args) {
     QProcess p;
@@ -175,12 +221,49 @@ class TestWindowFlows : public QObject {
     Q_OBJECT
     test::IsolatedHome m_home;
     bool m_link = false;
+    bool m_otherHost = false;
+    QString m_otherHostName;
 
     static QList<QByteArray> contentsOf(const QStringList& paths) {
         QList<QByteArray> out;
         for (const QString& p : paths)
             out << test::sha256Of(p);
         return out;
+    }
+
+    // lumaro-cli offers one file to the mobile-flavour server that the open screen holds; the
+    // person accepts in the offer banner; the file is filed byte for byte and recorded.
+    void receiveInBanner(App& app, const QTemporaryDir& src, const QString& name, int historyAfter) {
+        const QString file = test::writeFile(src.filePath(name), test::randomBytes(150000, historyAfter));
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", src.filePath("cli-home"));
+        env.insert("XDG_CONFIG_HOME", src.filePath("cli-home/.config"));
+        env.insert("XDG_DATA_HOME", src.filePath("cli-home/.local/share"));
+        cli.setProcessEnvironment(env);
+        cli.setProcessChannelMode(QProcess::MergedChannels);
+        QTRY_VERIFY(LocalServerService::instance().isRunning());
+        cli.start(cliPath(), {"send", "--to", "127.0.0.1", "--port",
+                              QString::number(LocalServerService::instance().port()), "--fingerprint",
+                              TlsCertService::instance().fingerprint(), "--name", "DESKTOP-7", file});
+        QVERIFY(cli.waitForStarted());
+        QQuickItem* accept = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((accept = app.inPopup("incomingBanner", "primaryButton")), 15000);
+        QTest::qWait(100);
+        test::click(accept);
+        QTRY_COMPARE_WITH_TIMEOUT(int(ReceiveProgressOverlay::instance()->state().phase),
+                                  int(ReceiveBannerState::Phase::receipt), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(cli.state() == QProcess::NotRunning, cli.readAll().constData(), 15000);
+        QCOMPARE(cli.exitCode(), 0);
+        const QString filed = QDir(FileSaveService::instance().getDefaultSaveDirectory()).filePath(name);
+        QCOMPARE(test::sha256Of(filed), test::sha256Of(file));
+        QTRY_COMPARE(app.state->history()->items().size(), historyAfter);
+        QCOMPARE(app.state->history()->items().first().status, HistoryStatus::received);
+        QCOMPARE(app.state->history()->items().first().senderName, QString("DESKTOP-7"));
+        QQuickItem* done = nullptr;
+        QTRY_VERIFY((done = app.inPopup("receiveProgressBanner", "primaryButton")));
+        test::click(done);
+        QTRY_VERIFY(!app.popupOpen("receiveProgressBanner"));
     }
 
 private Q_SLOTS:
@@ -191,12 +274,27 @@ private Q_SLOTS:
                      ip({"link", "add", "vwin0", "type", "veth", "peer", "name", "vwin1"}) &&
                      ip({"addr", "add", kLinkAddress.toString() + "/24", "dev", "vwin0"}) &&
                      ip({"link", "set", "vwin0", "up"}) && ip({"link", "set", "vwin1", "up"});
+            // The link's other end is another host: a namespace of its own.
+            m_otherHostName = QStringLiteral("lumaro-wf-%1").arg(QCoreApplication::applicationPid());
+            m_otherHost = m_link && ip({"netns", "add", m_otherHostName}) &&
+                          ip({"link", "set", "vwin1", "netns", m_otherHostName}) &&
+                          ip({"netns", "exec", m_otherHostName, "ip", "link", "set", "lo", "up"}) &&
+                          ip({"netns", "exec", m_otherHostName, "ip", "addr", "add",
+                              kOtherAddress.toString() + "/24", "dev", "vwin1"}) &&
+                          ip({"netns", "exec", m_otherHostName, "ip", "link", "set", "vwin1", "up"});
         }
         QQuickStyle::setStyle("Basic");
         loadBundledFonts();
         initCoreResources();
         TranslatorManager::instance().setLocale(QLocale(QLocale::English));
         QVERIFY2(!cliPath().isEmpty(), "lumaro-cli not built");
+        // The mobile-flavour stack of local mode serves with this device's own identity.
+        TlsCertService::instance().init();
+        QTRY_VERIFY_WITH_TIMEOUT(TlsCertService::instance().isReady(), 20000);
+    }
+
+    void cleanupTestCase() {
+        if (!m_otherHostName.isEmpty()) ip({"netns", "del", m_otherHostName});
     }
 
     // Home tab → a real receiving device. Every row ends with its own message on both sides,
@@ -359,6 +457,74 @@ private Q_SLOTS:
             QCOMPARE(peer.receiver->state().messageText(), receiverMessage);
             QTRY_COMPARE(peer.savedFiles(), QStringList());
         }
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
+    // Local mode, opened with files waiting: the device is heard by its gossip announcement,
+    // its tile's send button sends through the transfer screen, and the files arrive. Then a real
+    // lumaro-cli offers a file to local mode and, after that, to the receive-only screen; the
+    // person accepts in the banner each time and the file is filed and recorded. (One window for
+    // all three: the screens' services live as long as the process.)
+    void localModeAndReceiveOnly() {
+        if (!m_link) QSKIP("needs root for a private link");
+        test::QmlWarningGuard guard;
+        test::MobileReceiver peer(kLinkAddress.toString(), QStringLiteral("PIXEL-8"));
+        peer.answerOffers(true);
+        QTemporaryDir src;
+        const QStringList sent{
+            test::writeFile(src.filePath("boarding-pass.pdf"), test::randomBytes(120000, 5)),
+            test::writeFile(src.filePath("map.png"), test::randomBytes(80000, 6))};
+        App app(60000);
+        app.state->router()->go("/local-mode", {{"pendingFilePaths", sent}});
+        QVERIFY(app.window);
+        QVERIFY(QTest::qWaitForWindowExposed(app.window));
+        QTRY_VERIFY(test::theVisible(app.root(), "localModeScreen"));
+
+        // This stack listens on the standard ports (this test's network is its own) and does not
+        // hear its own addresses: the device announces itself from the other end of the link,
+        // which passes its connections on to the receiver here.
+        QVERIFY(m_otherHost);
+        const LocalDevice d = peer.device();
+        QProcess otherHost;
+        otherHost.setProcessChannelMode(QProcess::ForwardedChannels);
+        otherHost.start(
+            "ip", {"netns", "exec", m_otherHostName, "python3", "-c", QString::fromLatin1(kOtherHost),
+                   kOtherAddress.toString(), kLinkAddress.toString(), QString::number(d.port),
+                   QString::fromLatin1(writeDiscoveryDatagram(d.name, 1, *d.fingerprint, d.port).toHex())});
+        QVERIFY(otherHost.waitForStarted());
+        QQuickItem* send = nullptr;
+        for (int i = 0; i < 100 && !send; ++i) {
+            QTest::qWait(200);
+            send = test::theVisible(test::theVisible(app.root(), "deviceGrid"), "sendPending");
+        }
+        QVERIFY2(send, qPrintable(QString("the announced device never got a tile (discovery on %1, %2 heard)")
+                                      .arg(LocalDiscoveryService::instance().boundPort())
+                                      .arg(LocalDiscoveryService::instance().devices().size())));
+        test::click(send);
+        QTRY_COMPARE_WITH_TIMEOUT(app.state->router()->location(), QString("/local-transfer"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(app.state->router()->location(), QString("/local-complete"), 20000);
+        QStringList arrived;
+        for (const QString& p : sent)
+            arrived << peer.stored(QFileInfo(p).fileName());
+        QCOMPARE(contentsOf(arrived), contentsOf(sent));
+        // Recorded in the transfer history, one record per file, to the device's name.
+        QTRY_COMPARE(app.state->history()->items().size(), 2);
+        for (const TransferItem& item : app.state->history()->items()) {
+            QCOMPARE(item.senderName, QString("PIXEL-8"));
+            QCOMPARE(item.status, HistoryStatus::sent);
+        }
+
+        app.state->router()->go("/local-mode");
+        QTRY_VERIFY(test::theVisible(app.root(), "localModeScreen"));
+        receiveInBanner(app, src, "from-the-cli.pdf", 3);
+        if (QTest::currentTestFailed()) return;
+        app.state->router()->go("/receive-only");
+        QTRY_VERIFY(test::theVisible(app.root(), "receiveOnlyScreen"));
+        receiveInBanner(app, src, "to-receive-only.jpg", 4);
+        if (QTest::currentTestFailed()) return;
+        app.state->router()->go("/home");
+        otherHost.kill();
+        otherHost.waitForFinished();
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 

@@ -38,6 +38,15 @@ inline QQuickItem* theVisible(QObject* root, const QString& name) {
 // A press and release at the item's centre, through the window.
 inline void click(QQuickItem* item) {
     QVERIFY(item && item->window());
+    // A person cannot press what lies outside the window (one sliding in is waited for).
+    const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        QRectF(0, 0, item->window()->width(), item->window()->height()).contains(centre()),
+        qPrintable(QStringLiteral("%1 at %2,%3 lies outside the window")
+                       .arg(item->objectName())
+                       .arg(centre().x())
+                       .arg(centre().y())),
+        3000);
     QTest::mouseClick(item->window(), Qt::LeftButton, {},
                       item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
