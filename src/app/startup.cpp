@@ -12,6 +12,7 @@
 #include "core/cloud/download_watcher_service.h"
 #include "core/i18n/translator_manager.h"
 #include "core/identity/tls_cert_service.h"
+#include "core/net/pinned_ssl_socket.h"
 #include "core/notify/notification_service.h"
 #include "core/notify/sound_service.h"
 #include "core/notify/win_notification_sound.h"
@@ -80,6 +81,8 @@ void Startup::run() {
 }
 
 void Startup::afterIdentity() {
+    // Receivers can then tell this device by its connection, not by what its offers say.
+    presentIdentity(TlsCertService::instance());
     connectCloud(*m_state, DownloadWatcherService::instance());
     showWindow();
 }

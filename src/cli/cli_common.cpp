@@ -3,6 +3,7 @@
 #include "cli/cli_console.h"
 #include "core/identity/device_name_utils.h"
 #include "core/identity/tls_cert_service.h"
+#include "core/net/pinned_ssl_socket.h"
 
 #include <QEventLoop>
 
@@ -46,6 +47,8 @@ bool loadIdentity() {
             QStringLiteral("could not load or create this device's identity: %1").arg(failure));
         return false;
     }
+    // Receivers can then tell this device by its connection, not by what its offers say.
+    presentIdentity(identity);
     return true;
 }
 
@@ -97,10 +100,21 @@ QString normalizedFingerprint(const QString& text) {
     return out;
 }
 
+QString offerFingerprintLine(const QString& provenFingerprint, const std::optional<QString>& declared) {
+    if (!provenFingerprint.isEmpty())
+        return QStringLiteral("  fingerprint: %1 (its connection holds this certificate)")
+            .arg(peerText(provenFingerprint));
+    const QString claim = declared.value_or(QString());
+    return claim.isEmpty()
+               ? QStringLiteral("  fingerprint: (none)")
+               : QStringLiteral("  fingerprint: not proven (the offer claims %1)").arg(peerText(claim));
+}
+
 void addReceiveOptions(QCommandLineParser& parser, const QString& noDiscoveryHelp) {
     parser.addOption(
         {QStringLiteral("accept-from"),
-         QStringLiteral("Accept offers from this sender fingerprint without asking (repeatable)."),
+         QStringLiteral("Accept offers without asking from the device holding this certificate (repeatable): "
+                        "its connection must present it."),
          QStringLiteral("FINGERPRINT")});
     parser.addOption({QStringLiteral("port"), QStringLiteral("HTTPS port to listen on (default 53318)."),
                       QStringLiteral("N")});

@@ -41,7 +41,16 @@ struct ReceiveCommonOptions {
     bool discovery = true;
     bool once = false;
     int answerSeconds = 120;
+
+    // True when the connection that carried an offer proved one of the --accept-from
+    // certificates. What an offer declares never counts: every device's fingerprint is in its
+    // announcements for anyone to copy.
+    bool trusts(const QString& provenFingerprint) const {
+        return !provenFingerprint.isEmpty() && trusted.contains(provenFingerprint);
+    }
 };
+// The offer's "fingerprint:" line: the certificate its connection presented, or that it proved none.
+QString offerFingerprintLine(const QString& provenFingerprint, const std::optional<QString>& declared);
 // --accept-from, --port, --no-discovery (with its help text), --once, --answer-timeout.
 void addReceiveOptions(QCommandLineParser& parser, const QString& noDiscoveryHelp);
 // Reads them; prints what is wrong and returns nothing on a bad value.

@@ -128,12 +128,10 @@ private:
     void ask(const IncomingTransferRequestPtr& request) {
         m_current = request;
         Console& out = Console::instance();
-        const QString fingerprint = request->senderFingerprint.value_or(QString());
         out.line(QString());
         out.line(
             QStringLiteral("Offer from %1 at %2").arg(peerText(request->senderName), request->senderAddress));
-        out.line(QStringLiteral("  fingerprint: %1")
-                     .arg(fingerprint.isEmpty() ? QStringLiteral("(none)") : peerText(fingerprint)));
+        out.line(offerFingerprintLine(request->provenFingerprint, request->senderFingerprint));
         const auto& files = request->files;
         out.line(QStringLiteral("  %1 file%2, %3:")
                      .arg(files.size())
@@ -145,8 +143,8 @@ private:
                               peerText(files[i].name)));
         if (files.size() > kMaxListedFiles)
             out.line(QStringLiteral("    … and %1 more").arg(files.size() - kMaxListedFiles));
-        if (!fingerprint.isEmpty() && m_options.trusted.contains(normalizedFingerprint(fingerprint))) {
-            out.line(QStringLiteral("Accepted: the sender's fingerprint is in --accept-from."));
+        if (m_options.trusts(request->provenFingerprint)) {
+            out.line(QStringLiteral("Accepted: the sender's connection presented a certificate given in --accept-from."));
             return accept();
         }
         if (m_input.isClosed())
@@ -398,8 +396,8 @@ int runMobileReceive(const QStringList& args) {
         "Runs the mobile-flavour stack headless: gossip discovery and the mobile-flavour receive server.\n"
         "Offers are answered here (y/n) one at a time; received files are filed like the app files them\n"
         "(audio into the music folder, the rest into the save folder).\n"
-        "--accept-from trusts the fingerprint a sender declares in its offer: the protocol does not\n"
-        "authenticate senders, so use it only on a network whose devices you trust.\n"
+        "--accept-from takes an offer without asking only when the connection that carried it presented\n"
+        "that certificate; a fingerprint merely written in an offer is asked about like any other.\n"
         "Exit codes: 0 stopped (or, with --once, received), 1 with --once: not received, 2 bad\n"
         "arguments, 4 port or folder not available, 130 interrupted during a transfer."));
     parser.addOption(

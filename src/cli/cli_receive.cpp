@@ -112,16 +112,15 @@ private:
         m_current = request;
         m_timedOut = false;
         Console& out = Console::instance();
-        const QString fingerprint = request->senderFingerprint.value_or(QString());
+        const QString fingerprint = request->provenFingerprint;
         out.line(QString());
         out.line(QStringLiteral("Offer from %1%2")
                      .arg(peerText(request->senderName),
                           request->senderAddress.isEmpty()
                               ? QString()
                               : QStringLiteral(" at ") + peerText(request->senderAddress)));
-        out.line(QStringLiteral("  fingerprint: %1")
-                     .arg(fingerprint.isEmpty() ? QStringLiteral("(none)") : peerText(fingerprint)));
-        if (const auto before = m_known.previousFingerprint(request->senderName, fingerprint))
+        out.line(offerFingerprintLine(fingerprint, request->senderFingerprint));
+        if (const auto before = m_known.knownButNotProven(request->senderName, fingerprint))
             out.line(QStringLiteral("  WARNING: this device's identity changed since your last transfer "
                                     "(fingerprint before: %1)")
                          .arg(peerText(*before)));
@@ -133,16 +132,18 @@ private:
                 list.append(QJsonObject{{QStringLiteral("name"), f.name},
                                         {QStringLiteral("size"), f.size},
                                         {QStringLiteral("type"), f.type}});
-            out.event(QStringLiteral("offer"),
-                      {{QStringLiteral("transferId"), request->transferId},
-                       {QStringLiteral("from"), request->senderName},
-                       {QStringLiteral("address"), request->senderAddress},
-                       {QStringLiteral("fingerprint"), fingerprint},
-                       {QStringLiteral("identityChanged"),
-                        m_known.previousFingerprint(request->senderName, fingerprint).has_value()},
-                       {QStringLiteral("folder"), request->folderName.value_or(QString())},
-                       {QStringLiteral("files"), list},
-                       {QStringLiteral("bytes"), request->totalSize()}});
+            out.event(
+                QStringLiteral("offer"),
+                {{QStringLiteral("transferId"), request->transferId},
+                 {QStringLiteral("from"), request->senderName},
+                 {QStringLiteral("address"), request->senderAddress},
+                 {QStringLiteral("fingerprint"), fingerprint},
+                 {QStringLiteral("declaredFingerprint"), request->senderFingerprint.value_or(QString())},
+                 {QStringLiteral("identityChanged"),
+                  m_known.knownButNotProven(request->senderName, fingerprint).has_value()},
+                 {QStringLiteral("folder"), request->folderName.value_or(QString())},
+                 {QStringLiteral("files"), list},
+                 {QStringLiteral("bytes"), request->totalSize()}});
         }
         if (files.size() == 1 && files.first().type == QLatin1String("text/plain")) {
             out.line(QStringLiteral("  Text message \"%1\", %2").arg(peerText(files.first().name), total));
@@ -162,8 +163,9 @@ private:
             if (files.size() > kMaxListedFiles)
                 out.line(QStringLiteral("    … and %1 more").arg(files.size() - kMaxListedFiles));
         }
-        if (!fingerprint.isEmpty() && m_options.trusted.contains(normalizedFingerprint(fingerprint))) {
-            out.line(QStringLiteral("Accepted: the sender's fingerprint is in --accept-from."));
+        if (m_options.trusts(fingerprint)) {
+            out.line(QStringLiteral(
+                "Accepted: the sender's connection presented a certificate given in --accept-from."));
             // Told before accept(): the first progress report follows from inside it.
             out.event(QStringLiteral("accepted"), {{QStringLiteral("transferId"), request->transferId},
                                                    {QStringLiteral("by"), QStringLiteral("accept-from")}});
@@ -347,8 +349,8 @@ int runReceive(const QStringList& args) {
     parser.setApplicationDescription(QStringLiteral(
         "Announces this device and receives transfers like the desktop application. Each offer is shown\n"
         "with its sender, files and sizes and answered here (y/n) within 120 s.\n"
-        "--accept-from trusts the fingerprint a sender declares in its offer: the protocol does not\n"
-        "authenticate senders, so use it only on a network whose devices you trust.\n"
+        "--accept-from takes an offer without asking only when the connection that carried it presented\n"
+        "that certificate; a fingerprint merely written in an offer is asked about like any other.\n"
         "Exit codes: 0 stopped (or, with --once, received), 1 with --once: not received, 2 bad\n"
         "arguments, 4 port or save folder not available, 130 interrupted during a transfer."));
     parser.addOption({QStringLiteral("save-dir"),

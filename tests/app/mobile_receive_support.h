@@ -48,8 +48,20 @@ public:
 
     // Runs curl against the server; returns status and body.
     std::pair<int, QByteArray> curl(const QString& method, const QString& urlPath,
-                                    const QByteArray& body = {}) {
+                                    const QByteArray& body = {}, const TestIdentity* presented = nullptr) {
         QStringList args{"-s", "-k", "-X", method, "-o", "-", "-w", "\n%{http_code}"};
+        if (presented) {
+            // The client certificate and key, as a device of ours presents them.
+            const QString cert = m_dir.filePath(presented->fingerprint.left(8).remove(':') + "-cert.pem");
+            const QString key = m_dir.filePath(presented->fingerprint.left(8).remove(':') + "-key.pem");
+            for (const auto& [path, pem] :
+                 {std::pair{cert, presented->certificatePem}, std::pair{key, presented->privateKeyPem}}) {
+                QFile f(path);
+                f.open(QIODevice::WriteOnly);
+                f.write(pem.toUtf8());
+            }
+            args << "--cert" << cert << "--key" << key;
+        }
         if (!body.isNull()) {
             const QString file = m_dir.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces));
             QFile f(file);
@@ -67,15 +79,17 @@ public:
     }
 
     // Posts an offer and waits for the server to raise it.
+    // `presented`: the certificate the offering connection presents (none: like curl or a browser).
     IncomingTransferRequestPtr offer(const QString& sender, const QList<QPair<QString, qint64>>& files,
-                                     const QString& fingerprint = {}) {
+                                     const QString& fingerprint = {},
+                                     const TestIdentity* presented = nullptr) {
         QJsonArray entries;
         for (const auto& f : files)
             entries.append(QJsonObject{{"name", f.first}, {"size", double(f.second)}, {"type", ""}});
         QJsonObject body{{"senderName", sender}, {"senderColor", 2}, {"files", entries}};
         if (!fingerprint.isNull()) body.insert("senderFingerprint", fingerprint);
         QSignalSpy raised(server.get(), &LocalServerService::onTransferRequest);
-        const auto answer = curl("POST", "/transfer/request", QJsonDocument(body).toJson());
+        const auto answer = curl("POST", "/transfer/request", QJsonDocument(body).toJson(), presented);
         const QString id = QJsonDocument::fromJson(answer.second).object().value("transferId").toString();
         if (id.isEmpty()) return nullptr;
         // Usually raised already while curl ran.

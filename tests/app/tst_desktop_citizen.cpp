@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lumaro;
 
@@ -72,6 +74,75 @@ private Q_SLOTS:
         QVERIFY(alone.listen());
         SingleInstance other(key);
         QVERIFY(!other.listen());
+    }
+
+    // Another local user listening on the name answers "ok" to anyone: it must get no paths,
+    // and no start may leave on its word.
+    void aSocketOfAnotherUserGetsNothing() {
+        if (::geteuid() != 0) QSKIP("needs root to act as another user");
+        QTemporaryDir shared; // a folder every user may write in, like /tmp
+        QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+        const QString name = shared.filePath("squatted");
+        QProcess squatter;
+        squatter.setProcessChannelMode(QProcess::SeparateChannels);
+        squatter.start("setpriv",
+                       {"--reuid=65534", "--regid=65534", "--clear-groups", "/usr/bin/python3", "-c",
+                        "import socket,sys\n"
+                        "s=socket.socket(socket.AF_UNIX)\n"
+                        "s.bind(sys.argv[1]); s.listen(8); print('ready', flush=True)\n"
+                        "while True:\n"
+                        "  c,_=s.accept(); c.settimeout(2)\n"
+                        "  try: d=c.recv(65536)\n"
+                        "  except Exception: d=b''\n"
+                        "  sys.stdout.write('got:'+d.decode(errors='replace')+'\\n'); sys.stdout.flush()\n"
+                        "  try: c.sendall(b'ok\\n')\n"
+                        "  except Exception: pass\n"
+                        "  c.close()\n",
+                        name});
+        QVERIFY(squatter.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY((said += squatter.readAllStandardOutput()).contains("ready"));
+
+        SingleInstance later(name);
+        QVERIFY(!later.handOff({"/home/me/secret-plans.pdf"}, 1000));
+        // Not a running copy of ours: this one becomes the running copy instead.
+        QVERIFY(later.listen());
+        QTest::qWait(200);
+        squatter.kill();
+        squatter.waitForFinished();
+        said += squatter.readAllStandardOutput();
+        QVERIFY2(!said.contains("secret-plans"), said.constData());
+    }
+
+    // Without a private runtime folder, the fallback under the temporary folder is used only
+    // when it is ours alone; one prepared by another user leaves the application on its own.
+    void aRuntimeFolderPreparedByAnotherUserIsNotUsed() {
+        if (::geteuid() != 0) QSKIP("needs root to act as another user");
+        QTemporaryDir shared;
+        QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+        const QByteArray oldTmp = qgetenv("TMPDIR"), oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", shared.path().toUtf8());
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString ownKey = SingleInstance::defaultKey();
+        QVERIFY2(ownKey.startsWith(shared.filePath(QString("lumaro-runtime-%1/").arg(::geteuid()))),
+                 qPrintable(ownKey));
+        QVERIFY(QDir(shared.path()).rmdir(QString("lumaro-runtime-%1").arg(::geteuid())));
+        const QString planted = shared.filePath(QString("lumaro-runtime-%1").arg(::geteuid()));
+        QVERIFY(QDir().mkdir(planted));
+        QVERIFY(::chmod(QFile::encodeName(planted).constData(), 0777) == 0);
+        QVERIFY(::chown(QFile::encodeName(planted).constData(), 65534, 65534) == 0);
+        const QString key = SingleInstance::defaultKey();
+        qputenv("TMPDIR", oldTmp);
+        if (oldRuntime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
+        QVERIFY2(key.isEmpty(), qPrintable(key));
+        SingleInstance alone(key);
+        QVERIFY(!alone.handOff({"/tmp/x"}, 300));
+        QVERIFY(alone.listen());
+        QCOMPARE(QDir(planted).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList());
     }
 
     void handedPathsAreSelectedOnTheHomeTab_data() {

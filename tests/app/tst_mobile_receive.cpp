@@ -5,7 +5,6 @@
 #include "app/shell/receive_availability.h"
 #include "core/cloud/file_save_service.h"
 #include "core/history/history_notifier.h"
-#include "core/receive/sender_check.h"
 #include "core/receive/win_local_server_service.h"
 #include "core/storage/preference_store.h"
 
@@ -34,12 +33,10 @@ struct OfferSink {
     int notified = 0;
     int withdrawn = 0;
     int sounds = 0;
-    int proofsAsked = 0;
     QList<IncomingTransferRequestPtr> opened;
 };
 
-IncomingTransferOverlay::Deps offerDeps(PreferenceStore* store, OfferSink& sink,
-                                        std::optional<bool> proven = {}, int timeoutMs = 120000,
+IncomingTransferOverlay::Deps offerDeps(PreferenceStore* store, OfferSink& sink, int timeoutMs = 120000,
                                         int tickMs = 1000) {
     IncomingTransferOverlay::Deps d;
     d.store = store;
@@ -47,12 +44,6 @@ IncomingTransferOverlay::Deps offerDeps(PreferenceStore* store, OfferSink& sink,
     d.cancelNotification = [&sink] { ++sink.withdrawn; };
     d.openProgress = [&sink](const IncomingTransferRequestPtr& r) { sink.opened << r; };
     d.playIncoming = [&sink] { ++sink.sounds; };
-    if (proven)
-        d.verifySender = [&sink, ok = *proven](const IncomingTransferRequestPtr&,
-                                               std::function<void(bool)> done) {
-            ++sink.proofsAsked;
-            QTimer::singleShot(0, [done, ok] { done(ok); });
-        };
     d.timeoutMs = timeoutMs;
     d.tickMs = tickMs;
     return d;
@@ -173,7 +164,7 @@ private Q_SLOTS:
         MobileReceiver receiver;
         QVERIFY(receiver.server->start());
         OfferSink sink;
-        IncomingTransferOverlay overlay(offerDeps(m_prefs, sink, {}, 2500, 50));
+        IncomingTransferOverlay overlay(offerDeps(m_prefs, sink, 2500, 50));
         QObject screen;
         const auto a = receiver.offer("A", {{"a.txt", 1}});
         overlay.show(&screen, a);
@@ -226,47 +217,59 @@ private Q_SLOTS:
         QCOMPARE(receiver.result(d->transferId), QString("declined"));
     }
 
-    // Taken without asking only when the switch is on, the sender is remembered under exactly
-    // this name and fingerprint, and its address proved that it holds that certificate.
+    // Taken without asking only when the switch is on and the offer's own connection presented
+    // the certificate remembered under exactly this name. Name and fingerprint are broadcast for
+    // anyone to copy: an offer that only declares them, or presents a certificate of its own,
+    // gets the banner.
     void autoAccept_data() {
         QTest::addColumn<bool>("switchOn");
         QTest::addColumn<QString>("offerName");
-        QTest::addColumn<QString>("offerFingerprint");
-        QTest::addColumn<bool>("proven");
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<QString>("presents");
         QTest::addColumn<bool>("banner");
-        QTest::addColumn<bool>("proofAsked");
-        QTest::newRow("known and proven") << true << "MAC"
-                                          << "AA:01" << true << false << true;
+        QTest::newRow("known, proven") << true << "MAC"
+                                       << "known"
+                                       << "known" << false;
+        QTest::newRow("known, proven, nothing declared") << true << "MAC"
+                                                         << ""
+                                                         << "known" << false;
         QTest::newRow("switch off") << false << "MAC"
-                                    << "AA:01" << true << true << false;
-        QTest::newRow("same name, other fingerprint") << true << "MAC"
-                                                      << "AA:02" << true << true << false;
-        QTest::newRow("other name, same fingerprint") << true << "MAC2"
-                                                      << "AA:01" << true << true << false;
-        QTest::newRow("no fingerprint") << true << "MAC" << QString() << true << true << false;
-        QTest::newRow("claim not proven") << true << "MAC"
-                                          << "AA:01" << false << true << true;
+                                    << "known"
+                                    << "known" << true;
+        QTest::newRow("declared only") << true << "MAC"
+                                       << "known"
+                                       << "" << true;
+        QTest::newRow("declared, another certificate") << true << "MAC"
+                                                       << "known"
+                                                       << "other" << true;
+        QTest::newRow("other name, the certificate") << true << "MAC2"
+                                                     << "known"
+                                                     << "known" << true;
     }
     void autoAccept() {
         QFETCH(bool, switchOn);
         QFETCH(QString, offerName);
-        QFETCH(QString, offerFingerprint);
-        QFETCH(bool, proven);
+        QFETCH(QString, declared);
+        QFETCH(QString, presents);
         QFETCH(bool, banner);
-        QFETCH(bool, proofAsked);
         MobileReceiver receiver;
         QVERIFY(receiver.server->start());
         m_prefs->setBool(IncomingTransferOverlay::kAutoAcceptKey, switchOn);
-        IncomingTransferOverlay::addKnownDevice(*m_prefs, "MAC", "AA:01");
+        IncomingTransferOverlay::addKnownDevice(*m_prefs, "MAC", senderIdentity().fingerprint);
         OfferSink sink;
-        IncomingTransferOverlay overlay(offerDeps(m_prefs, sink, proven));
+        IncomingTransferOverlay overlay(offerDeps(m_prefs, sink));
         QObject screen;
-        const auto offer = receiver.offer(offerName, {{"a.txt", 1}}, offerFingerprint);
+        const TestIdentity* presented = presents == "known"   ? &senderIdentity()
+                                        : presents == "other" ? &testIdentity()
+                                                              : nullptr;
+        const auto offer =
+            receiver.offer(offerName, {{"a.txt", 1}},
+                           declared == "known" ? senderIdentity().fingerprint : QString(), presented);
         QVERIFY(offer);
+        QCOMPARE(offer->provenFingerprint, presented ? presented->fingerprint : QString());
         overlay.show(&screen, offer);
         QTRY_VERIFY(overlay.state().showing || offer->decision.has_value());
         QCOMPARE(overlay.state().showing, banner);
-        QCOMPARE(sink.proofsAsked, proofAsked ? 1 : 0);
         if (!banner) {
             QCOMPARE(receiver.result(offer->transferId), QString("accepted"));
             QCOMPARE(sink.opened.size(), 1);
@@ -277,7 +280,8 @@ private Q_SLOTS:
         }
     }
 
-    // Accepting remembers the sender once (name, NUL, fingerprint), in the stored preferences.
+    // Accepting remembers the sender once (name, NUL, fingerprint) by the certificate its
+    // connection presented; a sender that proved none is not remembered.
     void acceptRemembersTheSender() {
         MobileReceiver receiver;
         QVERIFY(receiver.server->start());
@@ -285,43 +289,16 @@ private Q_SLOTS:
         IncomingTransferOverlay overlay(offerDeps(m_prefs, sink));
         QObject screen;
         for (int i = 0; i < 2; ++i) {
-            overlay.show(&screen, receiver.offer("Ann's PC", {{"a.txt", 1}}, "AA:BB"));
+            overlay.show(&screen, receiver.offer("Ann's PC", {{"a.txt", 1}}, "AA:BB", &senderIdentity()));
             overlay.accept();
         }
-        overlay.show(&screen, receiver.offer("Bob", {{"b.txt", 1}}));
+        overlay.show(&screen, receiver.offer("Bob", {{"b.txt", 1}}, testIdentity().fingerprint));
         overlay.accept();
         PreferenceStore reread(m_home.file("prefs.json"));
         const QStringList known = reread.getStringList(IncomingTransferOverlay::kKnownDevicesKey).value();
-        QCOMPARE(known, QStringList{QString("Ann's PC") + QChar(0) + "AA:BB"});
-        QVERIFY(IncomingTransferOverlay::isKnownDevice(reread, "Ann's PC", "AA:BB"));
+        QCOMPARE(known, QStringList{QString("Ann's PC") + QChar(0) + senderIdentity().fingerprint});
+        QVERIFY(IncomingTransferOverlay::isKnownDevice(reread, "Ann's PC", senderIdentity().fingerprint));
         QVERIFY(!IncomingTransferOverlay::isKnownDevice(reread, "Ann's PC", ""));
-    }
-
-    // The proof is a real TLS handshake pinned to the claimed fingerprint.
-    void senderCheckNeedsTheCertificate() {
-        MobileReceiver sender;
-        QVERIFY(sender.server->start());
-        QObject context;
-        auto check = [&](quint16 port, const QString& fp) {
-            std::optional<bool> answer;
-            checkSenderFingerprint("127.0.0.1", port, fp, 3000, &context, [&](bool ok) { answer = ok; });
-            [&] { QTRY_VERIFY(answer.has_value()); }();
-            return answer.value_or(false);
-        };
-        QVERIFY(check(sender.server->port(), testIdentity().fingerprint));
-        QString wrong = testIdentity().fingerprint;
-        wrong[0] = wrong[0] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
-        QVERIFY(!check(sender.server->port(), wrong));
-        QVERIFY(!check(freePort(), testIdentity().fingerprint));
-        QVERIFY(!check(sender.server->port(), ""));
-        // A silent peer is given up on time.
-        QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
-        std::optional<bool> answer;
-        checkSenderFingerprint("127.0.0.1", silent.serverPort(), testIdentity().fingerprint, 300, &context,
-                               [&](bool ok) { answer = ok; });
-        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 2000);
-        QVERIFY(!*answer);
     }
 
     // Count, total, first three entries, and the preview's groups in their fixed order.

@@ -123,9 +123,6 @@ private Q_SLOTS:
 
         IncomingTransferOverlay::Deps offers;
         offers.store = m_store;
-        offers.verifySender = [](const IncomingTransferRequestPtr&, std::function<void(bool)> done) {
-            QTimer::singleShot(0, [done] { done(true); });
-        };
         offers.openProgress = [](const IncomingTransferRequestPtr& r) {
             ReceiveProgressOverlay::instance()->show(r);
         };
@@ -182,7 +179,8 @@ private Q_SLOTS:
                                             {"Interview take 2.mp4", 210'000'000},
                                             {"Voice memo.m4a", 1'200'000},
                                             {"Project archive.zip", 12'000}};
-        const auto offer = m_receiver->offer("QUANTUM-CLOAK", files, "AA:BB");
+        const auto offer = m_receiver->offer("QUANTUM-CLOAK", files, test::senderIdentity().fingerprint,
+                                             &test::senderIdentity());
         QVERIFY(offer);
         QTRY_VERIFY(shows("incomingBanner"));
         QTest::qWait(300);
@@ -242,7 +240,8 @@ private Q_SLOTS:
 
         // A known device with auto-accept on: straight to the progress banner.
         m_store->setBool(IncomingTransferOverlay::kAutoAcceptKey, true);
-        const auto again = m_receiver->offer("QUANTUM-CLOAK", {{"Second batch.pdf", 40'000}}, "AA:BB");
+        const auto again = m_receiver->offer("QUANTUM-CLOAK", {{"Second batch.pdf", 40'000}},
+                                             test::senderIdentity().fingerprint, &test::senderIdentity());
         QVERIFY(again);
         QTRY_VERIFY(shows("receiveProgressBanner"));
         QVERIFY(!popup("incomingBanner")->property("visible").toBool());

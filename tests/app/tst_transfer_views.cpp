@@ -339,7 +339,7 @@ private Q_SLOTS:
         m_rootObject = shown->engine.rootObjects().first();
 
         auto offer = offerOf(1);
-        offer->senderFingerprint = now;
+        offer->provenFingerprint = now;
         m_state->winReceive()->_onRequest(offer);
         QTRY_VERIFY(popupCard(window, "incomingDialog") && popupCard(window, "incomingDialog")->isVisible());
         QTest::qWait(450);

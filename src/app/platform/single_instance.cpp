@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/send/transfer_visuals.h"
+#include "core/platform/private_folder.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -15,25 +16,54 @@
 #include <QTimer>
 #include <QUrl>
 
+#ifdef Q_OS_LINUX
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
 namespace lumaro {
 
 SingleInstance::SingleInstance(QString key, QObject* parent) : QObject(parent), m_key(std::move(key)) {}
 
 SingleInstance::~SingleInstance() = default;
 
+namespace {
+
+// The other end of a local socket runs as this user. A name in a folder of our own cannot be
+// taken by someone else, but a socket handed over by other means must not count either.
+bool peerIsThisUser(const QLocalSocket& socket) {
+#ifdef Q_OS_LINUX
+    struct ucred cred {};
+    socklen_t len = sizeof cred;
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
+    return cred.uid == ::geteuid();
+#else
+    Q_UNUSED(socket);
+    return true; // named pipes and other systems: the access option of the server applies
+#endif
+}
+
+} // namespace
+
 QString SingleInstance::defaultKey() {
-    QString user = qEnvironmentVariable("USER");
-    if (user.isEmpty()) user = qEnvironmentVariable("USERNAME");
     const QString where = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    const QByteArray hash =
-        QCryptographicHash::hash((user + QLatin1Char('\n') + where).toUtf8(), QCryptographicHash::Sha256);
-    return QStringLiteral("lumaro-") + QString::fromLatin1(hash.toHex().left(16));
+    const QByteArray hash = QCryptographicHash::hash(where.toUtf8(), QCryptographicHash::Sha256);
+    const QString name = QStringLiteral("lumaro-") + QString::fromLatin1(hash.toHex().left(16));
+#ifdef Q_OS_WIN
+    return name;
+#else
+    // Never in the shared temporary folder, where another user could bind the name first.
+    const QString folder = platform::runtimeFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(name);
+#endif
 }
 
 bool SingleInstance::handOff(const QStringList& paths, int timeoutMs) {
+    if (m_key.isEmpty()) return false;
     QLocalSocket socket;
     socket.connectToServer(m_key);
     if (!socket.waitForConnected(timeoutMs)) return false;
+    if (!peerIsThisUser(socket)) return false;
     QJsonArray list;
     for (const QString& p : paths)
         list.append(QFileInfo(p).absoluteFilePath());
@@ -50,12 +80,14 @@ bool SingleInstance::handOff(const QStringList& paths, int timeoutMs) {
 
 bool SingleInstance::listen() {
     if (m_server) return true;
-    // Someone answering on the key is the running copy. (Qt binds with access options through a
-    // rename that would silently take the name over, so this is asked first.)
+    // No private place for the name: run on our own rather than on a name others can reach.
+    if (m_key.isEmpty()) return true;
+    // Someone of ours answering on the key is the running copy. (Qt binds with access options
+    // through a rename that would silently take the name over, so this is asked first.)
     {
         QLocalSocket probe;
         probe.connectToServer(m_key);
-        if (probe.waitForConnected(300)) return false;
+        if (probe.waitForConnected(300) && peerIsThisUser(probe)) return false;
     }
     auto* server = new QLocalServer(this);
     // Only this user may hand us paths.
@@ -79,6 +111,11 @@ bool SingleInstance::listen() {
 }
 
 void SingleInstance::serve(QLocalSocket* socket) {
+    if (!peerIsThisUser(*socket)) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
     // A caller that says nothing, or too much, is dropped.
     auto* deadline = new QTimer(socket);
     deadline->setSingleShot(true);

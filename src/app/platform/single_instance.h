@@ -20,7 +20,8 @@ public:
     explicit SingleInstance(QString key, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Per user and configuration folder, so that copies with separate homes do not meet.
+    // A socket in this user's private runtime folder, per configuration folder, so that copies
+    // with separate homes do not meet. Empty when no private folder can be had.
     static QString defaultKey();
 
     // Gives the paths (made absolute) to a running copy; true when one took them in time.

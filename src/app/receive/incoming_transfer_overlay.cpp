@@ -6,7 +6,6 @@
 #include "core/identity/device_name_utils.h"
 #include "core/notify/notification_service.h"
 #include "core/notify/win_notification_sound.h"
-#include "core/receive/sender_check.h"
 #include "core/storage/preference_store.h"
 #include "core/util/file_kinds.h"
 #include "core/util/transfer_texts.h"
@@ -19,7 +18,6 @@ namespace lumaro {
 namespace {
 
 constexpr int kFirstEntries = 3;
-constexpr int kSenderCheckTimeoutMs = 3000;
 
 OfferEntryLook entryLook(const TransferFileInfo& file) {
     const auto group = file_kinds::groupOfFileName(file.name);
@@ -49,15 +47,6 @@ IncomingTransferOverlay* IncomingTransferOverlay::instance() {
             ReceiveProgressOverlay::instance()->show(r);
         };
         d.playIncoming = [] { WinNotificationSound::instance().play(WinSoundEvent::incoming); };
-        d.verifySender = [](const IncomingTransferRequestPtr& r, std::function<void(bool)> done) {
-            // The port the device announces, else the protocol's.
-            quint16 port = protocol::kHttpsPort;
-            const auto peer = LocalDiscoveryService::instance().table().atAddress(r->senderAddress);
-            if (peer && peer->port > 0 && peer->port < 65536) port = quint16(peer->port);
-            checkSenderFingerprint(r->senderAddress, port, r->senderFingerprint.value_or(QString()),
-                                   kSenderCheckTimeoutMs, IncomingTransferOverlay::instance(),
-                                   std::move(done));
-        };
         return new IncomingTransferOverlay(std::move(d));
     }();
     return self;
@@ -127,18 +116,11 @@ bool IncomingTransferOverlay::autoAcceptOn() const {
 
 void IncomingTransferOverlay::show(QObject* context, const IncomingTransferRequestPtr& request) {
     if (!request || request->decision) return;
-    const QString fingerprint = request->senderFingerprint.value_or(QString());
-    if (autoAcceptOn() && !fingerprint.isEmpty() &&
-        isKnownDevice(*m_d.store, request->senderName, fingerprint)) {
-        if (!m_d.verifySender) return showOrQueue(context, request);
-        QPointer<QObject> screen(context);
-        m_d.verifySender(request, [this, screen, request](bool holdsIt) {
-            if (request->decision) return; // withdrawn or expired meanwhile
-            if (holdsIt) return autoAccept(request);
-            showOrQueue(screen, request);
-        });
-        return;
-    }
+    // Known only by the certificate the offer's own connection presented: a fingerprint written in
+    // the offer, or one that some other connection to that address can show, proves nothing.
+    const QString proven = request->provenFingerprint;
+    if (autoAcceptOn() && !proven.isEmpty() && isKnownDevice(*m_d.store, request->senderName, proven))
+        return autoAccept(request);
     showOrQueue(context, request);
 }
 
@@ -236,8 +218,7 @@ void IncomingTransferOverlay::accept() {
     request->accept();
     if (request->decision != std::optional<bool>(true)) return; // withdrawn at the same moment
     if (m_d.openProgress) m_d.openProgress(request);
-    if (m_d.store)
-        addKnownDevice(*m_d.store, request->senderName, request->senderFingerprint.value_or(QString()));
+    if (m_d.store) addKnownDevice(*m_d.store, request->senderName, request->provenFingerprint);
 }
 
 void IncomingTransferOverlay::decline() {

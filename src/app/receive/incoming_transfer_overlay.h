@@ -113,8 +113,6 @@ public:
         std::function<void()> cancelNotification;
         std::function<void(const IncomingTransferRequestPtr&)> openProgress;
         std::function<void()> playIncoming;
-        // Whether the offer's address holds the offer's fingerprint; none: never proven.
-        std::function<void(const IncomingTransferRequestPtr&, std::function<void(bool)>)> verifySender;
         int timeoutMs = 120 * 1000;
         int tickMs = 1000;
     };

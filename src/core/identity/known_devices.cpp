@@ -63,6 +63,12 @@ std::optional<QString> KnownDevices::previousFingerprint(const QString& name,
     return std::nullopt;
 }
 
+std::optional<QString> KnownDevices::knownButNotProven(const QString& name, const QString& proven) const {
+    const QString known = knownFingerprint(name);
+    if (known.isEmpty() || known == proven) return std::nullopt;
+    return known;
+}
+
 QString KnownDevices::knownFingerprint(const QString& name) const {
     for (const KnownDevice& d : all())
         if (d.name == name) return d.fingerprint;

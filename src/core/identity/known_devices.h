@@ -37,6 +37,10 @@ public:
         return previousFingerprint(name, fingerprint).has_value();
     }
     Q_INVOKABLE QString knownFingerprint(const QString& name) const;
+    // For an offer under a known name: the fingerprint the name is known under, unless the
+    // offer's connection proved exactly that certificate (`proven` "" proves nothing). Nothing
+    // for an unknown name.
+    std::optional<QString> knownButNotProven(const QString& name, const QString& proven) const;
 
     // After a transfer with this device succeeded. A new fingerprint for a known name replaces
     // the old one: the user went ahead with it.

@@ -234,7 +234,9 @@ QSslConfiguration TlsCertService::getServerContext() const {
     cfg.setLocalCertificate(QSslCertificate(m_certificatePem.toUtf8(), QSsl::Pem));
     cfg.setPrivateKey(QSslKey(m_privateKeyPem.toUtf8(), QSsl::Rsa, QSsl::Pem));
     cfg.setCaCertificates({});
-    cfg.setPeerVerifyMode(QSslSocket::VerifyNone);
+    // Asks a client who it is without requiring an answer: our own clients present the device
+    // certificate, which is how a known device is told from one that only claims its name.
+    cfg.setPeerVerifyMode(QSslSocket::QueryPeer);
     cfg.setProtocol(QSsl::TlsV1_2OrLater);
     return cfg;
 }

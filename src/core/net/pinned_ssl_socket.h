@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QSslSocket>
 #include <QString>
 
@@ -7,6 +9,14 @@ namespace lumaro {
 
 // True when the certificate's fingerprint text equals `expected` exactly. "" accepts nothing.
 bool certificateMatchesPin(const QSslCertificate& certificate, const QString& expected);
+
+// What every client of ours presents when a server asks who it is: this device's certificate and
+// key, so that a receiver can tell a known device by the connection itself rather than by what
+// an offer declares. Set once the identity is loaded; until then clients present nothing.
+void setClientIdentity(const QSslCertificate& certificate, const QSslKey& key);
+class TlsCertService;
+// The same from a loaded identity (nothing when it is not ready).
+void presentIdentity(const TlsCertService& identity);
 
 // A TLS client socket that trusts a server only by its certificate fingerprint. Until the
 // fingerprint has been checked after the handshake no application byte can be written: writes

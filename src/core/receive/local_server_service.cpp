@@ -5,6 +5,7 @@
 #include "core/identity/device_name_utils.h"
 #include "core/identity/tls_cert_service.h"
 #include "core/net/json_answer.h"
+#include "core/platform/private_folder.h"
 #include "core/protocol/file_name_rules.h"
 #include "core/protocol/offer_body.h"
 #include "core/protocol/peer_list.h"
@@ -53,6 +54,8 @@ LocalServerService::LocalServerService(TlsCertService& identity, Self self,
 
 LocalServerService::~LocalServerService() {
     stop();
+    // Only when empty: a file that could not be filed stays where the user was told it is.
+    if (!m_ownReceiveFolder.isEmpty()) QDir().rmdir(m_ownReceiveFolder);
 }
 
 LocalServerService& LocalServerService::instance() {
@@ -66,9 +69,11 @@ LocalServerService& LocalServerService::instance() {
 }
 
 QString LocalServerService::receiveFolder() const {
-    if (!m_options.receiveFolder.isEmpty()) return m_options.receiveFolder;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-        .filePath(QStringLiteral("Lumaro_recv"));
+    if (!m_options.receiveFolder.isEmpty()) return platform::ensurePrivateFolder(m_options.receiveFolder);
+    // A shared, predictable name would let another local user read or swap what arrives.
+    if (m_ownReceiveFolder.isEmpty() || !platform::isPrivateFolder(m_ownReceiveFolder))
+        m_ownReceiveFolder = platform::makePrivateTempFolder(QStringLiteral("Lumaro_recv"));
+    return m_ownReceiveFolder;
 }
 
 bool LocalServerService::start() {

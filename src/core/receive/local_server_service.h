@@ -28,7 +28,10 @@ struct IncomingTransferRequest {
     int senderColor = 0; // as sent
     QList<TransferFileInfo> files;
     QString senderAddress;
-    std::optional<QString> senderFingerprint;
+    std::optional<QString> senderFingerprint; // as sent: anyone may write any device's here
+    // The certificate the offering connection presented ("" when none): the only fingerprint a
+    // known device may be recognised by.
+    QString provenFingerprint;
     std::optional<bool> decision;
     QPointer<LocalServerService> server;
 
@@ -60,7 +63,9 @@ public:
         int progressIntervalMs = 200;
         qint64 maxUploadBytes = protocol::kMaxUploadBytes;
         int stallTimeoutMs = 30 * 1000;
-        QString receiveFolder; // empty: the platform's temporary folder + "Lumaro_recv"
+        // Where uploads wait to be filed; must be (or become) a folder only this user can enter.
+        // Empty: a fresh private folder under the platform's temporary folder, one per server.
+        QString receiveFolder;
     };
 
     LocalServerService(TlsCertService& identity, Self self, std::function<const PeerTable*()> peers,
@@ -75,6 +80,7 @@ public:
     quint16 port() const;
     // The port it is set to serve, whether or not it runs.
     quint16 listenPort() const { return m_options.port; }
+    // Empty when no private folder can be had: uploads are then refused, never stored openly.
     QString receiveFolder() const;
 
     IncomingTransferRequestPtr pendingOffer(const QString& transferId) const;
@@ -115,6 +121,7 @@ private:
     HttpsServer* m_server = nullptr;
     bool m_running = false;
     QString m_lastError;
+    mutable QString m_ownReceiveFolder;
     PendingOfferGuard m_offerGuard;
     PendingOffers<IncomingTransferRequest> m_pending{m_offerGuard};
     UploadReceiver m_uploads;

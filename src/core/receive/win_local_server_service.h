@@ -29,10 +29,13 @@ struct WinIncomingTransferRequest {
     int senderColor = 0;                      // 0..3
     QList<TransferFileInfo> files;            // offer order
     QString senderAddress;                    // IPv4 of the offering connection, "" if unknown
-    std::optional<QString> senderFingerprint; // as sent
-    std::optional<QString> transferKind;      // as sent
-    std::optional<QString> folderName;        // as sent
-    std::optional<bool> decision;             // none = undecided
+    std::optional<QString> senderFingerprint; // as sent: anyone may write any device's here
+    // The certificate the offering connection presented ("" when none): the only fingerprint a
+    // known device may be recognised by.
+    QString provenFingerprint;
+    std::optional<QString> transferKind; // as sent
+    std::optional<QString> folderName;   // as sent
+    std::optional<bool> decision;        // none = undecided
 
     qint64 totalSize() const { return totalSizeOf(files); }
     // The first decision is final: later calls change nothing.

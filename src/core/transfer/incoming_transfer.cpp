@@ -161,8 +161,9 @@ void IncomingTransfer::finish(const QString& message, bool success) {
 }
 
 void IncomingTransfer::record() {
-    if (m_recorder.knownDevices && m_offer->senderFingerprint)
-        m_recorder.knownDevices->remember(m_offer->senderName, *m_offer->senderFingerprint);
+    // Only a certificate the sender proved: a declared one may be anybody's.
+    if (m_recorder.knownDevices && !m_offer->provenFingerprint.isEmpty())
+        m_recorder.knownDevices->remember(m_offer->senderName, m_offer->provenFingerprint);
     if (!m_recorder.history || !m_recorder.hideHistory) return;
     ReceivedTransferRecord record;
     for (const TransferFileInfo& f : m_offer->files)

@@ -101,8 +101,7 @@ void WinReceiveNotifier::_follow() {
         if (m_recorder.knownDevices)
             next.previousFingerprint =
                 m_recorder.knownDevices
-                    ->previousFingerprint(s.offer()->senderName,
-                                          s.offer()->senderFingerprint.value_or(QString()))
+                    ->knownButNotProven(s.offer()->senderName, s.offer()->provenFingerprint)
                     .value_or(QString());
         break;
     case IncomingTransfer::Phase::receiving:

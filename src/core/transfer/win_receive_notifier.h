@@ -82,8 +82,10 @@ public:
     QString messageText() const { return message.value_or(QString()); }
     bool hasMessage() const { return message.has_value(); }
     QString savedPathText() const { return savedPath.value_or(QString()); }
+    // What the offering connection proved, never what the offer declares; "—" when it proved none.
     QString senderFingerprint() const {
-        return request ? request->senderFingerprint.value_or(QString()) : QString();
+        const QString proven = request ? request->provenFingerprint : QString();
+        return proven.isEmpty() ? QStringLiteral("—") : proven;
     }
     bool identityChanged() const { return !previousFingerprint.isEmpty(); }
     bool isPending() const { return phase == Phase::pendingRequest; }

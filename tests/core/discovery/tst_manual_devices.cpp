@@ -170,6 +170,11 @@ private Q_SLOTS:
         QCOMPARE(known.previousFingerprint("OFFICE-PC", "99:99"), std::optional<QString>("11:22"));
         QVERIFY(!known.previousFingerprint("OFFICE-PC", "")); // nothing declared, nothing compared
         QVERIFY(!known.previousFingerprint("NEW-ONE", "99:99"));
+        // An offer under a known name must prove that certificate; proving none is no excuse.
+        QVERIFY(!known.knownButNotProven("OFFICE-PC", "11:22"));
+        QCOMPARE(known.knownButNotProven("OFFICE-PC", ""), std::optional<QString>("11:22"));
+        QCOMPARE(known.knownButNotProven("OFFICE-PC", "99:99"), std::optional<QString>("11:22"));
+        QVERIFY(!known.knownButNotProven("NEW-ONE", ""));
         cli.reload();
         QCOMPARE(otherProcess.previousFingerprint("OFFICE-PC", "99:99"), std::optional<QString>("11:22"));
         known.remember("OFFICE-PC", "99:99");

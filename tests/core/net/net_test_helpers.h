@@ -25,20 +25,28 @@ struct TestIdentity {
     QString privateKeyPem;
 };
 
+inline TestIdentity makeTestIdentity() {
+    const GeneratedIdentity id = generateIdentity();
+    TestIdentity t;
+    t.certificatePem = id.certificatePem;
+    t.privateKeyPem = id.privateKeyPem;
+    t.fingerprint = fingerprintOfPem(id.certificatePem);
+    t.tls = QSslConfiguration::defaultConfiguration();
+    t.tls.setLocalCertificate(QSslCertificate(id.certificatePem.toUtf8(), QSsl::Pem));
+    t.tls.setPrivateKey(QSslKey(id.privateKeyPem.toUtf8(), QSsl::Rsa, QSsl::Pem));
+    t.tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return t;
+}
+
 // One RSA identity per test program (generation takes a fraction of a second).
 inline const TestIdentity& testIdentity() {
-    static const TestIdentity identity = [] {
-        const GeneratedIdentity id = generateIdentity();
-        TestIdentity t;
-        t.certificatePem = id.certificatePem;
-        t.privateKeyPem = id.privateKeyPem;
-        t.fingerprint = fingerprintOfPem(id.certificatePem);
-        t.tls = QSslConfiguration::defaultConfiguration();
-        t.tls.setLocalCertificate(QSslCertificate(id.certificatePem.toUtf8(), QSsl::Pem));
-        t.tls.setPrivateKey(QSslKey(id.privateKeyPem.toUtf8(), QSsl::Rsa, QSsl::Pem));
-        t.tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-        return t;
-    }();
+    static const TestIdentity identity = makeTestIdentity();
+    return identity;
+}
+
+// A second device of the test program, for the sending side where the two must differ.
+inline const TestIdentity& senderIdentity() {
+    static const TestIdentity identity = makeTestIdentity();
     return identity;
 }
 

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace lumaro;
 using namespace lumaro::test;
@@ -26,7 +28,9 @@ struct Answer {
 // The mobile-flavour server on 127.0.0.1 with its own identity, peer table and receive folder.
 class Receiver {
 public:
-    explicit Receiver(LocalServerService::Options options = {}) : peers(50, 4) {
+    enum class Folder { ownTemporary, asGiven };
+    explicit Receiver(LocalServerService::Options options = {}, Folder folderRule = Folder::ownTemporary)
+        : peers(50, 4) {
         FileSecureStore secure(m_dir.filePath("secure.json"));
         secure.write("tls_cert_pem", testIdentity().certificatePem);
         secure.write("tls_private_key_pem", testIdentity().privateKeyPem);
@@ -36,7 +40,7 @@ public:
         m_identity->init();
         options.port = 0;
         options.address = QHostAddress::LocalHost;
-        options.receiveFolder = m_dir.filePath("recv");
+        if (folderRule == Folder::ownTemporary) options.receiveFolder = m_dir.filePath("recv");
         service = std::make_unique<LocalServerService>(
             *m_identity,
             LocalServerService::Self{[] { return QStringLiteral("PHONE"); }, [] { return 7; },
@@ -45,7 +49,7 @@ public:
         QVERIFY(service->start());
     }
 
-    QString folder() const { return m_dir.filePath("recv"); }
+    QString folder() const { return service->receiveFolder(); }
     QStringList stored() const { return QDir(folder()).entryList(QDir::Files, QDir::Name); }
 
     Answer curl(const QString& method, const QString& path, const QByteArray& body = {},
@@ -236,6 +240,74 @@ private Q_SLOTS:
         QVERIFY(r.service->activeTransferIds().isEmpty());
         QCOMPARE(r.upload(a, "a", "x").status, 404);
         QCOMPARE(r.upload(b, "b", "x").status, 404);
+    }
+
+    // Uploads wait to be filed in a folder that no other local user can read or plant anything
+    // in: a fresh one of our own, or a given one that is (or can be made) private. Anything else
+    // is refused, and the upload fails instead of being stored where others reach it.
+    void receivesOnlyIntoAPrivateFolder_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("stores");
+        QTest::newRow("own, fresh") << "" << true;
+        QTest::newRow("given, absent") << "absent" << true;
+        QTest::newRow("given, open to others") << "open" << false;
+        QTest::newRow("given, a link to a private folder") << "link" << false;
+        QTest::newRow("given, another user's") << "foreign" << false;
+        QTest::newRow("own, with the old shared name taken by another user") << "squatted" << true;
+    }
+    void receivesOnlyIntoAPrivateFolder() {
+        QFETCH(QString, given);
+        QFETCH(bool, stores);
+        const bool root = ::geteuid() == 0;
+        if ((given == "foreign" || given == "squatted") && !root) QSKIP("needs root to act as another user");
+        QTemporaryDir tmp;
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toUtf8());
+        const QString target = tmp.filePath("given");
+        if (given == "open") {
+            QVERIFY(QDir().mkpath(target));
+            QVERIFY(::chmod(QFile::encodeName(target).constData(), 0755) == 0);
+        } else if (given == "link") {
+            QVERIFY(QDir().mkpath(tmp.filePath("real")));
+            QVERIFY(::chmod(QFile::encodeName(tmp.filePath("real")).constData(), 0700) == 0);
+            QVERIFY(QFile::link(tmp.filePath("real"), target));
+        } else if (given == "foreign" || given == "squatted") {
+            const QString planted = given == "foreign" ? target : tmp.filePath("Lumaro_recv");
+            QVERIFY(QDir().mkpath(planted));
+            QVERIFY(::chmod(QFile::encodeName(planted).constData(), 0700) == 0);
+            QVERIFY(::chown(QFile::encodeName(planted).constData(), 65534, 65534) == 0);
+        }
+        LocalServerService::Options options;
+        if (given != "" && given != "squatted") options.receiveFolder = target;
+        Receiver r(options, Receiver::Folder::asGiven);
+        const QString folder = r.folder();
+        const QString id = r.accepted({"notes.txt"}, 5);
+        const Answer answer = r.upload(id, "notes.txt", "hello");
+        qputenv("TMPDIR", oldTmp);
+
+        QCOMPARE(answer.status == 200, stores);
+        if (!stores) {
+            QVERIFY(folder.isEmpty());
+            // Nothing went into the refused folder (nor where the link points).
+            QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList());
+            QCOMPARE(QDir(tmp.filePath("real")).entryList(QDir::Files | QDir::Hidden), QStringList());
+            return;
+        }
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(int(st.st_uid), int(::geteuid()));
+        QCOMPARE(st.st_mode & 0777, mode_t(0700));
+        QVERIFY2(folder.startsWith(tmp.path()), qPrintable(folder));
+        QVERIFY(QFileInfo(folder).fileName() != "Lumaro_recv");
+        QCOMPARE(r.stored(), QStringList{"notes.txt"});
+        // Complete and filed: the user's ordinary mode (0666 less the umask).
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        QCOMPARE(::stat(QFile::encodeName(QDir(folder).filePath("notes.txt")).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, mode_t(0666 & ~mask));
+        if (given == "squatted")
+            QCOMPARE(QDir(tmp.filePath("Lumaro_recv")).entryList(QDir::Files), QStringList());
     }
 };
 
