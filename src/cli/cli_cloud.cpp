@@ -50,7 +50,7 @@ bool flagField(const CloudJson& object, const char* key) {
 
 QString typeLabel(const CloudJson& transfer) {
     const QString type = textField(transfer, "fileType");
-    return type.isEmpty() ? QStringLiteral("FILE") : type.section(QLatin1Char('/'), -1).toUpper();
+    return type.isEmpty() ? QStringLiteral("FILE") : peerText(type.section(QLatin1Char('/'), -1).toUpper());
 }
 
 // "in 2d 3h", "in 5h 12m", "in 12m".
@@ -82,11 +82,12 @@ void printTransfer(const QString& code, const CloudJson& transfer) {
     if (sender.isEmpty()) sender = QStringLiteral("Anonymous");
     QString name = textField(transfer, "fileName");
     if (name.isEmpty()) name = QStringLiteral("Unknown");
-    out.line(QStringLiteral("Code:      ") + code);
-    out.line(QStringLiteral("File:      ") + name);
+    // Every text of the answer is the sender's or the service's: printed with its controls visible.
+    out.line(QStringLiteral("Code:      ") + peerText(code));
+    out.line(QStringLiteral("File:      ") + peerText(name));
     out.line(QStringLiteral("Size:      ") + cloud_receive::sizeText(size) + QStringLiteral(" · ") +
              typeLabel(transfer));
-    out.line(QStringLiteral("Sender:    ") + sender);
+    out.line(QStringLiteral("Sender:    ") + peerText(sender));
     QDateTime expires = QDateTime::fromString(textField(transfer, "expiresAt"), Qt::ISODateWithMs);
     if (!expires.isValid()) expires = QDateTime::fromString(textField(transfer, "expiresAt"), Qt::ISODate);
     out.line(QStringLiteral("Expires:   ") +
@@ -111,7 +112,7 @@ int runInfo(ApiService& api, const QString& code) {
         return kExitOk;
     case TransferLookup::Kind::error:
         if (!lookup->transfer.is_null()) printTransfer(code, lookup->transfer);
-        Console::instance().error(lookup->error);
+        Console::instance().error(peerText(lookup->error));
         return kExitFailed;
     }
     return kExitFailed;
@@ -128,7 +129,7 @@ int runDownload(ApiService& api, const QString& code, const QCommandLineParser& 
         return kExitFailed;
     }
     if (lookup->kind == TransferLookup::Kind::error) {
-        out.error(lookup->error);
+        out.error(peerText(lookup->error));
         return kExitFailed;
     }
     const QString password = parser.value(QStringLiteral("password")).trimmed();
@@ -140,6 +141,7 @@ int runDownload(ApiService& api, const QString& code, const QCommandLineParser& 
 
     CloudReceiveOptions options;
     options.code = code;
+    options.transfer = lookup->transfer;
     options.password = password;
     options.folder = parser.isSet(QStringLiteral("save-dir"))
                          ? QDir(parser.value(QStringLiteral("save-dir"))).absolutePath()
@@ -178,29 +180,33 @@ int runDownload(ApiService& api, const QString& code, const QCommandLineParser& 
     SignalWatcher interrupt;
     QObject::connect(&interrupt, &SignalWatcher::interrupted, &job, [&job] { job.cancel(); });
 
-    out.line(QStringLiteral("Downloading into ") + options.folder);
+    out.line(QStringLiteral("Downloading into ") + peerText(options.folder));
     QTimer::singleShot(0, &job, [&job] { job.start(); });
     const int code_ = QCoreApplication::exec();
     out.endProgress();
     if (!result.ok) {
-        out.error(result.message);
+        out.error(peerText(result.message));
         return code_;
     }
     if (result.bundle && result.bundle->outcome == BundleResult::Outcome::unpacked) {
-        out.line(
-            QStringLiteral("Unpacked %1 files into %2").arg(result.bundle->written.size()).arg(result.path));
+        out.line(QStringLiteral("Unpacked %1 files into %2")
+                     .arg(result.bundle->written.size())
+                     .arg(peerText(result.path)));
         for (const QString& skipped : result.bundle->skipped)
-            out.line(QStringLiteral("  skipped: ") + skipped);
+            out.line(QStringLiteral("  skipped: ") + peerText(skipped));
     } else {
         for (const QString& saved : result.savedFiles)
-            out.line(QStringLiteral("Saved ") + saved);
-        if (result.bundle) out.line(QStringLiteral("The bundle was left zipped: ") + result.bundle->error);
+            out.line(QStringLiteral("Saved ") + peerText(saved));
+        if (result.bundle)
+            out.line(QStringLiteral("The bundle was left zipped: ") + peerText(result.bundle->error));
     }
-    out.line(totalBytes > 0 ? QStringLiteral("Done: %1, %2 in %3")
-                                  .arg(result.label, transfer_texts::sizeText(totalBytes),
-                                       transfer_texts::durationText(clock.elapsed()))
-                            : QStringLiteral("Done: %1 in %2")
-                                  .arg(result.label, transfer_texts::durationText(clock.elapsed())));
+    const QString label = peerText(result.label);
+    out.line(
+        totalBytes > 0
+            ? QStringLiteral("Done: %1, %2 in %3")
+                  .arg(label, transfer_texts::sizeText(totalBytes),
+                       transfer_texts::durationText(clock.elapsed()))
+            : QStringLiteral("Done: %1 in %2").arg(label, transfer_texts::durationText(clock.elapsed())));
 
     // The service hears of the download before the process ends.
     if (downloads.pendingConfirmations() > 0) {
@@ -238,7 +244,7 @@ int runCloud(const QStringList& args) {
     const QString code = positional.value(1).trimmed();
     const bool known = action == QLatin1String("info") || action == QLatin1String("download");
     if (!known || code.isEmpty() || positional.size() > 2) {
-        Console::instance().error(!known           ? QStringLiteral("unknown action \"%1\"").arg(action)
+        Console::instance().error(!known ? QStringLiteral("unknown action \"%1\"").arg(peerText(action))
                                   : code.isEmpty() ? QStringLiteral("a transfer code is needed")
                                                    : QStringLiteral("one transfer code at a time"));
         Console::instance().line(kUsage);

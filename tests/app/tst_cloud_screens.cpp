@@ -508,15 +508,15 @@ private Q_SLOTS:
         model()->cancelWaiting();
         FakeMobileData::set(false);
 
-        // Downloading (a slow body), then done.
+        // Downloading (a slow body of the announced size), then done.
         QVERIFY(m_cloud.expect(QJsonArray{
             FakeCloud::rule(
                 "POST", "/api/transfer/IMG-1/download", 200,
                 QJsonObject{{"downloadUrl", m_cloud.url("/files/img")}, {"fileName", "IMG_0042.JPG"}}),
             FakeCloud::responding(
                 FakeCloud::responding(
-                    FakeCloud::responding(FakeCloud::rule("GET", "/files/img", 200), "bytes", 400000),
-                    "chunk", 40000),
+                    FakeCloud::responding(FakeCloud::rule("GET", "/files/img", 200), "bytes", 3400000),
+                    "chunk", 340000),
                 "chunkDelay", 0.15),
             FakeCloud::rule("POST", "/api/transfer/IMG-1/confirm-download", 200, QJsonObject{})}));
         model()->startDownload();

@@ -297,6 +297,139 @@ private Q_SLOTS:
         QVERIFY(r.err.contains("Server did not provide a download link."));
     }
 
+    // A download that does not arrive whole, or comes from a plain-http link, fails: nothing is
+    // left in the save folder and the service never hears "downloaded" (for a burn-after-download
+    // transfer that would delete the only copy).
+    void brokenDownloadsKeepNothing_data() {
+        QTest::addColumn<int>("declared");        // the transfer's "fileSize"; -1: none
+        QTest::addColumn<QJsonObject>("respond"); // the file's answer; empty: never asked
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("message");
+        const QString offline = "No internet connection. Please check your network and try again.";
+        const QJsonObject cut{{"bytes", 100000}, {"cutAt", 1000}};
+        QTest::newRow("cut at 1,000 of 100,000") << 100000 << cut << "https" << offline;
+        QTest::newRow("cut, size not declared") << -1 << cut << "https" << offline;
+        QTest::newRow("connection reset")
+            << 100000 << FakeCloud::with(cut, "cutHow", "reset") << "https" << offline;
+        QTest::newRow("TLS close mid-body")
+            << 100000 << FakeCloud::with(cut, "cutHow", "tls") << "https" << offline;
+        QTest::newRow("ends early without a length")
+            << 100000 << QJsonObject{{"bytes", 1000}, {"noLength", true}} << "https" << offline;
+        QTest::newRow("longer than declared") << 1000 << QJsonObject{{"bytes", 100000}} << "https"
+                                              << "announced 100000 bytes, not the 1000";
+        QTest::newRow("longer than declared, without a length")
+            << 1000 << QJsonObject{{"bytes", 100000}, {"noLength", true}} << "https"
+            << "more than the 1000 bytes announced";
+        QTest::newRow("plain http link") << 100000 << QJsonObject{} << "http"
+                                         << "not a secure (https) address";
+    }
+    void brokenDownloadsKeepNothing() {
+        QFETCH(int, declared);
+        QFETCH(QJsonObject, respond);
+        QFETCH(QString, scheme);
+        QFETCH(QString, message);
+        QJsonObject transfer{{"fileName", "only-copy.bin"}, {"burnAfterDownload", true}};
+        if (declared >= 0) transfer.insert("fileSize", declared);
+        QString url = m_cloud.url("/blob/burn?sig=secret");
+        url.replace("https:", scheme + ":");
+        QJsonArray rules{
+            lookup("BURN", 200, found(transfer)),
+            link("BURN", {{"downloadUrl", url}, {"fileName", "only-copy.bin"}, {"downloadToken", "db"}})};
+        if (!respond.isEmpty()) rules.append(file("/blob/burn", respond));
+        QVERIFY(m_cloud.expect(rules)); // no confirmation: sending one is an unexpected request
+        const Run r = cli({"download", "BURN", "--save-dir", m_saveDir});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(message), qPrintable(r.all()));
+        QVERIFY2(!r.out.contains("Done"), qPrintable(r.all()));
+        QCOMPARE(filesUnder(m_saveDir), QStringList());
+        QCOMPARE(m_cloud.count("/api/transfer/BURN/confirm-download"), 0);
+        QCOMPARE(m_cloud.count("/blob/burn"), respond.isEmpty() ? 0 : 1);
+    }
+
+    // Unpacking never replaces the user's files: an entry whose name is taken gets the next
+    // free one, beside the file that was there.
+    void bundleKeepsTheFilesAlreadyThere() {
+        QVERIFY(QDir().mkpath(m_saveDir + "/pics"));
+        for (const auto& [name, text] : {std::pair{"b.jpg", "mine-b"}, std::pair{"pics/a.jpg", "mine-a"}}) {
+            QFile f(m_saveDir + "/" + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+        const QString zip = makeZip(m_dir.filePath(QString("k%1.zip").arg(m_case)),
+                                    {QJsonObject{{"name", "pics/a.jpg"}, {"text", "A"}},
+                                     QJsonObject{{"name", "b.jpg"}, {"text", "B"}},
+                                     QJsonObject{{"name", "c.jpg"}, {"text", "C"}}});
+        QVERIFY(!zip.isEmpty());
+        QVERIFY(m_cloud.expect(QJsonArray{lookup("KEEP", 200, found({{"fileName", "Lumaro_pics.zip"}})),
+                                          link("KEEP", {{"downloadUrl", m_cloud.url("/blob/keep")},
+                                                        {"fileName", "Lumaro_pics.zip"},
+                                                        {"downloadToken", "dk"}}),
+                                          file("/blob/keep", {{"file", zip}}), confirm("KEEP", "dk")}));
+        const Run r = cli({"download", "KEEP", "--save-dir", m_saveDir});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.all()));
+        QCOMPARE(filesUnder(m_saveDir),
+                 (QStringList{"b (1).jpg", "b.jpg", "c.jpg", "pics/a (1).jpg", "pics/a.jpg"}));
+        QCOMPARE(contentOf(m_saveDir + "/b.jpg"), QByteArray("mine-b"));
+        QCOMPARE(contentOf(m_saveDir + "/b (1).jpg"), QByteArray("B"));
+        QCOMPARE(contentOf(m_saveDir + "/pics/a.jpg"), QByteArray("mine-a"));
+        QCOMPARE(contentOf(m_saveDir + "/pics/a (1).jpg"), QByteArray("A"));
+        QVERIFY(r.out.contains("Unpacked 3 files into " + m_saveDir));
+    }
+
+    // The stored name: the link's answer's, else the transfer's, else "file".
+    void storedName_data() {
+        QTest::addColumn<QString>("answerName");
+        QTest::addColumn<QString>("transferName");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("the answer's") << "answer.txt"
+                                      << "transfer.txt"
+                                      << "answer.txt";
+        QTest::newRow("the transfer's") << ""
+                                        << "transfer.txt"
+                                        << "transfer.txt";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "file";
+    }
+    void storedName() {
+        QFETCH(QString, answerName);
+        QFETCH(QString, transferName);
+        QFETCH(QString, stored);
+        QJsonObject answer{{"downloadUrl", m_cloud.url("/blob/n")}, {"downloadToken", "dn"}};
+        if (!answerName.isEmpty()) answer.insert("fileName", answerName);
+        QVERIFY(m_cloud.expect(QJsonArray{
+            lookup("NAME", 200,
+                   found(transferName.isEmpty() ? QJsonObject{} : QJsonObject{{"fileName", transferName}})),
+            link("NAME", answer), file("/blob/n", {{"bytes", 10}}), confirm("NAME", "dn")}));
+        const Run r = cli({"download", "NAME", "--save-dir", m_saveDir});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.all()));
+        QCOMPARE(filesUnder(m_saveDir), QStringList{stored});
+    }
+
+    // Names, the sender, the type and the service's messages are printed with their control and
+    // direction characters shown as escapes.
+    void cloudTextsArePrintedEscaped() {
+        const QString nasty = QString::fromUtf8("\x1b[2J\x07\x1b]0;owned\x07\xc2\x9b"
+                                                "31m\xe2\x80\xae");
+        const QString shown = "\\x1b[2J\\x07\\x1b]0;owned\\x07\\u009b31m\\u202e";
+        const QJsonObject transfer{
+            {"fileName", "a" + nasty + ".txt"}, {"senderName", "S" + nasty}, {"fileType", "x/y" + nasty}};
+        QVERIFY(m_cloud.expect(lookup("ESC", 200, found(transfer))));
+        const Run info = cli({"info", "ESC"});
+        QVERIFY(m_cloud.expect(
+            QJsonArray{lookup("ESC", 200, found(transfer)), link("ESC", {{"message", "M" + nasty}}, 400)}));
+        const Run download = cli({"download", "ESC", "--save-dir", m_saveDir});
+        QCOMPARE(info.exitCode, 0);
+        QCOMPARE(download.exitCode, 1);
+        for (const QString& out : {info.all(), download.all()})
+            for (const QChar raw : {QChar(0x1b), QChar(0x07), QChar(0x9b), QChar(0x202e)})
+                QVERIFY2(!out.contains(raw), qPrintable(QString(out).replace(raw, '?')));
+        QVERIFY2(info.out.contains("File:      a" + shown + ".txt"), qPrintable(info.out));
+        QVERIFY2(info.out.contains("Sender:    S" + shown), qPrintable(info.out));
+        QVERIFY2(info.out.contains("Y\\x1b[2J"), qPrintable(info.out));
+        QVERIFY2(download.err.contains("M" + shown), qPrintable(download.err));
+    }
+
     void severalFiles() {
         QVERIFY(m_cloud.expect(QJsonArray{
             lookup("MULTI", 200, found({{"fileName", "2 files"}})),

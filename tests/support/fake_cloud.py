@@ -14,15 +14,18 @@ stdin, one JSON command per line:
 A rule: {"method", "path", "query": {subset}, "times": n (default 1, -1 for any number),
          "require": {"auth": "Bearer …" or null for none, "json": {subset}},
          "respond": {"status", "json" | "text" | "bytes": n | "file": path, "headers": {},
-                     "delay": s, "drop": true, "chunk": n, "chunkDelay": s, "noLength": true},
+                     "delay": s, "drop": true, "chunk": n, "chunkDelay": s, "noLength": true,
+                     "cutAt": n, "cutHow": "close" | "reset" | "tls"},
          "special": "authorize" | "token" (the OAuth provider; see below)}
 """
 import base64
 import hashlib
 import json
 import secrets
+import socket
 import socketserver
 import ssl
+import struct
 import sys
 import threading
 import time
@@ -214,12 +217,40 @@ class Handler(BaseHTTPRequestHandler):
         else:
             self.send_header("Content-Length", str(len(data)))
         self.end_headers()
-        chunk = plan.get("chunk") or len(data) or 1
-        for i in range(0, len(data), chunk):
-            self.wfile.write(data[i:i + chunk])
+        cut = plan.get("cutAt")
+        sent = data if cut is None else data[:cut]
+        chunk = plan.get("chunk") or len(sent) or 1
+        for i in range(0, len(sent), chunk):
+            self.wfile.write(sent[i:i + chunk])
             self.wfile.flush()
             if plan.get("chunkDelay"):
                 time.sleep(plan["chunkDelay"])
+        if cut is not None:
+            self.hang_up(plan.get("cutHow", "close"))
+
+    # Ends the connection in the middle of the body: a plain TCP close (no TLS close_notify), a
+    # TCP reset, or a clean TLS close_notify followed by the TCP close.
+    def hang_up(self, how):
+        self.close_connection = True
+        sock = self.connection
+        if how == "reset":
+            # A reset throws away what the client has not read yet: let it read the head and the
+            # first bytes, so that the reset lands in the middle of the body.
+            time.sleep(0.3)
+            sock.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self.rfile.close()  # the last other user of the descriptor
+            sock.close()
+            return
+        if how == "tls":
+            sock.settimeout(5)
+            try:
+                sock = sock.unwrap()
+            except (OSError, ValueError):
+                pass
+        try:
+            sock.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
 
     def answer(self, status, obj):
         self.respond({"status": status, "json": obj})

@@ -427,6 +427,7 @@ void RecipientScreenModel::_download(const QString& password) {
     if (downloading()) return;
     CloudReceiveOptions options;
     options.code = m_code;
+    options.transfer = m_transfer;
     options.password = password;
     options.autoExtract = _pref("autoExtract", true);
     const QString computer = g_hooks.computerName ? g_hooks.computerName() : QSysInfo::machineHostName();

@@ -1,8 +1,8 @@
 #include "core/cloud/bundle_extractor.h"
 
 #include "core/protocol/file_name_rules.h"
+#include "core/storage/partial_file.h"
 
-#include <filesystem>
 #include <memory>
 #include <QDir>
 #include <QFile>
@@ -46,26 +46,15 @@ bool isPlainFileEntry(zip_t* zip, zip_uint64_t index) {
 }
 
 // The folders on the way to `relative` inside `root`, refusing links and files in the way.
-bool destinationIsSafe(const QString& root, const QString& relative) {
+bool foldersAreSafe(const QString& root, const QString& relative) {
     const QStringList parts = relative.split(QLatin1Char('/'));
     QString current = root;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
         current += QLatin1Char('/') + parts.at(i);
         const QFileInfo info(current);
-        if (info.isSymLink()) return false;
-        const bool last = i == parts.size() - 1;
-        if (!info.exists()) continue;
-        if (last ? info.isDir() : !info.isDir()) return false;
+        if (info.isSymLink() || (info.exists() && !info.isDir())) return false;
     }
     return true;
-}
-
-bool moveReplacing(const QString& from, const QString& to, QString* error) {
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
-                            std::filesystem::path(to.toStdU16String()), ec);
-    if (ec && error) *error = QString::fromStdString(ec.message());
-    return !ec;
 }
 
 } // namespace
@@ -110,6 +99,12 @@ BundleResult unpackBundle(const QString& zipPath, const QString& targetFolder, c
     }
 
     const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    // Each entry costs a file and a name search, whatever its size.
+    if (count > limits.maxEntries) {
+        result.outcome = BundleResult::Outcome::keptZipped;
+        result.error = QStringLiteral("the bundle holds more than %1 entries").arg(limits.maxEntries);
+        return result;
+    }
     qint64 declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
@@ -207,22 +202,24 @@ BundleResult unpackBundle(const QString& zipPath, const QString& targetFolder, c
     // Pass 2: every destination checked before the first move.
     QStringList movable;
     for (const QString& relative : staged) {
-        if (destinationIsSafe(root, relative))
+        if (foldersAreSafe(root, relative))
             movable << relative;
         else
-            result.skipped << relative + QStringLiteral(": a link or a folder is in the way");
+            result.skipped << relative + QStringLiteral(": a link or a file is in the way");
     }
     for (const QString& relative : movable) {
-        const QString destination = root + QLatin1Char('/') + relative;
-        QString why;
-        if (!QDir().mkpath(QFileInfo(destination).path()) ||
-            !moveReplacing(staging.path() + QLatin1Char('/') + relative, destination, &why)) {
+        const QFileInfo wanted(root + QLatin1Char('/') + relative);
+        const QString folder = wanted.path();
+        auto freeName = [&] { return file_names::uniqueFilePath(folder, wanted.fileName()); };
+        QString destination = freeName();
+        if (!QDir().mkpath(folder) ||
+            !renameWithoutReplacing(staging.path() + QLatin1Char('/') + relative, destination, freeName)) {
             // Rare (the disk changed under us): what moved stays, the rest goes with the staging folder.
-            result.error = QStringLiteral("cannot move \"%1\" into place: %2").arg(relative, why);
+            result.error = QStringLiteral("cannot move \"%1\" into place").arg(relative);
             qCWarning(lcBundle) << result.error;
             return result;
         }
-        result.written << relative;
+        result.written << QDir(root).relativeFilePath(destination);
     }
     QFile::remove(zipPath);
     result.outcome = BundleResult::Outcome::unpacked;

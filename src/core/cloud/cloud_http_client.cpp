@@ -1,8 +1,8 @@
 #include "core/cloud/cloud_http_client.h"
 
+#include "core/storage/partial_file.h"
 #include "core/update/product_urls.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QNetworkAccessManager>
@@ -115,6 +115,21 @@ CloudErrorKind kindOf(QNetworkReply::NetworkError error) {
     }
 }
 
+// The reply broke off (connection lost, reset, closed by TLS, garbled) rather than reporting the
+// answer's own status, which Qt also expresses as an error code.
+bool brokeOff(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return false;
+    default:
+        break;
+    }
+    const int code = int(error);
+    return code < 200 || error == QNetworkReply::ProtocolFailure ||
+           error == QNetworkReply::ProtocolUnknownError;
+}
+
 CloudJson parseJson(const QByteArray& body) {
     if (body.trimmed().isEmpty()) return nullptr;
     try {
@@ -133,9 +148,31 @@ struct Exchange {
     QTimer receiveTimer;
     std::optional<CloudError> abortReason;
     QByteArray body;
-    std::unique_ptr<QFile> file;
+    std::unique_ptr<PartialFile> file;
+    qint64 received = 0; // of an accepted answer
+    qint64 maxMemoryBody = 0;
     bool connected = false;
     bool ended = false;
+
+    bool accepts(int status) const {
+        return request.validateStatus ? request.validateStatus(status) : (status >= 200 && status < 300);
+    }
+    // Keeps a piece of an accepted answer; the reason to stop when there is one.
+    std::optional<QString> take(const QByteArray& chunk) {
+        received += chunk.size();
+        if (request.expectedBytes >= 0 && received > request.expectedBytes)
+            return QStringLiteral("The server sent more than the %1 bytes announced")
+                .arg(request.expectedBytes);
+        if (file) {
+            if (!file->append(chunk.constData(), chunk.size()))
+                return QStringLiteral("Cannot write \"%1\": %2").arg(request.savePath, file->errorString());
+        } else {
+            body += chunk;
+            if (body.size() > maxMemoryBody)
+                return QStringLiteral("The answer is larger than %1 bytes").arg(maxMemoryBody);
+        }
+        return std::nullopt;
+    }
 };
 
 } // namespace
@@ -259,6 +296,7 @@ void CloudHttpClient::dispatch(CloudRequest request, CloudCallback done) {
     auto ex = std::make_shared<Exchange>();
     ex->request = std::move(request);
     ex->done = std::move(done);
+    ex->maxMemoryBody = m_options.maxBodyBytes;
     ++m_inFlight;
 
     auto finish = [this, ex](CloudResult result) {
@@ -266,7 +304,7 @@ void CloudHttpClient::dispatch(CloudRequest request, CloudCallback done) {
         ex->ended = true;
         ex->connectTimer.stop();
         ex->receiveTimer.stop();
-        if (ex->file) ex->file->close();
+        if (ex->file) ex->file->discard(); // nothing once the file has its name
         --m_inFlight;
         if (ex->reply) ex->reply->deleteLater();
         auto callback = std::move(ex->done);
@@ -299,8 +337,9 @@ void CloudHttpClient::dispatch(CloudRequest request, CloudCallback done) {
     }
 
     if (!ex->request.savePath.isEmpty()) {
-        ex->file = std::make_unique<QFile>(ex->request.savePath);
-        if (!ex->file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        ex->file = std::make_unique<PartialFile>();
+        // Whatever already is at the ".tmp" name is not ours to remove or to write through.
+        if (!ex->file->open(ex->request.savePath, PartialFile::Stale::refuse)) {
             const QString why = ex->file->errorString();
             QMetaObject::invokeMethod(
                 this,
@@ -319,6 +358,9 @@ void CloudHttpClient::dispatch(CloudRequest request, CloudCallback done) {
         headers.removeIf([&](const auto& d) { return d.first.compare(h.first, Qt::CaseInsensitive) == 0; });
         headers.append(h);
     }
+    // A download is stored byte for byte, and its length checked against Content-Length.
+    if (ex->file && ex->request.header("Accept-Encoding").isEmpty())
+        headers.append({QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity")});
     for (const auto& [k, v] : headers)
         nr.setRawHeader(k, v);
     nr.setSslConfiguration(sslConfiguration());
@@ -371,31 +413,50 @@ void CloudHttpClient::dispatch(CloudRequest request, CloudCallback done) {
     }
 
     const qint64 maxBody = m_options.maxBodyBytes;
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [ex, reply, abortWith, maxBody, connectedNow] {
-        connectedNow();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool accepted =
-            ex->request.validateStatus ? ex->request.validateStatus(status) : (status >= 200 && status < 300);
-        // Only an accepted answer goes into the file; a refusal's body stays in memory for the caller.
-        if (ex->file && accepted) {
-            const QByteArray chunk = reply->readAll();
-            if (ex->file->write(chunk) != chunk.size())
-                abortWith(CloudErrorKind::unknown, QStringLiteral("Cannot write \"%1\": %2")
-                                                       .arg(ex->request.savePath, ex->file->errorString()));
-            return;
-        }
-        ex->body += reply->readAll();
-        if (ex->body.size() > maxBody)
-            abortWith(CloudErrorKind::unknown,
-                      QStringLiteral("The answer is larger than %1 bytes").arg(maxBody));
-    });
+    // The refusal of an answer that arrived, with its status and headers.
+    auto refuse = [ex, fail](QNetworkReply* reply, CloudErrorKind kind, const QString& message) {
+        CloudError e = *fail(kind, message).error;
+        CloudResponse r;
+        r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        r.headers = reply->rawHeaderPairs();
+        r.request = ex->request;
+        e.response = std::move(r);
+        return e;
+    };
+    QObject::connect(
+        reply, &QNetworkReply::readyRead, reply, [ex, reply, abortWith, refuse, maxBody, connectedNow] {
+            connectedNow();
+            if (ex->abortReason) return;
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            // Only an accepted answer goes into the file; a refusal's body stays in memory for the caller.
+            if (ex->accepts(status)) {
+                const qint64 expected = ex->request.expectedBytes;
+                const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+                std::optional<QString> stop;
+                if (expected >= 0 && length.isValid() && length.toLongLong() > expected)
+                    stop = QStringLiteral("The server announced %1 bytes, not the %2 expected")
+                               .arg(length.toLongLong())
+                               .arg(expected);
+                else
+                    stop = ex->take(reply->readAll());
+                if (stop) {
+                    ex->abortReason = refuse(reply, CloudErrorKind::unknown, *stop);
+                    reply->abort();
+                }
+                return;
+            }
+            ex->body += reply->readAll();
+            if (ex->body.size() > maxBody)
+                abortWith(CloudErrorKind::unknown,
+                          QStringLiteral("The answer is larger than %1 bytes").arg(maxBody));
+        });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [ex](qint64 received, qint64 total) {
         const int status = ex->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (ex->request.onReceiveProgress && status >= 200 && status < 300)
             ex->request.onReceiveProgress(received, total);
     });
 
-    QObject::connect(reply, &QNetworkReply::finished, this, [ex, reply, finish, fail, url] {
+    QObject::connect(reply, &QNetworkReply::finished, this, [ex, reply, finish, fail, refuse, url] {
         if (ex->ended) return;
         if (ex->abortReason) {
             finish(CloudResult{std::nullopt, *ex->abortReason});
@@ -403,30 +464,51 @@ void CloudHttpClient::dispatch(CloudRequest request, CloudCallback done) {
         }
         const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const int status = statusAttr.isValid() ? statusAttr.toInt() : 0;
-        if (status <= 0) {
+        if (status <= 0 || brokeOff(reply->error())) {
             // Qt's texts may quote the whole address; a signed link's query must not reach a log.
             QString why = reply->errorString();
             why.replace(url.toString(), shownUrl(url));
             why.replace(QString::fromLatin1(url.toEncoded()), shownUrl(url));
+            if (status > 0)
+                why = QStringLiteral("The connection broke after %1 bytes: %2").arg(ex->received).arg(why);
             finish(fail(kindOf(reply->error()), why));
             return;
         }
-        const bool accepted =
-            ex->request.validateStatus ? ex->request.validateStatus(status) : (status >= 200 && status < 300);
-        const QByteArray rest = reply->readAll();
-        if (ex->file && accepted) {
-            if (ex->file->write(rest) != rest.size() || !ex->file->flush()) {
+        const bool accepted = ex->accepts(status);
+        if (!accepted) {
+            ex->body += reply->readAll();
+        } else {
+            if (const auto stop = ex->take(reply->readAll())) {
+                finish(CloudResult{std::nullopt, refuse(reply, CloudErrorKind::unknown, *stop)});
+                return;
+            }
+            // An answer that ends early is no answer, even when the connection closed cleanly.
+            qint64 announced = ex->request.expectedBytes;
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            // A compressed length says nothing of what Qt hands out; HEAD never gets the body it announces.
+            const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+            if (announced < 0 && length.isValid() && (encoding.isEmpty() || encoding == "identity") &&
+                ex->request.method != "HEAD")
+                announced = length.toLongLong();
+            if (announced >= 0 && ex->received != announced) {
+                finish(CloudResult{std::nullopt,
+                                   refuse(reply, CloudErrorKind::connectionError,
+                                          QStringLiteral("The connection ended after %1 of %2 bytes")
+                                              .arg(ex->received)
+                                              .arg(announced))});
+                return;
+            }
+            if (ex->file && !ex->file->commit(ex->request.nextSavePath)) {
                 finish(
                     fail(CloudErrorKind::unknown, QStringLiteral("Cannot write \"%1\": %2")
                                                       .arg(ex->request.savePath, ex->file->errorString())));
                 return;
             }
-        } else {
-            ex->body += rest;
         }
         CloudResponse response;
         response.status = status;
         response.body = ex->body;
+        if (ex->file && accepted) response.savedPath = ex->file->finalPath();
         response.data = parseJson(ex->body);
         response.headers = reply->rawHeaderPairs();
         response.request = ex->request;

@@ -47,8 +47,15 @@ struct CloudRequest {
     QVariantMap extra;
     // Which statuses count as an answer; empty: 200–299. Others fail as "bad response".
     std::function<bool(int)> validateStatus;
-    // Set: the body is streamed into this file instead of memory.
+    // Set: an accepted body is streamed into savePath + ".tmp", created afresh (never through a
+    // file or link already there), and moved to savePath only once it is whole; a failed, cut or
+    // cancelled download leaves nothing. When savePath was taken meanwhile, nextSavePath names
+    // another one.
     QString savePath;
+    std::function<QString()> nextSavePath;
+    // The length an accepted body must have (the size the service announced); -1: unknown. More
+    // is refused as soon as it arrives, less fails the request.
+    qint64 expectedBytes = -1;
     std::function<void(qint64 received, qint64 total)> onReceiveProgress;
     std::shared_ptr<CloudCancelToken> cancelToken;
 
@@ -63,6 +70,7 @@ struct CloudRequest {
 struct CloudResponse {
     int status = 0;
     QByteArray body;      // empty for downloads to a file
+    QString savedPath;    // downloads to a file: where the body now is
     CloudJson data;       // the body as JSON; null when empty or not JSON
     CloudHeaders headers; // as received
     CloudRequest request;
@@ -128,7 +136,7 @@ struct CloudClientOptions {
     int connectTimeoutMs = 15000;
     int receiveTimeoutMs = 30000; // longest silence while waiting for or reading the answer
     CloudHeaders headers;
-    qint64 maxBodyBytes = 16 * 1024 * 1024; // in-memory answers; downloads to a file are not bounded
+    qint64 maxBodyBytes = 16 * 1024 * 1024; // in-memory answers; downloads use the request's expectedBytes
 };
 
 // The HTTPS client of the cloud service: base URL, default headers, time-outs, interceptors,

@@ -141,11 +141,25 @@ bool isPasswordProtected(const CloudJson& transfer) {
 }
 
 qint64 transferSize(const CloudJson& transfer) {
-    if (!transfer.is_object() || !transfer.contains("fileSize")) return 0;
-    const CloudJson& size = transfer["fileSize"];
-    if (size.is_number()) return size.is_number_integer() ? size.get<qint64>() : qint64(size.get<double>());
-    if (size.is_string()) return QString::fromStdString(size.get<std::string>()).trimmed().toLongLong();
-    return 0;
+    return declaredFileSize(transfer).value_or(0);
+}
+
+std::optional<qint64> declaredFileSize(const CloudJson& object) {
+    if (!object.is_object() || !object.contains("fileSize")) return std::nullopt;
+    const CloudJson& size = object["fileSize"];
+    std::optional<qint64> bytes;
+    if (size.is_number_unsigned() || size.is_number_integer()) {
+        bytes = size.get<qint64>();
+    } else if (size.is_number_float()) {
+        const double d = size.get<double>();
+        if (d >= 0 && d < 9.0e18) bytes = qint64(d);
+    } else if (size.is_string()) {
+        bool ok = false;
+        const qint64 n = QString::fromStdString(size.get<std::string>()).trimmed().toLongLong(&ok);
+        if (ok) bytes = n;
+    }
+    if (bytes && *bytes < 0) return std::nullopt;
+    return bytes;
 }
 
 QString sizeText(qint64 bytes) {
@@ -222,6 +236,7 @@ void CloudReceiveJob::_downloadOne(const CloudJson& answer) {
         return;
     }
     QString name = text("fileName");
+    if (name.isEmpty()) name = cloud_receive::text(m_options.transfer, "fileName");
     if (name.isEmpty()) name = QStringLiteral("file");
     DownloadJob job;
     job.autoExtract = m_options.autoExtract;
@@ -231,6 +246,9 @@ void CloudReceiveJob::_downloadOne(const CloudJson& answer) {
     job.downloadToken = m_token;
     job.fileName = name;
     job.url = QUrl(url);
+    const auto declared = cloud_receive::declaredFileSize(answer);
+    job.declaredBytes =
+        declared ? *declared : cloud_receive::declaredFileSize(m_options.transfer).value_or(-1);
     QPointer<CloudReceiveJob> self(this);
     job.onProgress = [self](double fraction, qint64 received, qint64 total) {
         if (self && !self->m_done) Q_EMIT self->progress(fraction, received, total);
@@ -303,6 +321,7 @@ void CloudReceiveJob::_nextFile(int index) {
     job.targetFolder = m_options.folder;
     job.fileName = text("fileName").isEmpty() ? QStringLiteral("file") : text("fileName");
     job.url = QUrl(url);
+    job.declaredBytes = cloud_receive::declaredFileSize(file).value_or(-1);
     job.onProgress = [self](double fraction, qint64 received, qint64 total) {
         if (!self || self->m_done) return;
         const double whole =

@@ -48,11 +48,16 @@ bool isPasswordProtected(const CloudJson& transfer);
 // "12.5 MB" as the receive screen writes sizes.
 QString sizeText(qint64 bytes);
 qint64 transferSize(const CloudJson& transfer);
+// "fileSize" when the object states one (a number or numeric text, not negative).
+std::optional<qint64> declaredFileSize(const CloudJson& object);
 
 } // namespace cloud_receive
 
 struct CloudReceiveOptions {
     QString code;
+    // The transfer as the lookup found it: its name and size stand in where the link's answer
+    // has none.
+    CloudJson transfer;
     QString folder;
     QString password;
     std::optional<QString> deviceName;

@@ -98,15 +98,13 @@ void DownloadService::cancelAll() {
 }
 
 QString DownloadService::_reservePath(const QString& folder, const QString& name) {
-    const QDir dir(folder);
     const QString suffix = QString::fromLatin1(kTmpSuffix);
-    auto taken = [&](const QString& p) {
-        return m_reserved.contains(p) || QFileInfo::exists(p) || QFileInfo(p).isSymLink() ||
-               QFileInfo::exists(p + suffix);
-    };
-    QString path = dir.filePath(name);
-    for (int n = 1; taken(path); ++n)
-        path = dir.filePath(file_names::numberedName(name, n, QStringLiteral(" (%1)"), int(suffix.size())));
+    // Beside the receive server's rules: names of downloads still running, and a ".tmp" that
+    // is someone else's.
+    const QString path =
+        file_names::uniqueFilePath(folder, name, QStringLiteral(" (%1)"), [&](const QString& p) {
+            return m_reserved.contains(p) || file_names::pathTaken(p + suffix);
+        });
     m_reserved.insert(path);
     return path;
 }
@@ -123,22 +121,31 @@ void DownloadService::download(DownloadJob job, std::function<void(DownloadOutco
         if (self) self->m_active.removeAll(token);
         if (done) done(std::move(outcome));
     };
-
-    const QString name = safeName(job.fileName);
-    const QString folder = QDir(job.targetFolder).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        const QString message = QStringLiteral("Cannot create the folder \"%1\".").arg(folder);
-        reportError(message, {}, {{QStringLiteral("savePath"), folder}});
+    auto failLater = [this, finish](const QString& message) {
         QMetaObject::invokeMethod(
             this,
             [finish, message] {
                 finish(DownloadOutcome{std::nullopt, message, std::nullopt, std::nullopt});
             },
             Qt::QueuedConnection);
+    };
+
+    // The link comes from the service's answer: a plain-http one would hand the file (and the
+    // one copy of a burn-after-download transfer) to anyone on the way.
+    if (job.url.scheme() != QLatin1String("https") || job.url.host().isEmpty()) {
+        failLater(QString::fromLatin1(kNotHttps));
+        return;
+    }
+    const QString name = safeName(job.fileName);
+    const QString folder = QDir(job.targetFolder).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        const QString message = QStringLiteral("Cannot create the folder \"%1\".").arg(folder);
+        reportError(message, {}, {{QStringLiteral("savePath"), folder}});
+        failLater(message);
         return;
     }
     const QString path = _reservePath(folder, name);
-    const QString partial = path + QString::fromLatin1(kTmpSuffix);
+    auto reserved = std::make_shared<QStringList>(QStringList{path});
 
     CloudClientOptions clientOptions;
     clientOptions.connectTimeoutMs = m_options.connectTimeoutMs;
@@ -148,22 +155,26 @@ void DownloadService::download(DownloadJob job, std::function<void(DownloadOutco
     auto throttle = std::make_shared<DownloadProgressThrottle>();
     CloudRequest request;
     request.path = job.url.toString(QUrl::FullyEncoded);
-    request.savePath = partial;
+    // The client writes "<path>.tmp" and gives it this name only once it is whole.
+    request.savePath = path;
+    request.nextSavePath = [self, path, reserved] {
+        if (!self) return path;
+        reserved->append(self->_reservePath(QFileInfo(path).path(), QFileInfo(path).fileName()));
+        return reserved->last();
+    };
+    request.expectedBytes = job.declaredBytes;
     request.cancelToken = token;
     request.onReceiveProgress = [throttle, onProgress = job.onProgress](qint64 received, qint64 total) {
         if (onProgress && throttle->accept(received, total))
             onProgress(double(received) / double(total), received, total);
     };
 
-    client->dispatch(std::move(request), [self, client, job, path, partial, finish](CloudResult result) {
+    client->dispatch(std::move(request), [self, client, job, path, reserved, finish](CloudResult result) {
         client->deleteLater();
-        if (!self) {
-            QFile::remove(partial);
-            return;
-        }
+        if (!self) return;
+        for (const QString& p : *reserved)
+            self->_release(p);
         if (!result.ok()) {
-            QFile::remove(partial);
-            self->_release(path);
             DownloadOutcome outcome;
             outcome.message = refusalMessage(result.error->status());
             if (outcome.message.isEmpty()) outcome.clientError = result.error;
@@ -173,21 +184,7 @@ void DownloadService::download(DownloadJob job, std::function<void(DownloadOutco
             finish(std::move(outcome));
             return;
         }
-        // The partial file becomes the real one; if its name was taken meanwhile, the next free one.
-        QString finalPath = path;
-        if (QFileInfo::exists(finalPath) || QFileInfo(finalPath).isSymLink()) {
-            self->_release(path);
-            finalPath = self->_reservePath(QFileInfo(path).path(), QFileInfo(path).fileName());
-        }
-        const bool moved = QFile::rename(partial, finalPath);
-        self->_release(finalPath);
-        if (!moved) {
-            QFile::remove(partial);
-            const QString message = QStringLiteral("Cannot save \"%1\".").arg(finalPath);
-            reportError(message, {}, {{QStringLiteral("savePath"), finalPath}});
-            finish(DownloadOutcome{std::nullopt, message, std::nullopt, std::nullopt});
-            return;
-        }
+        const QString finalPath = result.response->savedPath;
 
         DownloadOutcome outcome;
         outcome.path = finalPath;

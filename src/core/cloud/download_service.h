@@ -81,7 +81,9 @@ struct DownloadJob {
     QString deviceName;
     QString downloadToken;
     QString fileName; // as the service names it; cleaned before use
-    QUrl url;         // absolute download link
+    QUrl url;         // absolute download link; https only
+    // The size the service announced; -1: unknown. A body of any other length fails.
+    qint64 declaredBytes = -1;
     std::function<void(double fraction, qint64 received, qint64 total)> onProgress;
 };
 
@@ -119,6 +121,7 @@ public:
     static constexpr const char* kGone =
         "Download link has expired. Please re-enter the transfer code and try again.";
     static constexpr const char* kTmpSuffix = ".tmp";
+    static constexpr const char* kNotHttps = "The download link is not a secure (https) address.";
 
     explicit DownloadService(ApiService* api, DownloadServiceOptions options = {}, QObject* parent = nullptr);
     ~DownloadService() override;

@@ -1,6 +1,8 @@
 #include "core/protocol/file_name_rules.h"
 
 #include <algorithm>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QStringView>
 #include <QTextBoundaryFinder>
@@ -162,6 +164,22 @@ QString numberedName(const QString& name, int n, const QString& pattern, int res
     const QString suffix = pattern.arg(n);
     const int budget = kMaxComponentBytes - reserve - utf8Length(suffix) - utf8Length(parts.extension);
     return truncateUtf8(parts.base, budget) + suffix + parts.extension;
+}
+
+bool pathTaken(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString uniqueFilePath(const QString& folder, const QString& name, const QString& pattern,
+                       const std::function<bool(const QString& path)>& reserved) {
+    constexpr int kTmpSuffixBytes = 4; // ".tmp"
+    const QDir dir(folder);
+    auto taken = [&](const QString& path) { return pathTaken(path) || (reserved && reserved(path)); };
+    QString path = dir.filePath(name);
+    for (int n = 1; taken(path); ++n)
+        path = dir.filePath(numberedName(name, n, pattern, kTmpSuffixBytes));
+    return path;
 }
 
 } // namespace lumaro::file_names

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QString>
 
 // How a file name that came from outside (a peer's upload, a cloud answer, an archive entry)
@@ -44,6 +45,18 @@ NameParts splitExtension(const QString& name);
 // The n-th alternative of a name: "base (n).ext" with `pattern` " (%1)" or "base_n.ext" with
 // "_%1"; the base is shortened when the result would exceed kMaxComponentBytes minus `reserve`.
 QString numberedName(const QString& name, int n, const QString& pattern, int reserve = 0);
+
+// True when anything is at `path`, a dangling link included: writing through it would land
+// elsewhere.
+bool pathTaken(const QString& path);
+
+// Where a file that came from outside is stored in `folder` without replacing anything: `name`
+// itself, else the first free numbered name ("base (1).ext" with `pattern` " (%1)"). A path is
+// free when nothing is there (pathTaken) and `reserved`, when given, does not claim it (a file
+// still arriving). Numbered names keep room for the ".tmp" of a partial file.
+QString uniqueFilePath(const QString& folder, const QString& name,
+                       const QString& pattern = QStringLiteral(" (%1)"),
+                       const std::function<bool(const QString& path)>& reserved = {});
 
 // Cuts `text` to at most `maxBytes` UTF-8 bytes without splitting a character or a grapheme.
 QString truncateUtf8(const QString& text, int maxBytes);

@@ -25,12 +25,6 @@ QByteArray cancelledBody() {
     return json_answer::body({{"cancelled", true}});
 }
 
-// A dangling link counts as taken too: writing through it would land outside the folder.
-bool pathTaken(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // The most bytes the user agreed to for this name (an offer may list a name more than once).
 std::optional<qint64> offeredSize(const QList<TransferFileInfo>& files, const QString& rawName) {
     std::optional<qint64> size;
@@ -105,20 +99,12 @@ std::optional<WinActiveTransfer> UploadReceiver::snapshot(const QString& transfe
 }
 
 QString UploadReceiver::uniquePath(const QString& folder, const QString& name) const {
-    const QDir dir(folder);
-    auto taken = [this](const QString& candidate) {
-        if (pathTaken(candidate) || m_reservedPaths.contains(candidate)) return true;
+    return file_names::uniqueFilePath(folder, name, m_rules.numberPattern, [this](const QString& candidate) {
+        if (m_reservedPaths.contains(candidate)) return true;
         // The temporary file of a running upload.
         return candidate.endsWith(kTmpSuffix) &&
                m_reservedPaths.contains(candidate.chopped(kTmpSuffix.size()));
-    };
-    const QString first = dir.filePath(name);
-    if (!taken(first)) return first;
-    for (int n = 1;; ++n) {
-        const QString candidate =
-            dir.filePath(file_names::numberedName(name, n, m_rules.numberPattern, int(kTmpSuffix.size())));
-        if (!taken(candidate)) return candidate;
-    }
+    });
 }
 
 void UploadReceiver::forget(const QString& transferId) {

@@ -7,6 +7,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -14,7 +15,19 @@ namespace lumaro {
 
 namespace {
 constexpr int kMaxRenameAttempts = 16;
+
+#ifndef Q_OS_WIN
+// The mode a file of this user normally gets: 0666 less the process's umask, read once.
+mode_t filedMode() {
+    static const mode_t mode = [] {
+        const mode_t mask = ::umask(077);
+        ::umask(mask);
+        return mode_t(0666 & ~mask);
+    }();
+    return mode;
 }
+#endif
+} // namespace
 
 bool syncFileToDisk(QFile& file) {
     if (!file.flush()) return false;
@@ -44,17 +57,34 @@ bool PartialFile::fail(const QString& what) {
     return false;
 }
 
-bool PartialFile::open(const QString& finalPath) {
+bool renameWithoutReplacing(const QString& from, QString& to, const std::function<QString()>& nextName) {
+    for (int attempt = 0; attempt < kMaxRenameAttempts; ++attempt) {
+        // QFile::rename never replaces an existing file.
+        if (QFile::rename(from, to)) return true;
+        const QFileInfo taken(to);
+        if (!(taken.exists() || taken.isSymLink()) || !nextName) return false;
+        // The name was taken meanwhile (another program, another download).
+        to = nextName();
+    }
+    return false;
+}
+
+bool PartialFile::open(const QString& finalPath, Stale stale) {
     discard();
     m_finalPath = finalPath;
     m_tmpPath = finalPath + QStringLiteral(".tmp");
     m_committed = false;
     m_error.clear();
-    const QFileInfo stale(m_tmpPath);
-    if (stale.exists() || stale.isSymLink()) QFile::remove(m_tmpPath);
+    const QFileInfo existing(m_tmpPath);
+    if (stale == Stale::remove && (existing.exists() || existing.isSymLink())) QFile::remove(m_tmpPath);
     m_file.setFileName(m_tmpPath);
-    // NewOnly is O_CREAT|O_EXCL: a link planted at this name is not followed.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+#ifndef Q_OS_WIN
+    filedMode(); // before the first file exists, while nothing else asks
+#endif
+    // NewOnly is O_CREAT|O_EXCL: a link planted at this name is not followed. Owner-only until
+    // the file is complete: nobody else reads a transfer while it arrives.
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                     QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         m_error = QStringLiteral("Cannot create the file: %1").arg(m_file.errorString());
         m_tmpPath.clear();
         return false;
@@ -82,21 +112,17 @@ bool PartialFile::commit(const std::function<QString()>& nextName) {
     if (!flush()) return false;
     if (!syncFileToDisk(m_file))
         return fail(QStringLiteral("Cannot write the file to disk: %1").arg(m_file.errorString()));
+#ifndef Q_OS_WIN
+    // Complete: it gets the mode any file of the user's gets.
+    ::fchmod(m_file.handle(), filedMode());
+#endif
     m_file.close();
-    for (int attempt = 0; attempt < kMaxRenameAttempts; ++attempt) {
-        // QFile::rename never replaces an existing file.
-        if (QFile::rename(m_tmpPath, m_finalPath)) {
-            m_committed = true;
-            m_batch = QByteArray();
-            syncFolderToDisk(QFileInfo(m_finalPath).absolutePath());
-            return true;
-        }
-        const QFileInfo taken(m_finalPath);
-        if (!(taken.exists() || taken.isSymLink()) || !nextName) break;
-        // The name was taken while the file arrived (another program, another upload).
-        m_finalPath = nextName();
-    }
-    return fail(QStringLiteral("Cannot move the file to its final name"));
+    if (!renameWithoutReplacing(m_tmpPath, m_finalPath, nextName))
+        return fail(QStringLiteral("Cannot move the file to its final name"));
+    m_committed = true;
+    m_batch = QByteArray();
+    syncFolderToDisk(QFileInfo(m_finalPath).absolutePath());
+    return true;
 }
 
 void PartialFile::discard() {

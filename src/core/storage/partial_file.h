@@ -19,9 +19,13 @@ public:
     PartialFile(const PartialFile&) = delete;
     PartialFile& operator=(const PartialFile&) = delete;
 
-    // Creates the temporary file exclusively: never through an existing file or link. One left
-    // by a crash is removed first.
-    bool open(const QString& finalPath);
+    // What to do with something already at the ".tmp" name.
+    enum class Stale {
+        remove, // ours, left by a crash: removed first
+        refuse, // not known to be ours: the open fails and it stays as it is
+    };
+    // Creates the temporary file exclusively: never through an existing file or link.
+    bool open(const QString& finalPath, Stale stale = Stale::remove);
     // Keeps the bytes for the next batch; writes when the batch is full.
     bool append(const char* data, qsizetype len);
     // Writes what is held back, so that the file on disk grows with the progress shown.
@@ -48,6 +52,10 @@ private:
     QString m_error;
     bool m_committed = false;
 };
+
+// Moves `from` to `to` without replacing anything there; when `to` is taken, `nextName` (if
+// given) is asked for another name, a few times. On success `to` holds the name used.
+bool renameWithoutReplacing(const QString& from, QString& to, const std::function<QString()>& nextName = {});
 
 // Makes written data durable: the file's bytes, then (where the platform needs it) the folder
 // entry that names it.

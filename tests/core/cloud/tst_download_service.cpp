@@ -375,6 +375,10 @@ private Q_SLOTS:
                           QJsonObject{{"name", "e.bin"}, {"size", 10}, {"declare", 400 * 1024 * 1024}},
                           QJsonObject{{"name", "f.bin"}, {"size", 10}, {"declare", 400 * 1024 * 1024}}}
             << kept << QStringList{};
+        QJsonArray many;
+        for (int i = 0; i <= 10000; ++i)
+            many.append(entry(QString("f%1.txt").arg(i), ""));
+        QTest::newRow("more than 10,000 entries") << many << kept << QStringList{};
         QTest::newRow("bomb lying about its size")
             << QJsonArray{entry("ok.txt", "ok"),
                           QJsonObject{{"name", "bomb.bin"}, {"size", 5000000}, {"declare", 100}}}
@@ -405,7 +409,8 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo(m_target + "/link").isSymLink());
     }
 
-    // A link already in the folder does not carry an entry out of it.
+    // A link already in the folder neither carries an entry out of it nor is replaced: a link
+    // on the way skips the entry, a link at its name makes it take the next free name.
     void linkInTheFolderIsNotFollowed() {
         const QString outside = m_dir.filePath(QString("case%1/outside").arg(m_case));
         QVERIFY(QDir().mkpath(outside));
@@ -418,9 +423,38 @@ private Q_SLOTS:
         const BundleResult result = unpackBundle(zip, m_target);
         QCOMPARE(result.outcome, BundleResult::Outcome::unpacked);
         QCOMPARE(filesUnder(outside), QStringList());
-        QCOMPARE(result.written, QStringList{"fine.txt"});
+        QCOMPARE(result.written, (QStringList{"top (1).txt", "fine.txt"}));
+        QCOMPARE(contentOf(m_target + "/top (1).txt"), QByteArray("replaced"));
         QVERIFY(QFileInfo(m_target + "/top.txt").isSymLink()); // left alone, its target not created
-        QCOMPARE(result.skipped.size(), 2);
+        QCOMPARE(result.skipped.size(), 1);
+    }
+
+    // A link planted at the partial file's name is neither followed nor removed: the client will
+    // not open it, and the service picks a name whose ".tmp" is free.
+    void danglingTmpLinkIsNotFollowed() {
+        const QString outside = m_dir.filePath(QString("case%1/outside.bin").arg(m_case));
+        QVERIFY(QDir().mkpath(m_target));
+        QVERIFY(QFile::link(outside, m_target + "/report.pdf.tmp"));
+
+        CloudHttpClient client({});
+        CloudRequest request;
+        request.path = m_cloud.url("/never-asked");
+        request.savePath = m_target + "/report.pdf";
+        std::optional<CloudResult> refused;
+        client.dispatch(request, [&](CloudResult r) { refused = std::move(r); });
+        QTRY_VERIFY(refused.has_value());
+        QVERIFY(!refused->ok());
+        QVERIFY2(refused->error->message.contains("report.pdf"), qPrintable(refused->error->message));
+
+        QVERIFY(m_cloud.expect(FakeCloud::responding(FakeCloud::rule("GET", "/f", 200), "bytes", 5000)));
+        const DownloadOutcome outcome = run(job("report.pdf", "/f"));
+        QVERIFY2(outcome.ok(), qPrintable(outcome.message));
+        QCOMPARE(*outcome.path, m_target + "/report (1).pdf");
+        QCOMPARE(contentOf(*outcome.path), pattern(5000));
+
+        QVERIFY(QFileInfo(m_target + "/report.pdf.tmp").isSymLink());
+        QVERIFY(!QFileInfo::exists(outside));
+        QVERIFY(!QFileInfo::exists(m_target + "/report.pdf"));
     }
 
     void notAZip() {
