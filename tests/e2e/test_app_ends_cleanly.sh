@@ -27,11 +27,11 @@ for sig in TERM INT HUP; do
     pid=$!
     # Up once the single-instance socket exists.
     for _ in $(seq 1 150); do
-        compgen -G "$home/tmp/lumaro-*" >/dev/null && break
+        compgen -G "$home/run/lumaro-*" >/dev/null && break
         kill -0 "$pid" 2>/dev/null || { cat "$home/out.log"; echo "FAIL: the app ended on its own"; exit 1; }
         sleep 0.1
     done
-    compgen -G "$home/tmp/lumaro-*" >/dev/null || { cat "$home/out.log"; echo "FAIL: the app never came up"; exit 1; }
+    compgen -G "$home/run/lumaro-*" >/dev/null || { cat "$home/out.log"; echo "FAIL: the app never came up"; exit 1; }
     sleep 1
     kill -s "$sig" "$pid"
     status=0
@@ -40,7 +40,7 @@ for sig in TERM INT HUP; do
     wait "$pid" || status=$?
     pid=""
     [ "$status" -eq 0 ] || { tail -n 20 "$home/out.log"; echo "FAIL: SIG$sig: exit status $status, not 0"; exit 1; }
-    if compgen -G "$home/tmp/lumaro-*" >/dev/null; then
+    if compgen -G "$home/run/lumaro-*" >/dev/null; then
         echo "FAIL: SIG$sig: the single-instance socket was left behind (destructors skipped)"
         exit 1
     fi
