@@ -8,6 +8,7 @@
 #include "core/history/history_notifier.h"
 #include "core/identity/device_name_utils.h"
 #include "core/identity/tls_cert_service.h"
+#include "core/net/https_server.h"
 #include "core/receive/local_server_service.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
@@ -489,6 +490,14 @@ int runGossipList(const QStringList& args) {
 
     LocalDiscoveryService discovery(discoveryIdentity(runDeviceName(parser.value(QStringLiteral("name")))),
                                     config);
+    // Peers share their lists only with a device they have reached over TLS under its announced
+    // fingerprint, so the port this device announces answers handshakes (and nothing else: every
+    // path is "Route not found"). Taken by another program, gossip answers stay 403.
+    HttpsServer handshakes;
+    if (!handshakes.listen(TlsCertService::instance().getServerContext(), QHostAddress::AnyIPv4, httpsPort))
+        Console::instance().error(QStringLiteral("cannot serve port %1 (%2): peers will not share their lists")
+                                      .arg(httpsPort)
+                                      .arg(handshakes.errorString()));
     SignalWatcher watcher;
     QObject::connect(&watcher, &SignalWatcher::interrupted, qApp,
                      [] { QCoreApplication::exit(kExitInterrupted); });

@@ -15,7 +15,9 @@ namespace lumaro {
 LocalDiscoveryService::LocalDiscoveryService(WinDiscoveryIdentity identity, LocalDiscoveryConfig config,
                                              QObject* parent)
     : QObject(parent), m_identity(std::move(identity)), m_config(config),
-      m_random(QRandomGenerator::securelySeeded()), m_table(config.maxPeers, config.maxPeersPerAddress) {
+      m_random(QRandomGenerator::securelySeeded()),
+      m_rate(config.rateInterval.count(), config.maxRateEntries),
+      m_table(config.maxPeers, config.maxPeersPerAddress, config.expiry.count()) {
     m_clock.start();
 }
 
@@ -107,7 +109,7 @@ void LocalDiscoveryService::stop() {
         m_socket = nullptr;
     }
     m_table.clear();
-    m_lastAccepted.clear();
+    m_rate.clear();
     if (m_gossipClient) m_gossipClient->deleteLater(); // drops the request in flight
     m_gossipClient = nullptr;
     m_gossiping = false;
@@ -137,14 +139,10 @@ void LocalDiscoveryService::onDatagrams() {
         const QNetworkDatagram datagram = m_socket->receiveDatagram();
         if (!datagram.isValid()) break;
         bool ok = false;
-        const QString source = QHostAddress(datagram.senderAddress().toIPv4Address(&ok)).toString();
+        const quint32 source = datagram.senderAddress().toIPv4Address(&ok);
         if (!ok) continue;
         // Counted before the content is looked at, so that garbage spends the source's turn too.
-        const qint64 now = m_clock.elapsed();
-        const auto last = m_lastAccepted.constFind(source);
-        if (last != m_lastAccepted.constEnd() && now - *last < m_config.rateInterval.count()) continue;
-        if (last == m_lastAccepted.constEnd() && m_lastAccepted.size() >= m_config.maxRateEntries) continue;
-        m_lastAccepted.insert(source, now);
+        if (!m_rate.admit(source, m_clock.elapsed())) continue;
         if (const auto device = readMobileDiscoveryDatagram(datagram.data(), datagram.senderAddress(), self))
             addDevice(*device, PeerTable::Source::heard);
     }
@@ -163,8 +161,7 @@ bool LocalDiscoveryService::addDevice(const LocalDevice& device, PeerTable::Sour
 void LocalDiscoveryService::_cleanup() {
     const qint64 now = m_clock.elapsed();
     // Sources silent for more than ten whole seconds are forgotten.
-    for (auto it = m_lastAccepted.begin(); it != m_lastAccepted.end();)
-        it = (now - *it) / 1000 > 10 ? m_lastAccepted.erase(it) : std::next(it);
+    m_rate.forgetOlderThan(now, 11000);
     // More than ten seconds old, exactly.
     if (m_table.expire(m_config.expiry.count() + 1) > 0) emitList();
 }
@@ -199,9 +196,11 @@ void LocalDiscoveryService::askNext(quint64 generation, QList<LocalDevice> queue
     request.timeoutMs = m_config.gossipTimeoutMs;
     request.headers.add("X-Lumaro-Fingerprint",
                         (m_identity.fingerprint ? m_identity.fingerprint() : QString()).toUtf8());
-    client->send(request, [this, client, generation, queue](const LanHttpResponse& response) {
+    client->send(request, [this, client, generation, queue, peer](const LanHttpResponse& response) {
         client->deleteLater();
         if (generation != m_generation) return;
+        // Any answer at all came through the pinned handshake.
+        if (response.status > 0) m_table.markVerified(peer.address, peer.fingerprintText());
         if (response.ok() && response.status == 200) {
             for (const LocalDevice& learnt : readPeerList(response.body))
                 addDevice(learnt, PeerTable::Source::gossip);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/discovery/peer_table.h"
+#include "core/discovery/source_rate_limit.h"
 #include "core/discovery/win_discovery_service.h"
 
 #include <chrono>
 #include <functional>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -33,9 +33,11 @@ struct LocalDiscoveryConfig {
     int gossipConnectTimeoutMs = 2000;
     int gossipTimeoutMs = 5000; // a whole exchange; a silent peer never holds a round
     qint64 maxGossipAnswerBytes = 256 * 1024;
-    int maxPeers = 50;
-    int maxPeersPerAddress = 4;
-    int maxRateEntries = 4096; // sources remembered for the rate limit
+    // Room for every device of a busy network and then some: a flood of names from many hosts
+    // fills it only where newcomers are refused, never over the peers already heard.
+    int maxPeers = 256;
+    int maxPeersPerAddress = 2;
+    int maxRateEntries = 4096; // sources remembered for the rate limit; the oldest make room
 };
 
 // The discovery service of the mobile-flavour stack: announces like the desktop one, limits each
@@ -93,7 +95,7 @@ private:
     QPointer<LanHttpClient> m_gossipClient; // the request in flight, if any
     bool m_gossiping = false;
     QRandomGenerator m_random;
-    QHash<QString, qint64> m_lastAccepted; // source address → time of its last accepted datagram
+    SourceRateLimit m_rate;
     QElapsedTimer m_clock;
     PeerTable m_table;
 };

@@ -47,7 +47,7 @@ QList<QHostAddress> WinDiscoveryIdentity::interfaceAddresses() {
 WinDiscoveryService::WinDiscoveryService(WinDiscoveryIdentity identity, WinDiscoveryConfig config,
                                          QObject* parent)
     : QObject(parent), m_identity(std::move(identity)), m_config(config),
-      m_table(config.maxPeers, config.maxPeersPerAddress) {}
+      m_table(config.maxPeers, config.maxPeersPerAddress, qint64(config.expiry.count()) * 1000) {}
 
 WinDiscoveryService::~WinDiscoveryService() = default;
 

@@ -30,11 +30,11 @@ struct WinDiscoveryConfig {
     std::chrono::seconds expiry{10}; // compared with the silence in whole seconds
     std::chrono::milliseconds bindFallbackDelay{500};
     // A hostile host on the LAN could otherwise grow the table (and every emitted list) without
-    // bound by announcing ever new names. A newcomer takes the place of the peer heard from
-    // longest ago, so one-shot fakes cannot keep a real, regularly announcing peer out; and one
-    // address holds only a few names (a rename briefly shows both).
+    // bound by announcing ever new names. Peers heard within the expiry are never pushed out by
+    // newcomers (see PeerTable); one address holds two names at most (a rename briefly shows
+    // both), so a flood needs more than a hundred hosts before a newcomer finds no room.
     int maxPeers = 256;
-    int maxPeersPerAddress = 4;
+    int maxPeersPerAddress = 2;
 };
 
 // Where the service learns about this device. Each function is called when the design says it is

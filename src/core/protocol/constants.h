@@ -11,5 +11,8 @@ constexpr const char* kProtocolVersion = "1.0.0";
 constexpr const char* kPlatform = "windows";
 constexpr const char* kDiscoverType = "LUMARO_DISCOVER";
 constexpr qint64 kMaxUploadBytes = 107374182400LL; // 100 × 1024³
+// Longer names from the network are cut to this many UTF-16 units. Our own screens allow 15; the
+// bound only keeps a hostile name from widening every list, log line and peer answer.
+constexpr int kMaxDeviceNameLength = 64;
 
 } // namespace lumaro::protocol

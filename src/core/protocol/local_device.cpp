@@ -50,15 +50,17 @@ std::optional<LocalDevice> readDatagram(Rules rules, const QByteArray& bytes, co
 
     LocalDevice device;
     device.name = name.value_or(QString());
-    if (rules == Rules::desktop) device.name = device.name.trimmed();
+    if (rules == Rules::desktop)
+        device.name = boundedDeviceName(device.name.trimmed()).trimmed();
+    else
+        device.name = boundedDeviceName(device.name);
     if (device.name.isEmpty()) return std::nullopt;
     if (rules == Rules::desktop && device.name == self.name) return std::nullopt;
     if (rules == Rules::mobile && fingerprint && !fingerprint->isEmpty() && *fingerprint == self.fingerprint)
         return std::nullopt;
 
-    // A port no socket can reach would later be truncated to some other port by the client.
     const qint64 portValue = port.value_or(protocol::kHttpsPort);
-    if (portValue < 1 || portValue > 65535) return std::nullopt;
+    if (!isPlausibleServerPort(portValue)) return std::nullopt;
     qint64 colorValue = color.value_or(0);
     if (rules == Rules::desktop) {
         colorValue = std::clamp<qint64>(colorValue, 0, 3);
@@ -77,6 +79,33 @@ std::optional<LocalDevice> readDatagram(Rules rules, const QByteArray& bytes, co
 }
 
 } // namespace
+
+QString boundedDeviceName(const QString& name) {
+    if (name.size() <= protocol::kMaxDeviceNameLength) return name;
+    qsizetype cut = protocol::kMaxDeviceNameLength;
+    if (name.at(cut - 1).isHighSurrogate()) --cut;
+    return name.left(cut);
+}
+
+bool isPlausibleServerPort(qint64 port) {
+    static_assert(protocol::kHttpsPort >= 1024);
+    return port >= 1024 && port <= 65535;
+}
+
+bool isPlausibleReportedAddress(const QString& text) {
+    QHostAddress address;
+    if (!address.setAddress(text) || address.protocol() != QAbstractSocket::IPv4Protocol) return false;
+    // Only the canonical dotted form: "010.1.1.1" and friends are not what a peer reports.
+    if (address.toString() != text) return false;
+    const quint32 v4 = address.toIPv4Address();
+    const quint32 first = v4 >> 24;
+    const bool unspecified = first == 0;
+    const bool loopback = first == 127;
+    const bool linkLocal = (v4 >> 16) == 0xA9FE;   // 169.254/16
+    const bool multicastOrReserved = first >= 224; // 224/4, 240/4 and 255.255.255.255
+    const bool subnetBroadcast = (v4 & 0xFF) == 0xFF;
+    return !unspecified && !loopback && !linkLocal && !multicastOrReserved && !subnetBroadcast;
+}
 
 QString LocalDevice::toString() const {
     return QStringLiteral("LocalDevice(%1 @ %2:%3)").arg(name, address).arg(port);

@@ -55,6 +55,23 @@ struct DatagramSelf {
     QString fingerprint;
 };
 
+// A device name as read from the network, cut to kMaxDeviceNameLength without splitting a
+// surrogate pair.
+QString boundedDeviceName(const QString& name);
+
+// Whether a peer may be dialled at this HTTPS port: 1024..65535, which holds the protocol's own
+// port and any a user picks without privileges. Below that live other services (SSH, SMTP,
+// printers, SMB) that a forged announcement or peer list could otherwise aim every device on the
+// network at; nothing of ours serves there.
+bool isPlausibleServerPort(qint64 port);
+
+// Whether an address that another peer reports (a peer list) may be dialled and passed on: the
+// canonical dotted IPv4 form of a unicast address outside 0.0.0.0/8, loopback, link-local
+// (meaningful only on the reporter's own link), multicast and the reserved block (which holds the
+// limited broadcast), and not ending in .255, the broadcast address of a /24, the form in which
+// this system itself broadcasts. Addresses heard directly are the datagram's own source instead.
+bool isPlausibleReportedAddress(const QString& text);
+
 // The announcement: one compact JSON object in UTF-8, keys in wire order, no trailing newline.
 QByteArray writeDiscoveryDatagram(const QString& name, int colorIndex, const QString& fingerprint,
                                   int port = protocol::kHttpsPort);

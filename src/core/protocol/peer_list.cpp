@@ -4,7 +4,6 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <QHostAddress>
 
 namespace lumaro {
 
@@ -12,21 +11,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool reachableIpv4(const QString& text) {
-    QHostAddress address;
-    if (!address.setAddress(text) || address.protocol() != QAbstractSocket::IPv4Protocol) return false;
-    // Only the canonical dotted form: "010.1.1.1" and friends are not what a peer announces.
-    if (address.toString() != text) return false;
-    const quint32 v4 = address.toIPv4Address();
-    const bool multicastOrReserved = (v4 >> 28) >= 0xE;
-    return !address.isLoopback() && v4 != 0 && !multicastOrReserved;
-}
-
 std::optional<LocalDevice> readEntry(const Json& entry, const QDateTime& receivedAt) {
     if (!entry.is_object()) return std::nullopt;
     try {
         LocalDevice d;
-        d.name = json_fields::optionalString(entry, "name").value_or(QString());
+        d.name = boundedDeviceName(json_fields::optionalString(entry, "name").value_or(QString()));
         d.address = json_fields::optionalString(entry, "address").value_or(QString());
         const qint64 port = json_fields::optionalInteger(entry, "port").value_or(protocol::kHttpsPort);
         const qint64 color = json_fields::optionalInteger(entry, "color").value_or(0);
@@ -34,8 +23,8 @@ std::optional<LocalDevice> readEntry(const Json& entry, const QDateTime& receive
         d.platform = json_fields::optionalString(entry, "platform").value_or(QStringLiteral("unknown"));
         d.version = json_fields::optionalString(entry, "version")
                         .value_or(QString::fromLatin1(protocol::kProtocolVersion));
-        if (port < 1 || port > 65535 || color < std::numeric_limits<int>::min() ||
-            color > std::numeric_limits<int>::max() || !reachableIpv4(d.address))
+        if (!isPlausibleServerPort(port) || color < std::numeric_limits<int>::min() ||
+            color > std::numeric_limits<int>::max() || !isPlausibleReportedAddress(d.address))
             return std::nullopt;
         d.port = int(port);
         d.colorIndex = int(color);

@@ -13,8 +13,8 @@ QByteArray writePeerList(const QList<LocalDevice>& peers);
 
 // Reads an answer as the asking side does: entries that are not objects, or whose fields have
 // other JSON types than the datagram's, are skipped; missing fields take the datagram defaults.
-// An "address" must be an IPv4 address a peer could be reached at (not loopback, "0.0.0.0",
-// multicast or the limited broadcast): another peer's word is not enough to send us anywhere else.
+// Another peer's word is not enough to send us anywhere else: an entry whose address or port fails
+// isPlausibleReportedAddress / isPlausibleServerPort is skipped, and names are bounded.
 // Anything but an object with an array (or no) "peers" gives an empty list.
 QList<LocalDevice> readPeerList(const QByteArray& body,
                                 const QDateTime& receivedAt = QDateTime::currentDateTime());

@@ -5,6 +5,8 @@
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
 #include <sched.h>
@@ -77,6 +79,8 @@ private Q_SLOTS:
         QVERIFY(ip({"addr", "add", kSelfAddress + "/24", "dev", "vgos0"}));
         for (int n = 2; n <= 5; ++n)
             QVERIFY(ip({"addr", "add", peerAddress(n) + "/24", "dev", "vgos0"}));
+        // Where a peer list may point: a link-local host of this link.
+        QVERIFY(ip({"addr", "add", "169.254.7.7/16", "dev", "vgos0"}));
         QVERIFY(ip({"link", "set", "vgos0", "up"}));
         QVERIFY(ip({"link", "set", "vgos1", "up"}));
         testIdentity();
@@ -157,6 +161,61 @@ private Q_SLOTS:
         QCOMPARE(keys(list), (QStringList{"ANSWERER@10.77.0.2", "NEAR@10.77.0.3", "FAR@10.9.9.9"}));
         QCOMPARE(list.at(1).fingerprintText(), QString("FP-NEAR")); // heard beats hearsay
         QVERIFY(asked >= 1);
+    }
+
+    // A peer list may name any address and port. What no device of ours could be reached at, or
+    // what is another service's port, is neither dialled nor kept (so never passed on either).
+    void gossipSkipsImplausibleEntries_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("listen"); // a TCP listener waits there, counting connections
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("plausible (control)") << peerAddress(4) << 40001 << true << true;
+        QTest::newRow("loopback") << "127.0.0.1" << 40002 << true << false;
+        QTest::newRow("link-local") << "169.254.7.7" << 40003 << true << false;
+        QTest::newRow("unspecified") << "0.0.0.0" << 40004 << true << false;
+        QTest::newRow("privileged port") << peerAddress(4) << 443 << true << false;
+        QTest::newRow("port 0") << peerAddress(4) << 0 << false << false;
+        QTest::newRow("multicast") << "224.0.0.251" << 40005 << false << false;
+        QTest::newRow("limited broadcast") << "255.255.255.255" << 40006 << false << false;
+        QTest::newRow("subnet broadcast") << "10.77.0.255" << 40007 << false << false;
+    }
+    void gossipSkipsImplausibleEntries() {
+        QFETCH(QString, address);
+        QFETCH(int, port);
+        QFETCH(bool, listen);
+        QFETCH(bool, taken);
+        QTcpServer target;
+        int dialled = 0;
+        connect(&target, &QTcpServer::newConnection, &target, [&] {
+            while (QTcpSocket* s = target.nextPendingConnection()) {
+                ++dialled;
+                s->deleteLater();
+            }
+        });
+        if (listen)
+            QVERIFY2(target.listen(QHostAddress(address), quint16(port)), qPrintable(target.errorString()));
+        HttpsServer answerer;
+        answerer.route("GET", "/discovery/peers", [&](const HttpServerRequestPtr& r) {
+            LocalDevice listed;
+            listed.name = "LISTED";
+            listed.address = address;
+            listed.port = port;
+            listed.fingerprint = "FP-LISTED";
+            r->respond(200, "application/json", writePeerList({listed}));
+        });
+        QVERIFY(answerer.listen(testIdentity().tls, QHostAddress(peerAddress(2)), 0));
+        LocalDiscoveryService service(selfIdentity(), shortTimings());
+        QSignalSpy rounds(&service, &LocalDiscoveryService::gossiped);
+        service.start();
+        Peer a(peerAddress(2));
+        a.announce(service.boundPort(), "ANSWERER", testIdentity().fingerprint, 0, answerer.serverPort());
+        QTRY_VERIFY(answerer.requestsSeen() >= 1);
+        // Each round asks every peer of so small a table: a kept entry is dialled in the next one.
+        const qsizetype after = rounds.size();
+        QTRY_VERIFY(rounds.size() >= after + 3);
+        QCOMPARE(keys(service.devices()).contains("LISTED@" + address), taken);
+        QCOMPARE(dialled > 0, taken && listen);
     }
 
     void gossipNeverTalksToAWrongCertificate() {

@@ -139,7 +139,7 @@ private Q_SLOTS:
     void initTestCase();
     void listsPeerAndExpiresItInWindow();
     void keepsOrderAndEmitsOnlyForNewKeys();
-    void tableCapEvictsTheStalest();
+    void floodNeverPushesOutHeardPeers();
     void announcesToLimitedAndSubnetBroadcasts();
     void ownAddressesComeFromInterfacesAtStart();
     void fallsBackToFreePortAfterDelay();
@@ -247,37 +247,30 @@ void TestWinDiscoveryService::keepsOrderAndEmitsOnlyForNewKeys() {
     QTRY_COMPARE(names(lastList(spy)), (QStringList{"A@10.77.0.4", "B-RENAMED@10.77.0.3", "A@10.77.0.2"}));
 }
 
-// A full table makes room by dropping the peer heard from longest ago; one address holds only a
-// few names. A flood of one-shot fake names therefore cannot keep an announcing peer out.
-void TestWinDiscoveryService::tableCapEvictsTheStalest() {
+// A flood of names from other hosts never pushes out the peers heard: it takes the free places
+// and the places of peers nobody can send to (no fingerprint), two names per address at most.
+void TestWinDiscoveryService::floodNeverPushesOutHeardPeers() {
     Rig rig([](WinDiscoveryConfig& c) {
-        c.maxPeers = 3;
+        c.maxPeers = 5;
         c.maxPeersPerAddress = 2;
-        c.expiry = 60s; // only the caps remove peers here
+        c.expiry = 60s; // only the caps decide here
     });
     auto& service = rig.service;
     QVERIFY(rig.startAndSettle());
     const quint16 port = service.boundPort();
-    Peer a(peerAddress(2)), b(peerAddress(3)), c(peerAddress(4)), flood(peerAddress(5));
+    Peer a(peerAddress(2)), b(peerAddress(3)), floodOne(peerAddress(4)), floodTwo(peerAddress(5));
     a.announce(port, "A");
-    b.announce(port, "B");
-    c.announce(port, "C");
-    QTRY_COMPARE(service.devices().size(), 3);
-    QTest::qWait(20);                      // distinct arrival times
-    a.announce(port, "A", 1, "FP", 50000); // refreshed: B is now the stalest
-    QTRY_COMPARE(service.devices().at(0).port, 50000);
-    c.announce(port, "C");
-    QTest::qWait(50);
-    flood.announce(port, "FAKE-1");
-    QTRY_COMPARE(names(service.devices()), (QStringList{"A@10.77.0.2", "C@10.77.0.4", "FAKE-1@10.77.0.5"}));
-
-    // One address gets two names at most, however many it announces.
-    for (int i = 2; i <= 40; ++i)
-        flood.announce(port, QStringLiteral("FAKE-%1").arg(i));
-    QTRY_COMPARE(names(service.devices()).filter("FAKE-40").size(), 1);
-    const QStringList listed = names(service.devices());
-    QCOMPARE(listed.filter("@10.77.0.5").size(), 2);
-    QVERIFY2(listed.contains("A@10.77.0.2") || listed.contains("C@10.77.0.4"), qPrintable(listed.join(' ')));
+    b.announce(port, "B", 1, "");
+    QTRY_COMPARE(service.devices().size(), 2);
+    for (int i = 1; i <= 40; ++i) {
+        floodOne.announce(port, QStringLiteral("FAKE-%1").arg(i), 1, "FP-FAKE");
+        floodTwo.announce(port, QStringLiteral("FORGED-%1").arg(i), 1, "FP-FAKE");
+        if (i % 10 == 0) QTest::qWait(10);
+    }
+    QTRY_COMPARE(service.devices().size(), 5);
+    QTest::qWait(100);
+    QCOMPARE(names(service.devices()), (QStringList{"A@10.77.0.2", "FAKE-1@10.77.0.4", "FORGED-1@10.77.0.5",
+                                                    "FAKE-2@10.77.0.4", "FORGED-2@10.77.0.5"}));
 }
 
 void TestWinDiscoveryService::announcesToLimitedAndSubnetBroadcasts() {

@@ -81,6 +81,24 @@ void TestLocalDevice::readsDatagram_data() {
         << peer << true << "Twin|192.168.1.20|53318|0|unknown|1.0.0|AA:BB:CC";
     QTest::newRow("loopback source listed by mobile")
         << int(mobile) << full("L") << "127.0.0.1" << true << "L|127.0.0.1|53400|1|android|2.0.0|12:34";
+    // Names from the network are cut to 64 UTF-16 units, never inside a surrogate pair; the
+    // desktop trims before and after cutting.
+    const QByteArray sixtyThree(63, 'n');
+    QTest::newRow("over-long name cut to 64")
+        << int(desktop) << full(QByteArray(300, 'n')) << peer << true
+        << QString(64, QLatin1Char('n')) + "|192.168.1.20|53400|1|android|2.0.0|12:34";
+    QTest::newRow("over-long name cut to 64 (mobile)")
+        << int(mobile) << full(QByteArray(65, 'n')) << peer << true
+        << QString(64, QLatin1Char('n')) + "|192.168.1.20|53400|1|android|2.0.0|12:34";
+    QTest::newRow("cut never splits a surrogate pair")
+        << int(desktop) << full(sixtyThree + "\xf0\x9f\x98\x80tail") << peer << true
+        << QString::fromLatin1(sixtyThree) + "|192.168.1.20|53400|1|android|2.0.0|12:34";
+    QTest::newRow("padding does not count, cut leaves no blank")
+        << int(desktop) << full("   " + QByteArray(63, 'n') + "  x") << peer << true
+        << QString(63, QLatin1Char('n')) + "|192.168.1.20|53400|1|android|2.0.0|12:34";
+    QTest::newRow("port 1024 is plausible")
+        << int(mobile) << QByteArray(R"({"type":"LUMARO_DISCOVER","name":"P","port":1024})") << peer << true
+        << "P|192.168.1.20|1024|0|unknown|1.0.0|<none>";
 
     const auto ignored = [&](const char* row, Reader reader, const QByteArray& bytes, const QString& source) {
         QTest::newRow(row) << int(reader) << bytes << source << false << QString();
@@ -106,6 +124,11 @@ void TestLocalDevice::readsDatagram_data() {
     ignored("port out of range", desktop, QByteArray(R"({"type":"LUMARO_DISCOVER","name":"P","port":70000})"),
             peer);
     ignored("port zero", desktop, QByteArray(R"({"type":"LUMARO_DISCOVER","name":"P","port":0})"), peer);
+    // Another service's port: a forged announcement must not aim our clients at SSH or SMB.
+    ignored("privileged port", desktop, QByteArray(R"({"type":"LUMARO_DISCOVER","name":"P","port":22})"),
+            peer);
+    ignored("privileged port (mobile)", mobile,
+            QByteArray(R"({"type":"LUMARO_DISCOVER","name":"P","port":1023})"), peer);
     ignored("invalid UTF-8 in a string", desktop, full("P\xc3\x28"), peer);
     ignored("UTF-8 encoded surrogate", desktop, full("P\xed\xa0\x80"), peer);
     ignored("not JSON", desktop, QByteArray("LUMARO_DISCOVER"), peer);

@@ -174,26 +174,31 @@ private Q_SLOTS:
         QCOMPARE(unknown.body, QByteArray(R"({"error":"Transfer not found"})"));
     }
 
-    // Only a device this one hears, asking from where it is heard, learns the peers.
+    // Only a device this one has reached under its fingerprint (its certificate shown in the
+    // handshake of a connection of ours), asking from where it is heard, learns the peers: a
+    // fingerprint is announced to everybody, so hearing it proves nothing.
     void peersAreToldOnlyToKnownDevices_data() {
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("knownAt");
+        QTest::addColumn<bool>("verified");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("error");
+        const QString unknown = QString::fromUtf8("Unknown device — send a UDP broadcast first");
         QTest::newRow("no header") << ""
-                                   << "127.0.0.1" << 403 << "X-Lumaro-Fingerprint header required";
-        QTest::newRow("unknown fingerprint")
-            << "FP-NOBODY"
-            << "127.0.0.1" << 403 << QString::fromUtf8("Unknown device — send a UDP broadcast first");
-        QTest::newRow("known, asked from elsewhere")
-            << "FP-ASKER"
-            << "10.1.1.1" << 403 << QString::fromUtf8("Unknown device — send a UDP broadcast first");
+                                   << "127.0.0.1" << true << 403 << "X-Lumaro-Fingerprint header required";
+        QTest::newRow("unknown fingerprint") << "FP-NOBODY"
+                                             << "127.0.0.1" << true << 403 << unknown;
+        QTest::newRow("known, asked from elsewhere") << "FP-ASKER"
+                                                     << "10.1.1.1" << true << 403 << unknown;
+        QTest::newRow("heard, never verified") << "FP-ASKER"
+                                               << "127.0.0.1" << false << 403 << unknown;
         QTest::newRow("known") << "FP-ASKER"
-                               << "127.0.0.1" << 200 << "";
+                               << "127.0.0.1" << true << 200 << "";
     }
     void peersAreToldOnlyToKnownDevices() {
         QFETCH(QString, header);
         QFETCH(QString, knownAt);
+        QFETCH(bool, verified);
         QFETCH(int, status);
         QFETCH(QString, error);
         Receiver r;
@@ -206,6 +211,7 @@ private Q_SLOTS:
         other.fingerprint = "FP-TABLET";
         r.peers.upsert(asker, PeerTable::Source::heard);
         r.peers.upsert(other, PeerTable::Source::heard);
+        if (verified) r.peers.markVerified(knownAt, "FP-ASKER");
         QStringList extra;
         if (!header.isEmpty())
             extra << "-H"
