@@ -9,11 +9,13 @@
 #include "core/storage/preference_store.h"
 #include "core/util/core_resources.h"
 
+#include "../core/send/send_test_support.h"
 #include "mobile_receive_support.h"
 #include "qml_warning_guard.h"
 #include "test_support.h"
 #include "view_driving.h"
 
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -298,6 +300,67 @@ private Q_SLOTS:
         QFile saved(saver.getDefaultSaveDirectory() + "/notes.txt");
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("hello"));
+        click(visibleIn("receiveProgressBanner", "primaryButton"));
+        QTRY_VERIFY(!popup("receiveProgressBanner")->property("visible").toBool());
+
+        m_state->router()->go("/home");
+        QTRY_VERIFY(!m_stack->active());
+        QVERIFY(!m_receiver->server->isRunning());
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
+    // A send started from local mode covers the screen without closing it: a receive under way
+    // goes on and arrives, the server keeps serving, and the port is let go only when local mode
+    // itself is closed.
+    void localModeKeepsReceivingUnderASend() {
+        test::QmlWarningGuard guard;
+        open("en", "/local-mode");
+        QVERIFY(m_window);
+        QTRY_VERIFY(m_stack->serving());
+        const qint64 size = 3'000'000;
+        const auto offer = m_receiver->offer("QUANTUM-CLOAK", {{"movie.bin", size}});
+        QVERIFY(offer);
+        QTRY_VERIFY(shows("incomingBanner"));
+        QTest::qWait(300);
+        click(visibleIn("incomingBanner", "primaryButton"));
+        QTRY_COMPARE(offer->decision, std::optional<bool>(true));
+
+        // The file trickles in while the person starts a send from the screen.
+        const QString source = m_receiver->path("movie-source.bin");
+        {
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(test::randomBytes(int(size), 9));
+        }
+        QProcess upload;
+        upload.start("curl", {"-s", "-k", "--limit-rate", "1M", "-o", "/dev/null", "-w", "%{http_code}",
+                              "--data-binary", "@" + source,
+                              QStringLiteral("https://127.0.0.1:%1/transfer/send/%2/movie.bin")
+                                  .arg(m_receiver->server->port())
+                                  .arg(offer->transferId)});
+        QVERIFY(upload.waitForStarted());
+        QTRY_VERIFY(m_receiver->server->activeTransfer(offer->transferId).has_value());
+        LocalDevice nobody;
+        nobody.name = "NOBODY";
+        nobody.address = "127.0.0.1";
+        nobody.port = 1;
+        nobody.fingerprint = QString("AA:").repeated(31) + "AA";
+        m_state->router()->push(
+            "/local-transfer", {{"device", QVariant::fromValue(nobody)}, {"filePaths", QStringList{source}}});
+        QTRY_VERIFY(m_root->findChild<QQuickItem*>("localModeScreen") == nullptr);
+        QVERIFY(m_stack->active());
+        QVERIFY(m_receiver->server->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(upload.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(upload.readAllStandardOutput(), QByteArray("200"));
+        QTRY_COMPARE(int(ReceiveProgressOverlay::instance()->state().phase),
+                     int(ReceiveBannerState::Phase::receipt));
+
+        // Back on local mode: still serving, the receipt waits in its banner, the file is filed.
+        QVERIFY(m_state->router()->pop());
+        QTRY_VERIFY(shows("receiveProgressBanner"));
+        QVERIFY(m_stack->serving());
+        const FileSaveService saver(*m_store, folders());
+        QCOMPARE(test::sha256Of(saver.getDefaultSaveDirectory() + "/movie.bin"), test::sha256Of(source));
         click(visibleIn("receiveProgressBanner", "primaryButton"));
         QTRY_VERIFY(!popup("receiveProgressBanner")->property("visible").toBool());
 

@@ -12,6 +12,36 @@
 
 namespace lumaro {
 
+namespace {
+QPointer<LocalModeSession> g_session;
+}
+
+LocalModeSession* LocalModeSession::hold(AppRouter* router, MobileReceiveStack* stack,
+                                         IncomingTransferOverlay* offers) {
+    if (!g_session) g_session = new LocalModeSession(router, stack, offers);
+    return g_session;
+}
+
+LocalModeSession::LocalModeSession(AppRouter* router, MobileReceiveStack* stack,
+                                   IncomingTransferOverlay* offers)
+    : QObject(stack), m_router(router), m_stack(stack) {
+    if (LocalServerService* server = stack->server())
+        connect(server, &LocalServerService::onTransferRequest, this,
+                [this, offers](const IncomingTransferRequestPtr& request) {
+                    if (offers) offers->show(this, request);
+                });
+    connect(router, &AppRouter::currentChanged, this, &LocalModeSession::routeChanged);
+    connect(router, &QObject::destroyed, this, &QObject::deleteLater);
+    // Discovery first, then the receive server; let go when this session ends.
+    stack->acquire(this);
+}
+
+void LocalModeSession::routeChanged() {
+    if (m_router && m_router->holds(QString::fromLatin1(kRoute))) return;
+    // Closed: the stack lets go (it hears the destruction), offers shown for it are declined.
+    deleteLater();
+}
+
 DesktopLocalModeScreenModel::DesktopLocalModeScreenModel(QObject* parent)
     : DesktopLocalModeScreenModel(
           [] {
@@ -63,13 +93,18 @@ void DesktopLocalModeScreenModel::open(const QVariantMap& extra) {
         m_myColor = DeviceNameUtils::getDeviceColorIndex(*m_deps.store);
     }
     Q_EMIT changed();
-    if (m_deps.discovery)
+    if (m_deps.discovery) {
+        // Back from a route it pushed: the session kept listening, the list is current.
+        m_devices = m_deps.discovery->devices();
         m_subscriptions << connect(m_deps.discovery, &LocalDiscoveryService::devicesChanged, this,
                                    [this](const QList<LocalDevice>& devices) {
                                        m_devices = devices;
                                        Q_EMIT changed();
                                    });
-    if (m_deps.stack) {
+    }
+    if (m_deps.stack && m_deps.router) {
+        LocalModeSession::hold(m_deps.router, m_deps.stack, m_deps.offers);
+    } else if (m_deps.stack) {
         if (LocalServerService* server = m_deps.stack->server())
             m_subscriptions << connect(server, &LocalServerService::onTransferRequest, this,
                                        [this](const IncomingTransferRequestPtr& request) {

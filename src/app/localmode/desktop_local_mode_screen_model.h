@@ -21,9 +21,28 @@ class LocalDiscoveryService;
 class MobileReceiveStack;
 class PreferenceStore;
 
-// The entry screen of the mobile-flavour stack: holds the gossip discovery and the mobile-flavour
-// receive server while it is open (the stack takes the port over from the desktop server), lists
-// the peers, starts a send to one of them, and hands every offer to the incoming-offer banner.
+// Local mode's receiving: the gossip discovery and the mobile-flavour receive server (which takes
+// the port over from the desktop server), and every offer handed to the incoming-offer banner. It
+// lasts as long as local mode is on the router's stack, shown or covered by a route it pushed (a
+// send), so that a send never cuts a receive, declines waiting offers or empties the device list.
+class LocalModeSession : public QObject {
+    Q_OBJECT
+public:
+    // The running session, started when there is none.
+    static LocalModeSession* hold(AppRouter* router, MobileReceiveStack* stack,
+                                  IncomingTransferOverlay* offers);
+    static constexpr const char* kRoute = "/local-mode";
+
+private:
+    LocalModeSession(AppRouter* router, MobileReceiveStack* stack, IncomingTransferOverlay* offers);
+    void routeChanged();
+
+    QPointer<AppRouter> m_router;
+    QPointer<MobileReceiveStack> m_stack;
+};
+
+// The entry screen of the mobile-flavour stack: lists the peers of the local-mode session, starts
+// a send to one of them, and holds the session while it is open.
 class DesktopLocalModeScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -152,6 +152,12 @@ void AppRouter::push(const QString& location, const QVariantMap& extra) {
     Q_EMIT currentChanged();
 }
 
+bool AppRouter::holds(const QString& pattern) const {
+    for (const RouteMatch& m : m_stack)
+        if (m.pattern == pattern) return true;
+    return false;
+}
+
 bool AppRouter::pop() {
     if (!canPop()) return false;
     m_stack.removeLast();

@@ -76,6 +76,8 @@ public:
     RouteMatch current() const { return m_stack.isEmpty() ? RouteMatch{} : m_stack.last(); }
     QString location() const { return current().location; }
     bool canPop() const { return m_stack.size() > 1; }
+    // Whether a page of this route pattern is anywhere on the stack (shown or covered).
+    bool holds(const QString& pattern) const;
 
     // Replaces the whole stack with one location.
     Q_INVOKABLE void go(const QString& location, const QVariantMap& extra = {});
