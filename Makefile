@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: deps configure build run test clean format fuzz fuzz-deps
+.PHONY: deps configure build run test package clean format fuzz fuzz-deps
 
 deps:
 	bash scripts/install-deps.sh
@@ -19,6 +19,11 @@ build: configure
 # Starts the desktop application (needs a display; see README for xvfb-run).
 run: build
 	$(BUILD)/src/app/lumaro
+
+# A Debian package of the application and lumaro-cli: $(BUILD)/lumaro_<version>_<arch>.deb.
+package: configure
+	cmake --build $(BUILD) --target lumaro lumaro-cli lumaro-cli-man -j $(JOBS)
+	cd $(BUILD) && cpack
 
 # Every test, inside a private network namespace so that nothing leaves the machine.
 test: build

@@ -24,6 +24,8 @@ PACKAGES=(
   curl openssl python3 iproute2 util-linux xvfb xauth imagemagick bc procps xdotool
   # checks of the installed launcher entries and AppStream metadata
   desktop-file-utils appstream
+  # `make package` (CPack's DEB generator runs dpkg-shlibdeps and file) and its check
+  dpkg-dev file lintian
 )
 
 if [ "${1:-}" = "fuzz" ]; then

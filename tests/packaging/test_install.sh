@@ -25,6 +25,84 @@ desktop-file-validate "$main" "$send" || fail "desktop-file-validate"
 grep -q '^Exec=lumaro %F$' "$main" || fail "main entry does not pass files"
 grep -q '^Name=Send with Lumaro$' "$send" || fail "no \"Send with Lumaro\" entry"
 grep -q '^MimeType=.*application/octet-stream;' "$send" || fail "\"Send with Lumaro\" lists no file types"
+grep -q '^MimeType=.*inode/directory;' "$send" || fail "\"Send with Lumaro\" is not offered for folders"
+
+# Dolphin, Nemo and Caja read formats that extend the desktop entry syntax in ways
+# desktop-file-validate rejects (Type=Service, Type=Action, all/allfiles), so their keys are read
+# here: each offers "Send with Lumaro" for files and folders, hands the selection to `lumaro %F`
+# and shows the application's icon.
+python3 - "$prefix/share" <<'PY' || fail "file manager actions"
+import configparser, os, sys
+
+share = sys.argv[1]
+errors = []
+
+def read(rel):
+    parser = configparser.ConfigParser(interpolation=None, strict=True, delimiters=("=",),
+                                       comment_prefixes=("#",))
+    parser.optionxform = str  # keys are case-sensitive
+    with open(os.path.join(share, rel), encoding="utf-8") as f:
+        parser.read_file(f)
+    return parser
+
+def items(value):
+    return [v for v in value.split(";") if v]
+
+def expect(rel, group, key, ok, what):
+    value = group.get(key)
+    if value is None or not ok(value):
+        errors.append(f"{rel} [{group.name}] {key}={value!r}: expected {what}")
+
+files_and_folders = {"all/allfiles", "inode/directory"}
+send = lambda v: v == "Send with Lumaro"
+exec_ = lambda v: v == "lumaro %F"
+icon = lambda v: v == "app.lumaro.Lumaro"
+
+rel = "kio/servicemenus/app.lumaro.Lumaro.Send.desktop"
+kde = read(rel)
+entry = kde["Desktop Entry"]
+expect(rel, entry, "Type", lambda v: v == "Service", "Service")
+expect(rel, entry, "X-KDE-ServiceTypes", lambda v: "KonqPopupMenu/Plugin" in items(v), "KonqPopupMenu/Plugin")
+expect(rel, entry, "MimeType", lambda v: files_and_folders <= set(items(v)), "files and folders")
+if not os.access(os.path.join(share, rel), os.X_OK):
+    errors.append(f"{rel} is not executable: KIO skips it outside the system's folders")
+for action in items(entry.get("Actions", "")) or ["(none)"]:
+    group = f"Desktop Action {action}"
+    if group not in kde:
+        errors.append(f"{rel}: Actions names {action}, which has no [{group}]")
+        continue
+    expect(rel, kde[group], "Name", send, "Send with Lumaro")
+    expect(rel, kde[group], "Exec", exec_, "lumaro %F")
+    expect(rel, kde[group], "Icon", icon, "the application's icon")
+
+rel = "nemo/actions/app.lumaro.Lumaro.Send.nemo_action"
+nemo = read(rel)["Nemo Action"]
+expect(rel, nemo, "Name", send, "Send with Lumaro")
+expect(rel, nemo, "Exec", exec_, "lumaro %F")
+expect(rel, nemo, "Icon-Name", icon, "the application's icon")
+expect(rel, nemo, "Selection", lambda v: v.lower() == "notnone", "notnone (one or more items)")
+expect(rel, nemo, "Extensions", lambda v: "any" in items(v), "any (files and folders)")
+expect(rel, nemo, "Active", lambda v: v.lower() == "true", "true")
+
+rel = "file-manager/actions/app.lumaro.Lumaro.Send.desktop"
+caja = read(rel)
+entry = caja["Desktop Entry"]
+expect(rel, entry, "Type", lambda v: v == "Action", "Action")
+expect(rel, entry, "Name", send, "Send with Lumaro")
+expect(rel, entry, "Icon", icon, "the application's icon")
+for profile in items(entry.get("Profiles", "")) or ["(none)"]:
+    group = f"X-Action-Profile {profile}"
+    if group not in caja:
+        errors.append(f"{rel}: Profiles names {profile}, which has no [{group}]")
+        continue
+    expect(rel, caja[group], "Exec", exec_, "lumaro %F")
+    expect(rel, caja[group], "MimeTypes", lambda v: files_and_folders <= set(items(v)), "files and folders")
+    expect(rel, caja[group], "SelectionCount", lambda v: v == ">0", ">0")
+
+for e in errors:
+    print(e)
+sys.exit(1 if errors else 0)
+PY
 
 meta="$prefix/share/metainfo/app.lumaro.Lumaro.metainfo.xml"
 [ -f "$meta" ] || fail "AppStream metadata missing"
@@ -40,6 +118,9 @@ for size in 16 32 48 64 128 256; do
 done
 grep -q '^Icon=app.lumaro.Lumaro$' "$main" || fail "launcher names another icon"
 
+# The application's manual page carries the build's version.
+grep -q '^\.TH LUMARO 1 .*"Lumaro [0-9]' "$prefix/share/man/man1/lumaro.1" || fail "lumaro.1 missing or without the version"
+
 # The manual page, written from the help texts: every command and every option of each is in it.
 man="$prefix/share/man/man1/lumaro-cli.1"
 [ -f "$man" ] || fail "manual page missing"
@@ -51,8 +132,10 @@ for cmd in list send receive identity cloud devices; do
     done
 done
 if command -v groff >/dev/null; then
-    groff -man -Tutf8 -ww -z "$man" 2>"$prefix/groff.err" && [ ! -s "$prefix/groff.err" ] ||
-        { cat "$prefix/groff.err"; fail "groff warns about the manual page"; }
+    for page in "$man" "$prefix/share/man/man1/lumaro.1"; do
+        groff -man -Tutf8 -ww -z "$page" 2>"$prefix/groff.err" && [ ! -s "$prefix/groff.err" ] ||
+            { cat "$prefix/groff.err"; fail "groff warns about $(basename "$page")"; }
+    done
 fi
 
 # Shell completions: commands, then the options of a command as its help lists them.
