@@ -11,6 +11,7 @@
 #include "core/cloud/auth_notifier.h"
 #include "core/cloud/download_service.h"
 #include "core/discovery/manual_devices.h"
+#include "core/discovery/trusted_names.h"
 #include "core/discovery/win_discovery_notifier.h"
 #include "core/history/history_notifier.h"
 #include "core/history/win_history_notifier.h"
@@ -58,6 +59,7 @@ class AppState : public QObject {
     Q_PROPERTY(lumaro::WinHideHistoryNotifier* winHideHistory READ winHideHistory CONSTANT)
     Q_PROPERTY(lumaro::KnownDevices* knownDevices READ knownDevices CONSTANT)
     Q_PROPERTY(lumaro::ManualDevices* manualDevices READ manualDevices CONSTANT)
+    Q_PROPERTY(lumaro::TrustedNames* trustedNames READ trustedNames CONSTANT)
     Q_PROPERTY(lumaro::NotificationsNotifier* notifications READ notifications CONSTANT)
     Q_PROPERTY(lumaro::WinDiscoveryNotifier* winDiscovery READ winDiscovery CONSTANT)
     Q_PROPERTY(lumaro::WinSelectedDeviceNotifier* winSelectedDevice READ winSelectedDevice CONSTANT)
@@ -111,6 +113,8 @@ public:
     WinHideHistoryNotifier* winHideHistory() { return lazy(m_winHideHistory, m_store); }
     KnownDevices* knownDevices() { return lazy(m_knownDevices, m_store); }
     ManualDevices* manualDevices() { return lazy(m_manualDevices, m_store); }
+    // Which certificate a device name stands for; asked before every send.
+    TrustedNames* trustedNames() { return lazy(m_trustedNames, *knownDevices(), *manualDevices()); }
     // Where every finished transfer is recorded.
     TransferRecorder recorder() { return {winHistory(), winHideHistory(), knownDevices()}; }
     NotificationsNotifier* notifications() { return lazy(m_notifications, m_store); }
@@ -170,6 +174,7 @@ private:
     WinHideHistoryNotifier* m_winHideHistory = nullptr;
     KnownDevices* m_knownDevices = nullptr;
     ManualDevices* m_manualDevices = nullptr;
+    TrustedNames* m_trustedNames = nullptr;
     NotificationsNotifier* m_notifications = nullptr;
     WinDiscoveryNotifier* m_winDiscovery = nullptr;
     WinSelectedDeviceNotifier* m_winSelectedDevice = nullptr;

@@ -1,5 +1,6 @@
 #include "cli/cli_console.h"
 
+#include "core/discovery/trusted_names.h"
 #include "core/util/visible_text.h"
 
 #include <QJsonArray>
@@ -33,6 +34,15 @@ Console& Console::instance() {
 
 QString peerText(const QString& text) {
     return text::escapeControls(text);
+}
+
+QString identityChangeText(const IdentityChange& change) {
+    const QString since = change.addedByAddress ? QStringLiteral("since you added it by address")
+                                                : QStringLiteral("since your last transfer");
+    return QStringLiteral("This device's identity changed %1: %2\n"
+                          "  fingerprint before: %3\n  fingerprint now:    %4\n"
+                          "Send only if you expected this (--accept-changed-identity).")
+        .arg(since, peerText(change.name), peerText(change.before), peerText(change.now));
 }
 
 Console::Console()

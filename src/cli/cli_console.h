@@ -11,6 +11,10 @@
 
 class QSocketNotifier;
 
+namespace lumaro {
+struct IdentityChange;
+}
+
 namespace lumaro::cli {
 
 // Exit codes of every command.
@@ -28,6 +32,10 @@ enum ExitCode {
 // visible escapes such as \x1b and \u202e. Every message that shows such text passes it through
 // here.
 QString peerText(const QString& text);
+
+// Why a send stops when the peer carries a name the user tied to another certificate, and how to
+// go ahead anyway.
+QString identityChangeText(const IdentityChange& change);
 
 // Terminal output: plain lines on stdout, errors on stderr, and one progress line that is redrawn
 // in place on a terminal and written at most once a second otherwise (logs stay short). Cursor

@@ -2,9 +2,12 @@
 
 #include "cli/cli_common.h"
 #include "cli/cli_console.h"
+#include "core/discovery/manual_devices.h"
+#include "core/discovery/trusted_names.h"
 #include "core/history/win_history_notifier.h"
 #include "core/history/win_history_writers.h"
 #include "core/identity/device_name_utils.h"
+#include "core/identity/known_devices.h"
 #include "core/identity/tls_cert_service.h"
 #include "core/send/local_transfer_client.h"
 #include "core/storage/preference_store.h"
@@ -197,6 +200,19 @@ private:
             addresses.insert(t.peer->address);
         }
         m_discovery->stop();
+        if (!m_request.acceptChangedIdentity) {
+            bool changed = false;
+            for (const Target& t : std::as_const(m_targets)) {
+                if (const auto change = m_trusted.changeFor(*t.peer)) {
+                    Console::instance().error(identityChangeText(*change));
+                    changed = true;
+                }
+            }
+            if (changed) {
+                Console::instance().error(QStringLiteral("nothing was sent."));
+                return finish(kExitFailed);
+            }
+        }
         send();
     }
 
@@ -349,6 +365,9 @@ private:
     qint64 m_totalBytes = 0;
     int m_nameWidth = 0;
     std::unique_ptr<WinDiscoveryService> m_discovery;
+    KnownDevices m_known{PreferenceStore::instance()};
+    ManualDevices m_manual{PreferenceStore::instance()};
+    TrustedNames m_trusted{m_known, m_manual};
     std::unique_ptr<LineBlock> m_lines;
     SignalWatcher m_watcher;
     Stage m_stage = Stage::finding;

@@ -17,6 +17,7 @@ struct MultiSendRequest {
     QString ownName;
     WinDiscoveryConfig discovery;
     bool stats = false;
+    bool acceptChangedIdentity = false;
 };
 
 // Finds every target through discovery, then sends to all of them at once through the

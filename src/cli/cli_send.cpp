@@ -3,6 +3,7 @@
 #include "cli/cli_console.h"
 #include "cli/cli_multi_send.h"
 #include "core/discovery/manual_devices.h"
+#include "core/discovery/trusted_names.h"
 #include "core/history/win_history_notifier.h"
 #include "core/identity/device_name_utils.h"
 #include "core/identity/known_devices.h"
@@ -135,17 +136,26 @@ private:
     void findPeer(const QString& address) {
         m_stage = Stage::finding;
         m_discovery = std::make_unique<WinDiscoveryService>(discoveryIdentity(m_ownName), m_discoveryConfig);
-        // Devices added by address count as heard while they answer with their stored certificate.
-        m_manual = std::make_unique<ManualDevices>(PreferenceStore::instance());
         const auto consider = [this, address] {
             if (m_stage != Stage::finding) return;
+            // Devices added by address count as heard while they answer with their stored certificate.
             QList<LocalDevice> devices = m_heard;
-            for (const LocalDevice& d : m_manual->answering()) {
+            for (const LocalDevice& d : m_manual.answering()) {
                 const bool heard = std::any_of(devices.cbegin(), devices.cend(),
                                                [&d](const LocalDevice& h) { return h.address == d.address; });
                 if (!heard) devices.append(d);
             }
-            const QList<LocalDevice> matches = matching(devices, address);
+            // A device carrying a name the user tied to another certificate is set aside while the
+            // one it stands for may still answer; it is named only if nothing better turns up.
+            QList<LocalDevice> matches;
+            for (const LocalDevice& d : matching(devices, address)) {
+                const auto change = m_trusted.changeFor(target(d));
+                if (change && !m_acceptChangedIdentity) {
+                    if (!m_setAside) m_setAside = change;
+                    continue;
+                }
+                matches.append(d);
+            }
             if (matches.isEmpty()) return;
             if (matches.size() > 1) {
                 QStringList where;
@@ -157,7 +167,7 @@ private:
                 return finish(kExitNoPeer);
             }
             m_discovery->stop();
-            m_manual->stop();
+            m_manual.stop();
             offer(matches.first());
         };
         connect(m_discovery.get(), &WinDiscoveryService::devicesChanged, this,
@@ -165,12 +175,16 @@ private:
                     m_heard = devices;
                     consider();
                 });
-        connect(m_manual.get(), &ManualDevices::answeringChanged, this, consider);
+        connect(&m_manual, &ManualDevices::answeringChanged, this, consider);
         Console::instance().line(QStringLiteral("Looking for %1…").arg(peerText(m_to)));
         m_discovery->start();
-        m_manual->start();
+        m_manual.start();
         QTimer::singleShot(qint64(m_waitSeconds * 1000), this, [this] {
             if (m_stage != Stage::finding) return;
+            if (m_setAside) {
+                Console::instance().error(identityChangeText(*m_setAside));
+                return finish(kExitFailed);
+            }
             Console::instance().error(
                 QStringLiteral("no device \"%1\" answered within %2 s. Is Lumaro open on it? "
                                "'lumaro-cli list' shows the devices nearby.")
@@ -196,16 +210,17 @@ private:
         return exact.isEmpty() ? loose : exact;
     }
 
-    void offer(LocalDevice peer) {
+    // The peer as this send will reach it: --port and --fingerprint win over what it announced.
+    LocalDevice target(LocalDevice peer) const {
         if (m_port) peer.port = *m_port;
         if (m_fingerprint) peer.fingerprint = *m_fingerprint;
-        if (const auto before = m_known.previousFingerprint(peer.name, peer.fingerprintText());
-            before && !m_acceptChangedIdentity) {
-            Console::instance().error(
-                QStringLiteral("This device's identity changed since your last transfer: %1\n"
-                               "  fingerprint before: %2\n  fingerprint now:    %3\n"
-                               "Send only if you expected this (--accept-changed-identity).")
-                    .arg(peerText(peer.name), peerText(*before), peerText(peer.fingerprintText())));
+        return peer;
+    }
+
+    void offer(const LocalDevice& found) {
+        const LocalDevice peer = target(found);
+        if (const auto change = m_trusted.changeFor(peer); change && !m_acceptChangedIdentity) {
+            Console::instance().error(identityChangeText(*change));
             return finish(kExitFailed);
         }
         m_stage = Stage::offering;
@@ -312,7 +327,7 @@ private:
         if (m_stage == Stage::finished) return;
         m_stage = Stage::finished;
         if (m_discovery) m_discovery->stop();
-        if (m_manual) m_manual->stop();
+        m_manual.stop();
         Console::instance().endProgress();
         if (code != kExitOk)
             Console::instance().event(QStringLiteral("error"),
@@ -332,13 +347,15 @@ private:
     WinDiscoveryConfig m_discoveryConfig;
     bool m_stats = false;
     std::unique_ptr<WinDiscoveryService> m_discovery;
-    std::unique_ptr<ManualDevices> m_manual;
+    ManualDevices m_manual{PreferenceStore::instance()};
     QList<LocalDevice> m_heard;
     WinRequestNotifier m_requests;
     WinUploadNotifier m_uploads;
     WinHistoryNotifier m_history{PreferenceStore::instance()};
     WinHideHistoryNotifier m_hide{PreferenceStore::instance()};
     KnownDevices m_known{PreferenceStore::instance()};
+    TrustedNames m_trusted{m_known, m_manual};
+    std::optional<IdentityChange> m_setAside; // the first device passed over for its certificate
     bool m_acceptChangedIdentity = false;
     std::unique_ptr<OutgoingTransfer> m_session; // after the notifiers it listens to
     SignalWatcher m_watcher;
@@ -379,7 +396,8 @@ int runSend(const QStringList& args) {
                         "done, error) instead of text.")});
     parser.addOption(
         {QStringLiteral("accept-changed-identity"),
-         QStringLiteral("Send even though the device's name is known with another certificate.")});
+         QStringLiteral("Send even though the device's name stands for another certificate (a past "
+                        "transfer's, or the one it was added by address with).")});
     parser.addOption({QStringLiteral("stats"),
                       QStringLiteral("After a successful send, print one line of figures for scripts: "
                                      "STATS offer_ms= upload_ms= bytes= files=.")});
@@ -446,6 +464,7 @@ int runSend(const QStringList& args) {
         request.ownName = runDeviceName(parser.value(QStringLiteral("name")));
         request.discovery = discovery;
         request.stats = parser.isSet(QStringLiteral("stats"));
+        request.acceptChangedIdentity = parser.isSet(QStringLiteral("accept-changed-identity"));
         return runMultiSend(request);
     }
     std::optional<QString> fingerprint;

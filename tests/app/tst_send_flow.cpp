@@ -1,7 +1,10 @@
 #include "app/send/win_send_flow.h"
 #include "app/shell/win_snack.h"
+#include "core/discovery/manual_devices.h"
+#include "core/discovery/trusted_names.h"
 #include "core/discovery/win_discovery_notifier.h"
 #include "core/history/win_history_notifier.h"
+#include "core/identity/known_devices.h"
 #include "core/send/win_file_transfer_service.h"
 #include "core/send/win_request_notifier.h"
 #include "core/send/win_selection_notifier.h"
@@ -36,9 +39,12 @@ class TestSendFlow : public QObject {
         WinSelectedDeviceNotifier chosen;
         WinHistoryNotifier history{prefs};
         WinHideHistoryNotifier hide{prefs};
+        KnownDevices known{prefs};
+        ManualDevices manual{prefs};
+        TrustedNames trusted{known, manual};
         QQuickWindow window;
         QQuickItem view{window.contentItem()};
-        WinSendFlow flow{{&request, &upload, &selection, &chosen, &history, &hide}};
+        WinSendFlow flow{{&request, &upload, &selection, &chosen, &history, &hide, &known, &trusted}};
         int dialogs = 0, dismissed = 0, overlays = 0;
         bool overlayCloses = true; // false: the user leaves the summary open
 
@@ -113,6 +119,45 @@ private Q_SLOTS:
         QCOMPARE(rig.upload.state().phase, WinUploadPhase::idle);
         QVERIFY(rig.selection.hasSelection());
         QVERIFY(rig.chosen.hasDevice());
+    }
+
+    // A device added by address stands for the certificate it was added with. While it is away,
+    // another device announcing its name (in any case) with another certificate is asked about
+    // before a byte goes out, and only a yes sends to it.
+    void nameOfAnAddedDeviceWithAnotherCertificateIsAsked_data() {
+        QTest::addColumn<bool>("send");
+        QTest::newRow("user says no") << false;
+        QTest::newRow("user says yes") << true;
+    }
+    void nameOfAnAddedDeviceWithAnotherCertificateIsAsked() {
+        QFETCH(bool, send);
+        Rig rig;
+        const QString added = QString("AB:").repeated(31) + "AB";
+        LocalDevice office;
+        office.name = "office-pc";
+        office.address = "127.0.0.9";
+        office.port = 9; // away: nothing answers there
+        office.fingerprint = added;
+        QVERIFY(rig.manual.add(office));
+        test::RealPeer impostor("OFFICE-PC");
+        impostor.answerOffers(true);
+        QTemporaryDir src;
+        const QString path = test::writeFile(src.filePath("notes.txt"), QByteArray(1000, 'n'));
+        rig.selection.addFilePaths({path});
+        rig.chosen.select(impostor.device());
+        QSignalSpy asked(&rig.flow, &WinSendFlow::identityChangeConfirmRequested);
+        rig.flow.start();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0][0].toString(), QString("OFFICE-PC"));
+        QCOMPARE(asked[0][1].toString(), added);
+        QCOMPARE(asked[0][2].toString(), test::testIdentity().fingerprint);
+        QCOMPARE(rig.flow.stage(), int(WinSendFlow::Stage::confirming));
+        QCOMPARE(rig.dialogs, 0);
+        rig.flow.identityChangeAnswered(send);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.finished(), 20000);
+        QCOMPARE(rig.dialogs, send ? 1 : 0);
+        QCOMPARE(impostor.savedFiles(), send ? QStringList{"notes.txt"} : QStringList{});
+        QCOMPARE(rig.history.items().size(), send ? 1 : 0);
     }
 
     void declinedOfferChangesNothing() {

@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/shell/win_snack.h"
+#include "core/discovery/trusted_names.h"
 #include "core/identity/known_devices.h"
 #include "core/send/win_request_notifier.h"
 #include "core/send/win_selection_notifier.h"
@@ -13,7 +14,7 @@ namespace lumaro {
 WinSendFlow::WinSendFlow(QObject* parent) : QObject(parent) {
     if (AppState* s = AppState::global())
         m_h = {s->winRequest(), s->winUpload(),      s->winSelection(), s->winSelectedDevice(),
-               s->winHistory(), s->winHideHistory(), s->knownDevices()};
+               s->winHistory(), s->winHideHistory(), s->knownDevices(), s->trustedNames()};
 }
 
 WinSendFlow::WinSendFlow(Holders holders, QObject* parent) : QObject(parent), m_h(holders) {}
@@ -70,11 +71,11 @@ void WinSendFlow::start() {
         info(stop);
         return;
     }
-    if (m_h.knownDevices) {
-        if (const auto before = m_h.knownDevices->previousFingerprint(peer->name, peer->fingerprintText())) {
+    if (m_h.trustedNames) {
+        if (const auto change = m_h.trustedNames->changeFor(*peer)) {
             m_confirming = Pending{*peer, *stored, *sending};
             setStage(Stage::confirming);
-            Q_EMIT identityChangeConfirmRequested(peer->name, *before, peer->fingerprintText());
+            Q_EMIT identityChangeConfirmRequested(peer->name, change->before, change->now);
             return;
         }
     }

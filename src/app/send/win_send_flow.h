@@ -19,6 +19,7 @@ class WinSelectionNotifier;
 class WinSelectedDeviceNotifier;
 class WinHistoryNotifier;
 class WinHideHistoryNotifier;
+class TrustedNames;
 
 // One send from the home tab, presented. The session decides every step; the flow follows its
 // stage and asks the view to open or dismiss the waiting dialog and the upload overlay. What a view
@@ -48,6 +49,7 @@ public:
         WinHistoryNotifier* history = nullptr;
         WinHideHistoryNotifier* hideHistory = nullptr;
         KnownDevices* knownDevices = nullptr;
+        TrustedNames* trustedNames = nullptr;
     };
     // From QML: the holders of the state container.
     explicit WinSendFlow(QObject* parent = nullptr);
@@ -80,8 +82,8 @@ Q_SIGNALS:
     void runningChanged();
     void stageChanged();
     void uploadChanged();
-    // The peer's name is known with another certificate: ask before anything is sent, then call
-    // identityChangeAnswered().
+    // The peer's name stands for another certificate (a past transfer's, or the one it was added
+    // by address with): ask before anything is sent, then call identityChangeAnswered().
     void identityChangeConfirmRequested(const QString& name, const QString& before, const QString& now);
     // Open the waiting dialog for this peer and selection.
     void requestDialogRequested(const QVariant& peer, const QVariant& selection);

@@ -11,9 +11,9 @@ Rectangle {
 
     readonly property color deviceColor: DesktopColors.deviceColor(device.colorIndex)
     readonly property bool hovered: area.containsMouse
-    // Known by this name with another certificate: marked, and asked about before sending.
-    readonly property bool identityChanged: AppState.knownDevices.revision >= 0
-                                            && AppState.knownDevices.identityChanged(device.name, device.fingerprint)
+    // Its name stands for another certificate: marked, and asked about before sending.
+    readonly property bool identityChanged: AppState.trustedNames.revision >= 0
+                                            && AppState.trustedNames.identityChanged(device.name, device.fingerprint)
 
     implicitHeight: 62
     radius: 12
