@@ -59,13 +59,18 @@ void LocalCompleteScreenModel::open(const QVariantMap& extra) {
     m_averageSpeed = qMax(0.0, extra.value(QStringLiteral("averageSpeed")).toDouble());
     Q_EMIT changed();
 
-    const QString sendId = extra.value(QStringLiteral("sendId")).toString();
+    recordOnce(m_deps, extra.value(QStringLiteral("sendId")).toString(), m_deviceName, m_paths, m_totalBytes);
+}
+
+void LocalCompleteScreenModel::recordOnce(const LocalSendDeps& deps, const QString& sendId,
+                                          const QString& deviceName, const QStringList& filePaths,
+                                          qint64 totalBytes) {
     if (!sendId.isEmpty()) {
         if (recordedSends().contains(sendId)) return;
         recordedSends().insert(sendId);
     }
-    if (!m_deps.history || (m_deps.security && m_deps.security->state().hideHistory)) return;
-    recordSend(*m_deps.history, m_deviceName, m_paths, m_totalBytes);
+    if (!deps.history || (deps.security && deps.security->state().hideHistory)) return;
+    recordSend(*deps.history, deviceName, filePaths, totalBytes);
 }
 
 int LocalCompleteScreenModel::recordSend(HistoryNotifier& history, const QString& deviceName,

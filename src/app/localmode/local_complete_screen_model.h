@@ -40,6 +40,11 @@ public:
     Q_INVOKABLE void done();
 
     // The history records of one finished send (one per file), as the completion screen writes them.
+    // Records a send once per id in this run (nothing while history is hidden); "" has no id.
+    // The sending screen records as soon as the send ends, so that leaving before the completion
+    // screen opens loses nothing; the completion screen then finds it recorded.
+    static void recordOnce(const LocalSendDeps& deps, const QString& sendId, const QString& deviceName,
+                           const QStringList& filePaths, qint64 totalBytes);
     static int recordSend(HistoryNotifier& history, const QString& deviceName, const QStringList& filePaths,
                           qint64 totalBytes);
 

@@ -1,5 +1,6 @@
 #include "app/localmode/multi_local_transfer_screen_model.h"
 
+#include "app/localmode/local_complete_screen_model.h"
 #include "app/localmode/local_send_rules.h"
 #include "app/localmode/route_args.h"
 #include "app/localmode/send_progress_overlay.h"
@@ -287,6 +288,10 @@ void MultiLocalTransferScreenModel::checkAllFinished() {
                            {QStringLiteral("durationSeconds"), m_elapsedMs / 1000},
                            {QStringLiteral("averageSpeed"), speeds / done},
                            {QStringLiteral("sendId"), QUuid::createUuid().toString(QUuid::WithoutBraces)}};
+    // Recorded now: the person may leave before the completion screen opens.
+    LocalCompleteScreenModel::recordOnce(m_deps, args.value(QStringLiteral("sendId")).toString(),
+                                         args.value(QStringLiteral("deviceName")).toString(), m_paths,
+                                         args.value(QStringLiteral("totalBytes")).toLongLong());
     const quint64 session = m_session;
     QTimer::singleShot(m_timings.multiCompleteDelayMs, this, [this, args, wasMinimised, session] {
         if (session != m_session || !m_deps.router) return;

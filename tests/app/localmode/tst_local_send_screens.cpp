@@ -269,6 +269,32 @@ private Q_SLOTS:
         QVERIFY(b.storedFiles().isEmpty());
     }
 
+    // The record is written when the send ends, not when the completion screen opens: leaving
+    // during the short pause before it loses nothing, and nothing is recorded twice.
+    void multiSendIsRecordedWhenLeftEarly() {
+        MobileReceiver a(QStringLiteral("127.0.0.1"), QStringLiteral("ALPHA"));
+        MobileReceiver b(QStringLiteral("127.0.0.2"), QStringLiteral("BRAVO"));
+        a.answerOffers(true);
+        b.answerOffers(true);
+        QTemporaryDir dir;
+        const QStringList files{writeFile(dir.filePath("one.bin"), randomBytes(100000, 2)),
+                                writeFile(dir.filePath("two.txt"), QByteArray(1000, 't'))};
+        LocalSendTimings timings = screenTimings();
+        timings.multiCompleteDelayMs = 1500;
+        MultiLocalTransferScreenModel screen(deps(), timings);
+        m_router->go("/local-multi-transfer");
+        screen.open(
+            {{"devices", devicesOf({a.device(), b.device()})}, {"filePaths", files}, {"myName", "DESK"}});
+        QTRY_VERIFY_WITH_TIMEOUT(screen.peer(0).done && screen.peer(1).done, 15000);
+        m_router->go("/home");
+        QTRY_COMPARE(m_history->items().size(), 2);
+        for (const TransferItem& item : m_history->items())
+            QCOMPARE(item.senderName, QString("ALPHA, BRAVO"));
+        QTest::qWait(2000);
+        QCOMPARE(m_router->location(), QString("/home"));
+        QCOMPARE(m_history->items().size(), 2);
+    }
+
     // Cancelling one peer while it waits tells its receiver and leaves the other peer's send
     // running to the end; all failing opens no completion screen and offers "Go Back".
     void multiSendCancelOneAndAllFail() {
