@@ -180,9 +180,10 @@ double cpuSecondsOf(qint64 pid) {
 }
 
 // curl as a peer nobody here wrote: any offer and upload, no pinning.
-QByteArray curl(quint16 port, const QString& path, const std::optional<QByteArray>& postBody = std::nullopt) {
+QByteArray curl(quint16 port, const QString& path, const std::optional<QByteArray>& postBody = std::nullopt,
+                const QStringList& extra = {}) {
     QProcess curl;
-    QStringList args{"-sk", "--max-time", "20"};
+    QStringList args = QStringList{"-sk", "--max-time", "20"} + extra;
     if (postBody)
         args << "-X"
              << "POST"
@@ -227,6 +228,8 @@ private Q_SLOTS:
     void escapeCodesOnlyOnATerminal_data();
     void escapeCodesOnlyOnATerminal();
     void diskFullDuringReceive();
+    void acceptFromNeedsTheCertificate_data();
+    void acceptFromNeedsTheCertificate();
 
 private:
     QTemporaryDir m_dir;
@@ -355,7 +358,8 @@ void TestCli::loopbackFolderSend() {
     QVERIFY(sender.text().contains("Waiting for 127.0.0.1"));
     QVERIFY2(sender.text().contains("100%"), qPrintable(sender.text()));
     QVERIFY(receiver.text().contains("Offer from CLI-SENDER at 127.0.0.1"));
-    QVERIFY(receiver.text().contains("Accepted: the sender's fingerprint is in --accept-from."));
+    QVERIFY(receiver.text().contains(
+        "Accepted: the sender's connection presented a certificate given in --accept-from."));
     QVERIFY(receiver.text().contains("Files received successfully."));
     for (const char* name : {"a.jpg", "b.txt", "c.bin", "loose.pdf"})
         QVERIFY2(receiver.text().contains("Saved " + QDir(save).filePath(QLatin1String(name))),
@@ -547,7 +551,7 @@ void TestCli::peerTextIsPrintedEscaped() {
     const QString shown = "\\x1b[2J\\x07\\x1b]0;owned\\x07\\u009b31m\\u202e";
     // The offer reader drops C0 controls from the sender name; the rest shows escaped.
     QVERIFY2(text.contains("Offer from EVIL[2J]0;owned\\u009b31m\\u202eNAME"), qPrintable(text));
-    QVERIFY2(text.contains("fingerprint: AB" + shown + "CD"), qPrintable(text));
+    QVERIFY2(text.contains("fingerprint: not proven (the offer claims AB" + shown + "CD)"), qPrintable(text));
     if (textMessage) {
         QVERIFY2(text.contains("Text message \"note" + shown + ".txt\""), qPrintable(text));
     } else {
@@ -682,6 +686,93 @@ void TestCli::diskFullDuringReceive() {
     QCOMPARE(receiver.finish(), 1); // with --once: not received
     const QStringList left = receiver.text().split('\n').filter(QRegularExpression("^LEFT "));
     QCOMPARE(left, QStringList{"LEFT fits.txt 4"});
+}
+
+// --accept-from takes an offer without asking only from a connection that presented the trusted
+// certificate. The trusted fingerprint and name are broadcast for anyone to copy into an offer,
+// and a certificate of one's own proves nothing: both are asked about (here: declined, as no
+// terminal is there to ask) and nothing is stored.
+void TestCli::acceptFromNeedsTheCertificate_data() {
+    QTest::addColumn<bool>("mobile");
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<bool>("accepted");
+    for (const bool mobile : {false, true}) {
+        const QString stack = mobile ? "mobile-flavour: " : "desktop: ";
+        QTest::newRow(qPrintable(stack + "the trusted device")) << mobile << "device" << true;
+        QTest::newRow(qPrintable(stack + "its name and fingerprint copied")) << mobile << "declared" << false;
+        QTest::newRow(qPrintable(stack + "copied, with a certificate of its own"))
+            << mobile << "other" << false;
+    }
+}
+
+void TestCli::acceptFromNeedsTheCertificate() {
+    QFETCH(bool, mobile);
+    QFETCH(QString, sender);
+    QFETCH(bool, accepted);
+    QTemporaryDir work;
+    const QString save = work.filePath("save");
+    const QString file = work.filePath("run-me.sh");
+    writeFile(file, "#!/bin/sh\necho hello\n");
+    const quint16 port = freePort();
+    Cli receiver(m_receiverHome);
+    QStringList args{"receive"};
+    if (mobile) args << "--mobile";
+    args << "--no-discovery"
+         << "--once"
+         << "--port" << QString::number(port) << "--save-dir" << save << "--accept-from" << m_senderFp;
+    receiver.start(args);
+    receiver.closeInput();
+    QVERIFY2(receiver.waitFor("Press Ctrl-C"), qPrintable(receiver.text()));
+
+    if (sender == "device") {
+        Cli device(m_senderHome);
+        QCOMPARE(device.run({"send", "--to", "127.0.0.1", "--fingerprint", m_receiverFp, "--port",
+                             QString::number(port), "--name", "TRUSTED-PC", file}),
+                 0);
+    } else {
+        QStringList extra;
+        if (sender == "other") {
+            QProcess openssl;
+            openssl.start("openssl",
+                          {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj", "/CN=x",
+                           "-keyout", work.filePath("k.pem"), "-out", work.filePath("c.pem")});
+            QVERIFY(openssl.waitForFinished(30000));
+            QCOMPARE(openssl.exitCode(), 0);
+            extra << "--cert" << work.filePath("c.pem") << "--key" << work.filePath("k.pem");
+        }
+        const QJsonObject offer{
+            {"senderName", "TRUSTED-PC"},
+            {"senderColor", 1},
+            {"senderFingerprint", m_senderFp},
+            {"files", QJsonArray{QJsonObject{{"name", "run-me.sh"}, {"size", 22}, {"type", "text/x-sh"}}}}};
+        const QByteArray answer = curl(port, "/transfer/request", QJsonDocument(offer).toJson(), extra);
+        const QString id = QJsonDocument::fromJson(answer).object().value("transferId").toString();
+        QVERIFY2(!id.isEmpty(), answer.constData());
+        QByteArray decision;
+        for (int i = 0; i < 100 && !decision.contains("declined") && !decision.contains("accepted"); ++i) {
+            decision = curl(port, "/transfer/result/" + id, std::nullopt, extra);
+            QTest::qWait(50);
+        }
+        QVERIFY2(decision.contains("declined"), qPrintable(decision + "\n" + receiver.text()));
+        // Nothing can be sent without the acceptance.
+        const QByteArray upload =
+            curl(port, "/transfer/send/" + id + "/run-me.sh", QByteArray(22, 'x'), extra);
+        QVERIFY(!upload.contains("\"received\":true"));
+    }
+    QCOMPARE(receiver.finish() == 0, accepted);
+    const QString text = receiver.text();
+    QCOMPARE(
+        text.contains("Accepted: the sender's connection presented a certificate given in --accept-from."),
+        accepted);
+    if (accepted)
+        QVERIFY2(text.contains("fingerprint: " + m_senderFp + " (its connection holds this certificate)"),
+                 qPrintable(text));
+    else
+        QVERIFY2(text.contains("declined") &&
+                     (sender == "other" ||
+                      text.contains("fingerprint: not proven (the offer claims " + m_senderFp)),
+                 qPrintable(text));
+    QCOMPARE(QDir(save).entryList(QDir::Files), accepted ? QStringList{"run-me.sh"} : QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestCli)
