@@ -92,8 +92,8 @@ apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=120 "$deb"
     fail "apt-get install" "$work/apt.log"
 [ "$(installed_state)" = installed ] || fail "lumaro is $(installed_state) after apt-get install"
 dpkg -L lumaro >"$work/listed"
-grep -q "^inode/directory=.*app.lumaro.Lumaro.Send.desktop" /usr/share/applications/mimeinfo.cache ||
-    fail "the desktop database does not offer \"Send with Lumaro\" for folders (trigger not run?)"
+grep -q "^application/pdf=.*app.lumaro.Lumaro.Send.desktop" /usr/share/applications/mimeinfo.cache ||
+    fail "the desktop database does not offer \"Send with Lumaro\" for files (trigger not run?)"
 
 [ "$(/usr/bin/lumaro-cli --version)" = "lumaro-cli $version" ] || fail "installed lumaro-cli --version: $(/usr/bin/lumaro-cli --version 2>&1)"
 

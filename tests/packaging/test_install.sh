@@ -25,7 +25,10 @@ desktop-file-validate "$main" "$send" || fail "desktop-file-validate"
 grep -q '^Exec=lumaro %F$' "$main" || fail "main entry does not pass files"
 grep -q '^Name=Send with Lumaro$' "$send" || fail "no \"Send with Lumaro\" entry"
 grep -q '^MimeType=.*application/octet-stream;' "$send" || fail "\"Send with Lumaro\" lists no file types"
-grep -q '^MimeType=.*inode/directory;' "$send" || fail "\"Send with Lumaro\" is not offered for folders"
+# Never for folders here: where a desktop names no default folder opener, an entry claiming
+# inode/directory becomes it, and every folder opened anywhere would start Lumaro. Folders are
+# sent from the file managers' own actions below.
+! grep -q '^MimeType=.*inode/directory' "$send" || fail "\"Send with Lumaro\" claims folders (it could become their default opener)"
 
 # Dolphin, Nemo and Caja read formats that extend the desktop entry syntax in ways
 # desktop-file-validate rejects (Type=Service, Type=Action, all/allfiles), so their keys are read
