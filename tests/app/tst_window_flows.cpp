@@ -98,6 +98,16 @@ bool ip(const QStringList& args) {
     return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// lumaro-cli as another device: a home of its own, its output in one channel.
+void prepareCli(QProcess& cli, const QString& home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    cli.setProcessEnvironment(env);
+    cli.setProcessChannelMode(QProcess::MergedChannels);
+}
+
 QString cliPath() {
     const QDir here(QCoreApplication::applicationDirPath());
     for (const char* candidate : {"../src/cli/lumaro-cli", "../../src/cli/lumaro-cli"})
@@ -236,12 +246,7 @@ class TestWindowFlows : public QObject {
     void receiveInBanner(App& app, const QTemporaryDir& src, const QString& name, int historyAfter) {
         const QString file = test::writeFile(src.filePath(name), test::randomBytes(150000, historyAfter));
         QProcess cli;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", src.filePath("cli-home"));
-        env.insert("XDG_CONFIG_HOME", src.filePath("cli-home/.config"));
-        env.insert("XDG_DATA_HOME", src.filePath("cli-home/.local/share"));
-        cli.setProcessEnvironment(env);
-        cli.setProcessChannelMode(QProcess::MergedChannels);
+        prepareCli(cli, src.filePath("cli-home"));
         QTRY_VERIFY(LocalServerService::instance().isRunning());
         cli.start(cliPath(), {"send", "--to", "127.0.0.1", "--port",
                               QString::number(LocalServerService::instance().port()), "--fingerprint",
@@ -586,12 +591,7 @@ private Q_SLOTS:
             request->send(
                 me, WinSelectedItem::ofFiles({{QFileInfo(file).fileName(), file, QFileInfo(file).size()}}));
         } else {
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("HOME", src.filePath("cli-home"));
-            env.insert("XDG_CONFIG_HOME", src.filePath("cli-home/.config"));
-            env.insert("XDG_DATA_HOME", src.filePath("cli-home/.local/share"));
-            cli.setProcessEnvironment(env);
-            cli.setProcessChannelMode(QProcess::MergedChannels);
+            prepareCli(cli, src.filePath("cli-home"));
             cli.start(cliPath(), {"send", "--to", "127.0.0.1", "--port", QString::number(me.port),
                                   "--fingerprint", app.fingerprint, "--name", "DESKTOP-7", file});
             QVERIFY(cli.waitForStarted());
