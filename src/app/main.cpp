@@ -3,6 +3,7 @@
 #include "app/router/app_router.h"
 #include "app/shell/window_close_controller.h"
 #include "app/startup.h"
+#include "core/platform/descriptor_limit.h"
 #include "core/platform/signal_watcher.h"
 
 #include <cstdlib>
@@ -14,6 +15,8 @@
 Q_IMPORT_QML_PLUGIN(LumaroPlugin)
 
 int main(int argc, char* argv[]) {
+    // The receive server sizes its connection budgets from what the system allows.
+    lumaro::platform::raiseDescriptorLimit();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumaro"));
     QApplication::setOrganizationName(QStringLiteral("Lumaro"));

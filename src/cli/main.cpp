@@ -2,6 +2,7 @@
 // receive cloud transfers by code.
 #include "cli/cli_commands.h"
 #include "cli/cli_console.h"
+#include "core/platform/descriptor_limit.h"
 
 #include <QCoreApplication>
 
@@ -27,6 +28,8 @@ Run "lumaro-cli COMMAND --help" for the options of a command.)";
 } // namespace
 
 int main(int argc, char** argv) {
+    // The receive server sizes its connection budgets from what the system allows.
+    lumaro::platform::raiseDescriptorLimit();
     QCoreApplication app(argc, argv);
     // The same application folders as the desktop application: one device, one identity.
     QCoreApplication::setApplicationName(QStringLiteral("Lumaro"));

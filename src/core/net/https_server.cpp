@@ -1,9 +1,13 @@
 #include "core/net/https_server.h"
 
+#include "core/identity/tls_cert_service.h"
+#include "core/net/accepted_socket.h"
 #include "core/net/allocator_tuning.h"
+#include "core/net/fair_share.h"
 #include "core/net/http_parser.h"
 #include "core/net/idle_watch.h"
 #include "core/net/socket_cut.h"
+#include "core/platform/descriptor_limit.h"
 
 #include <QElapsedTimer>
 #include <QSslKey>
@@ -11,6 +15,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -19,8 +24,10 @@ namespace lumaro {
 
 namespace {
 
-// Large reads keep the per-chunk overhead (parser call, file write) low on fast links.
+// Large reads keep the per-chunk overhead (parser call, file write) low on fast links; only a
+// streamed body gets them, so that many connections waiting for a head stay cheap.
 constexpr std::size_t kReadBufferBytes = 512 * 1024;
+constexpr std::size_t kHeadBufferBytes = 4096;
 constexpr qint64 kSocketReadAheadBytes = 1024 * 1024;
 // An early answer keeps the connection only when this little of the body is left to skip.
 constexpr quint64 kDrainLimitBytes = 1024 * 1024;
@@ -37,7 +44,26 @@ QHostAddress plainIpv4(const QHostAddress& address) {
     return ok ? QHostAddress(v4) : address;
 }
 
+// Descriptors kept for what is not a peer connection: files being written, discovery sockets,
+// the event loop's own.
+constexpr int kReservedDescriptors = 128;
+// Per worker, well-known servers hold 512–1024 connections by default; a socket that has not
+// finished TLS costs only a descriptor and a little state, a busy one a read buffer.
+constexpr int kMostConnections = 1024;
+constexpr int kMostHandshakes = 256;
+// Accepted connections the kernel holds between two turns of the event loop.
+constexpr int kListenBacklog = 1024;
+
 } // namespace
+
+ConnectionBudgets connectionBudgets(int descriptors) {
+    const int usable = std::max(0, descriptors - kReservedDescriptors);
+    return {std::clamp(usable / 4 * 3, 32, kMostConnections), std::clamp(usable / 4, 16, kMostHandshakes)};
+}
+
+ConnectionBudgets currentConnectionBudgets() {
+    return connectionBudgets(platform::descriptorLimit());
+}
 
 // Takes TCP connections as they come, so that the handshake, its deadline and the per-peer
 // counts are ours: a queue of pending handshakes in front of us would let silent connections
@@ -62,8 +88,12 @@ public:
 
     void start();
     void abortAll();
-    // Waiting for a request, with nothing of one received: such a connection may make room.
-    bool isIdle() const { return !m_request && !m_parser && !m_lingering && !m_closed; }
+    QHostAddress peer() const { return m_peer; }
+    // May be closed to make room: it serves no request now. It waits for one, is still receiving
+    // a head or a body read whole (an offer), or is closing anyway. A streamed body (an upload)
+    // and a request waiting for its handler's answer never give way.
+    bool mayGiveWay() const;
+    // Since when it waits for its current request (or the first).
     qint64 idleMs() const { return m_idleSince.elapsed(); }
     void writeResponse(HttpServerRequest* request, int status, const QByteArray& type,
                        const QByteArray& body);
@@ -87,6 +117,7 @@ private:
 
     HttpsServer* m_server;
     QSslSocket* m_socket;
+    QHostAddress m_peer;
     IdleWatch m_idle;
     QTimer m_linger;
     QTimer m_deadline; // end of the current head, or of a body read whole
@@ -105,12 +136,16 @@ private:
     bool m_lost = false;
     bool m_inChunkHandler = false;
     bool m_dropPending = false;
+    QString m_peerFingerprint; // of the certificate the client presented; "" when none
 };
 
 HttpServerConnection::HttpServerConnection(HttpsServer* server, QSslSocket* socket)
-    : QObject(server), m_server(server), m_socket(socket), m_idle([this] { closeNow(); }),
-      m_buf(kReadBufferBytes) {
+    : QObject(server), m_server(server), m_socket(socket), m_peer(plainIpv4(socket->peerAddress())),
+      m_idle([this] { closeNow(); }) {
     m_socket->setParent(this);
+    // Taken once the handshake is over: the proof holds for every request on this connection.
+    if (const QSslCertificate presented = m_socket->peerCertificate(); !presented.isNull())
+        m_peerFingerprint = fingerprintOfDer(presented.toDer());
     // Bound what Qt reads ahead from the kernel (and decrypts) for a slow consumer: the kernel's
     // receive buffer may grow to tens of MiB, and TCP flow control should hold the rest.
     m_socket->setReadBufferSize(kSocketReadAheadBytes);
@@ -152,8 +187,23 @@ void HttpServerConnection::touch() {
     if (!m_closed) m_idle.touch();
 }
 
+bool HttpServerConnection::mayGiveWay() const {
+    if (m_closed || m_lingering || !m_request) return true;
+    return m_request->m_mode == HttpServerRequest::BodyMode::Collect && !m_request->m_bodyEnded;
+}
+
 bool HttpServerConnection::fillBuffer() {
     if (m_begin == m_end) m_begin = m_end = 0;
+    // Heads start small and grow up to twice their limit (the parser refuses a longer one before
+    // that fills); a streamed body gets large reads.
+    std::size_t want = kReadBufferBytes;
+    if (!m_request || m_request->m_mode != HttpServerRequest::BodyMode::Stream) {
+        const std::size_t most =
+            std::max(kHeadBufferBytes, 2 * std::size_t(m_server->limits().maxHeaderBytes));
+        want = std::max(kHeadBufferBytes, m_buf.size());
+        if (!m_buf.empty() && m_begin == 0 && m_end == m_buf.size()) want = std::min(most, want * 2);
+    }
+    if (m_buf.size() < want) m_buf.resize(want);
     if (m_end == m_buf.size() && m_begin > 0) {
         std::memmove(m_buf.data(), m_buf.data() + m_begin, m_end - m_begin);
         m_end -= m_begin;
@@ -210,6 +260,7 @@ void HttpServerConnection::pump() {
             request->m_connection = this;
             request->m_head = m_parser->requestHead();
             request->m_peer = plainIpv4(m_socket->peerAddress());
+            request->m_peerFingerprint = m_peerFingerprint;
             request->m_local = plainIpv4(m_socket->localAddress());
             m_request = request;
             m_server->dispatch(request);
@@ -331,6 +382,11 @@ void HttpServerConnection::finishExchange() {
     m_parser.reset();
     m_deadline.stop();
     m_idleSince.restart();
+    if (m_begin == m_end) {
+        // Waiting for the next request needs no buffer.
+        std::vector<char>().swap(m_buf);
+        m_begin = m_end = 0;
+    }
     if (m_closeAfterResponse) {
         m_closed = true;
         m_idle.stop();
@@ -463,6 +519,7 @@ void HttpServerRequest::setAbortHandler(std::function<void()> onAbort) {
 void HttpServerRequest::respond(int status, const QByteArray& contentType, const QByteArray& body) {
     if (m_responded) return;
     m_responded = true;
+    m_collected = QByteArray(); // a body read whole is of no use once answered
     if (m_aborted || !m_connection) return;
     m_connection->writeResponse(this, status, contentType, body);
 }
@@ -471,6 +528,7 @@ void HttpServerRequest::respond(int status, const QByteArray& contentType, const
 
 HttpsServer::HttpsServer(HttpServerLimits limits, QObject* parent) : QObject(parent), m_limits(limits) {
     tuneAllocatorForTransfers();
+    m_clock.start();
 }
 
 HttpsServer::~HttpsServer() {
@@ -492,6 +550,7 @@ bool HttpsServer::listen(const QSslConfiguration& tls, const QHostAddress& addre
     m_listener = new TlsListener(this);
     // Nothing waits in Qt's queue; the kernel's backlog holds what arrives between two turns.
     m_listener->setMaxPendingConnections(INT_MAX);
+    m_listener->setListenBacklogSize(kListenBacklog);
     if (!m_listener->listen(address, port)) {
         m_error = m_listener->errorString();
         delete m_listener;
@@ -517,6 +576,8 @@ void HttpsServer::close() {
         socket->abort();
         socket->deleteLater();
     }
+    m_handshakes.clear();
+    m_buckets.clear();
 }
 
 bool HttpsServer::isListening() const {
@@ -528,16 +589,18 @@ quint16 HttpsServer::serverPort() const {
 }
 
 void HttpsServer::incoming(qintptr descriptor) {
+    const QHostAddress peer = plainIpv4(peerOfDescriptor(descriptor));
+    // Too fast, over its share, or a full budget where nobody holds more: closed before anything
+    // wraps it.
+    if (peer.isNull() || !takeToken(peer) || m_perAddress.value(peer) >= m_limits.maxConnectionsPerAddress ||
+        (m_handshakes.size() >= m_limits.maxHandshakes && !makeHandshakeRoom(peer))) {
+        closeDescriptor(descriptor);
+        return;
+    }
     auto* socket = new QSslSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
-        return;
-    }
-    const QHostAddress peer = plainIpv4(socket->peerAddress());
-    if (m_handshakes >= m_limits.maxHandshakes ||
-        m_perAddress.value(peer) >= m_limits.maxConnectionsPerAddress) {
-        socket->abort();
-        socket->deleteLater();
+        closeDescriptor(descriptor);
         return;
     }
     ++m_perAddress[peer];
@@ -545,40 +608,86 @@ void HttpsServer::incoming(qintptr descriptor) {
         auto it = m_perAddress.find(peer);
         if (it != m_perAddress.end() && --*it <= 0) m_perAddress.erase(it);
     });
-    ++m_handshakes;
     auto settled = std::make_shared<bool>(false);
-    auto fail = [this, socket, settled] {
-        if (*settled) return;
+    auto settle = [this, socket, settled] {
+        if (*settled) return false;
         *settled = true;
-        --m_handshakes;
+        m_handshakes.removeIf([socket](const Handshake& h) { return h.socket == socket; });
+        return true;
+    };
+    auto fail = [socket, settle] {
+        if (!settle()) return;
         socket->abort();
         socket->deleteLater();
     };
-    connect(socket, &QSslSocket::encrypted, this, [this, socket, settled] {
-        if (*settled) return;
-        *settled = true;
-        --m_handshakes;
-        established(socket);
+    m_handshakes.append({socket, peer, m_clock.elapsed(), fail});
+    connect(socket, &QSslSocket::encrypted, this, [this, socket, settle] {
+        if (settle()) established(socket);
     });
     connect(socket, &QAbstractSocket::errorOccurred, this, fail);
     connect(socket, &QAbstractSocket::disconnected, this, fail);
     QTimer::singleShot(m_limits.handshakeTimeoutMs, socket, fail);
     socket->setSslConfiguration(m_tls);
-    socket->startServerEncryption();
+    // The TLS work, and its state, begins with the client's hello: a connection that never speaks
+    // costs only its descriptor.
+    auto hello = std::make_shared<QMetaObject::Connection>();
+    *hello = connect(socket, &QIODevice::readyRead, this, [socket, hello] {
+        QObject::disconnect(*hello);
+        socket->startServerEncryption();
+    });
 }
 
-// Closes the connection that has waited longest for a request, if any waits.
-bool HttpsServer::makeRoom() {
-    HttpServerConnection* oldest = nullptr;
-    for (HttpServerConnection* c : std::as_const(m_connections))
-        if (c->isIdle() && (!oldest || c->idleMs() > oldest->idleMs())) oldest = c;
-    if (!oldest) return false;
-    oldest->abortAll();
+bool HttpsServer::takeToken(const QHostAddress& peer) {
+    const double rate = m_limits.handshakesPerSecond;
+    if (rate <= 0) return true;
+    const double burst = std::max(1, m_limits.handshakeBurst);
+    const qint64 now = m_clock.elapsed();
+    // A bucket that has filled up again says nothing a new one would not: forget it.
+    const qint64 refillMs = qint64(burst * 1000 / rate) + 1;
+    if (now - m_bucketsSweptMs >= std::max<qint64>(refillMs, 1000)) {
+        m_bucketsSweptMs = now;
+        m_buckets.removeIf([now, refillMs](const auto& it) { return now - it.value().atMs >= refillMs; });
+    }
+    auto it = m_buckets.find(peer);
+    if (it == m_buckets.end()) it = m_buckets.insert(peer, Bucket{burst, now});
+    it->tokens = std::min(burst, it->tokens + double(now - it->atMs) * rate / 1000);
+    it->atMs = now;
+    if (it->tokens < 1) {
+        ++m_rateRefusals;
+        return false;
+    }
+    it->tokens -= 1;
+    return true;
+}
+
+// Ends the oldest handshake of the address that holds the most, if it holds more than `peer`.
+bool HttpsServer::makeHandshakeRoom(const QHostAddress& peer) {
+    QList<fair_share::Holding<QHostAddress>> holdings;
+    holdings.reserve(m_handshakes.size());
+    for (const Handshake& h : std::as_const(m_handshakes))
+        holdings.append({h.peer, 1, h.sinceMs, true});
+    const qsizetype victim = fair_share::pickToDrop(holdings, peer, false);
+    if (victim < 0) return false;
+    const std::function<void()> fail = m_handshakes.at(victim).fail;
+    fail();
+    return true;
+}
+
+// Closes the oldest connection that may give way, of the address that holds the most if it holds
+// more than `peer`, else of `peer` itself.
+bool HttpsServer::makeRoom(const QHostAddress& peer) {
+    QList<fair_share::Holding<QHostAddress>> holdings;
+    holdings.reserve(m_connections.size());
+    for (const HttpServerConnection* c : std::as_const(m_connections))
+        holdings.append({c->peer(), 1, -c->idleMs(), c->mayGiveWay()});
+    const qsizetype victim = fair_share::pickToDrop(holdings, peer, true);
+    if (victim < 0) return false;
+    m_connections.at(victim)->abortAll();
     return true;
 }
 
 void HttpsServer::established(QSslSocket* socket) {
-    if (m_connections.size() >= m_limits.maxConnections && !makeRoom()) {
+    if (m_connections.size() >= m_limits.maxConnections && !makeRoom(plainIpv4(socket->peerAddress()))) {
         socket->write(serializeResponse(503, "text/plain; charset=utf-8", "Service Unavailable", false));
         socket->disconnectFromHost();
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);

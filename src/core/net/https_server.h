@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -20,17 +21,40 @@ namespace lumaro {
 class HttpServerConnection;
 class TlsListener;
 
+// What a process that may hold `descriptors` open can serve: established connections and TLS
+// handshakes under way. A few descriptors stay for files, discovery and the event loop.
+struct ConnectionBudgets {
+    int connections;
+    int handshakes;
+};
+ConnectionBudgets connectionBudgets(int descriptors);
+// The budgets for this process's current descriptor limit.
+ConnectionBudgets currentConnectionBudgets();
+
 // Limits that keep a hostile or broken peer from holding memory or connections for ever. The
 // deadlines count from a fixed start, so a peer cannot stretch them by trickling bytes.
+//
+// The server-wide budgets never turn away a newcomer while another address holds more than its
+// own: when one is full, the address that holds the most gives up its oldest connection that is
+// not serving a request (or its oldest handshake). A connection whose body a handler streams (an
+// upload the user accepted) never gives way.
 struct HttpServerLimits {
     int idleTimeoutMs = 200 * 1000;     // a connection without traffic for this long is dropped
     quint32 maxHeaderBytes = 16 * 1024; // request line plus header fields; larger → 431
-    // Established connections. Beyond this an idle kept-alive connection makes room, else 503.
-    int maxConnections = 64;
+    // Established connections, over all peers. When nobody may give way: 503.
+    int maxConnections = currentConnectionBudgets().connections;
     // Connections (in handshake or established) from one peer address; more are closed at once,
     // so one host cannot take the room of all others.
     int maxConnectionsPerAddress = 16;
-    int maxHandshakes = 64;             // TLS handshakes under way at once, over all peers
+    // TLS handshakes under way at once, over all peers; a socket that never starts TLS counts too.
+    int maxHandshakes = currentConnectionBudgets().handshakes;
+    // New connections from one address, as a token bucket: each takes a token, tokens come back
+    // at this rate up to the burst. Beyond it the connection is closed right after the accept,
+    // before any TLS work: a handshake costs about 3 ms of the event loop (RSA-2048), so a host
+    // opening connections as fast as it can (3,000-4,000 a second measured) would otherwise take
+    // all of it; held to this rate it costs about a fifth of a core (bench/crowd.sh).
+    double handshakesPerSecond = 20;
+    int handshakeBurst = 20;
     int handshakeTimeoutMs = 10 * 1000; // from the TCP accept to the end of the handshake
     int headerTimeoutMs =
         10 * 1000; // from a request's first byte (or the connection's start) to its end of head
@@ -48,6 +72,10 @@ public:
     // The path segment captured by ":name" in the route pattern, still percent-encoded.
     QByteArray pathParam(QByteArrayView name) const;
     QHostAddress peerAddress() const { return m_peer; }
+    // Fingerprint of the certificate the client presented in this connection's handshake, ""
+    // when it presented none. Unlike a fingerprint written in a request, this one is proven: the
+    // client holds the certificate's key.
+    QString peerFingerprint() const { return m_peerFingerprint; }
     // The address of ours that the peer connected to.
     QHostAddress localAddress() const { return m_local; }
     std::optional<quint64> contentLength() const { return m_head.contentLength; }
@@ -76,6 +104,7 @@ private:
     QPointer<HttpServerConnection> m_connection;
     HttpRequestHead m_head;
     QHostAddress m_peer;
+    QString m_peerFingerprint;
     QHostAddress m_local;
     QList<QPair<QByteArray, QByteArray>> m_params;
     BodyMode m_mode = BodyMode::Undecided;
@@ -119,9 +148,11 @@ public:
     const HttpServerLimits& limits() const { return m_limits; }
     int connectionCount() const { return int(m_connections.size()); }
     // Handshakes under way (diagnostics and tests).
-    int handshakeCount() const { return m_handshakes; }
+    int handshakeCount() const { return int(m_handshakes.size()); }
     // Request heads parsed since construction (diagnostics and tests).
     quint64 requestsSeen() const { return m_requestsSeen; }
+    // Connections closed at the accept for coming too fast from their address (diagnostics).
+    quint64 rateRefusals() const { return m_rateRefusals; }
 
 private:
     friend class HttpServerConnection;
@@ -132,9 +163,22 @@ private:
         Handler handler;
     };
 
+    struct Handshake {
+        QSslSocket* socket;
+        QHostAddress peer;
+        qint64 sinceMs;
+        std::function<void()> fail;
+    };
+    struct Bucket {
+        double tokens;
+        qint64 atMs;
+    };
+
     void incoming(qintptr descriptor);
+    bool takeToken(const QHostAddress& peer);
+    bool makeHandshakeRoom(const QHostAddress& peer);
     void established(QSslSocket* socket);
-    bool makeRoom();
+    bool makeRoom(const QHostAddress& peer);
     void dispatch(const HttpServerRequestPtr& request);
     void forget(HttpServerConnection* connection);
 
@@ -144,9 +188,13 @@ private:
     TlsListener* m_listener = nullptr;
     QList<HttpServerConnection*> m_connections;
     QHash<QHostAddress, int> m_perAddress; // sockets alive per peer, from accept to deletion
-    int m_handshakes = 0;
+    QList<Handshake> m_handshakes;         // oldest first
+    QHash<QHostAddress, Bucket> m_buckets;
+    QElapsedTimer m_clock;
+    qint64 m_bucketsSweptMs = 0;
     QString m_error;
     quint64 m_requestsSeen = 0;
+    quint64 m_rateRefusals = 0;
 };
 
 } // namespace lumaro

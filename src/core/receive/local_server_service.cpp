@@ -121,6 +121,7 @@ IncomingTransferRequestPtr LocalServerService::pendingOffer(const QString& trans
 void LocalServerService::registerAcceptedTransfer(const IncomingTransferRequest& request) {
     if (request.decision != std::optional<bool>(true)) return;
     m_uploads.registerTransfer(request.transferId, request.senderName, request.senderColor, request.files);
+    m_pending.compact();
 }
 
 void LocalServerService::cancelReceive() {
@@ -157,6 +158,7 @@ void LocalServerService::_handleCancel(const HttpServerRequestPtr& request) {
     // An undecided offer is declined and kept, so that its sender's next ask learns "declined".
     if (const auto offer = pendingOffer(id); offer && !offer->decision) {
         offer->decline();
+        m_pending.compact();
         post([this, id] { Q_EMIT onRemotePendingTransferCancel(id); });
     }
     m_uploads.abandon(id, QStringLiteral("sender_cancel"));

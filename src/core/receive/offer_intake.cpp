@@ -37,7 +37,12 @@ void receiveOffer(PendingOfferGuard& guard, QObject* context, const HttpServerRe
     }
     // The slot is held from now on, so that offers still being read count too.
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    if (const auto refusal = guard.admit(id, address, length ? qint64(*length) : limits.maxOfferBytes)) {
+    // Giving way to a newcomer before it is held is told the way a full server tells it.
+    const auto gaveWay = [request] {
+        request->respond(503, kJson, errorBody(QStringLiteral("Too many pending offers")));
+    };
+    if (const auto refusal =
+            guard.admit(id, address, length ? qint64(*length) : limits.maxOfferBytes, gaveWay)) {
         request->respond(refusal->status, kJson, errorBody(refusal->error));
         return;
     }
@@ -59,7 +64,8 @@ void receiveOffer(PendingOfferGuard& guard, QObject* context, const HttpServerRe
                          [g, watcher, request, id, address, hold] {
                              watcher->deleteLater();
                              Parsed parsed = watcher->result();
-                             if (!g || !g->holds(id)) return; // the server stopped meanwhile
+                             // The server stopped, or the offer gave way (and was answered).
+                             if (!g || !g->holds(id)) return;
                              if (request->isAborted()) {
                                  g->release(id); // the sender left: nobody would ever ask about it
                                  return;
@@ -69,6 +75,7 @@ void receiveOffer(PendingOfferGuard& guard, QObject* context, const HttpServerRe
                                  request->respond(500, kJson, errorBody(parsed.error));
                                  return;
                              }
+                             g->hold(id);
                              hold(id, address, std::move(*parsed.offer));
                          });
         watcher->setFuture(QtConcurrent::run([read, body] {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <QList>
+#include <QSet>
 
 namespace lumaro {
 
@@ -21,12 +22,19 @@ void unknown(const HttpServerRequestPtr& request);
 } // namespace offer_answers
 
 // What both receive servers do with the offers that wait for their sender to learn the answer.
-// `Offer` is the server's own request type; it has the fields every offer carries.
+// `Offer` is the server's own request type; it has the fields every offer carries. An answered
+// offer keeps only what its sender's next ask needs: the files stay with whoever shows the offer
+// and, once accepted, with the transfer being received.
 template <typename Offer> class PendingOffers {
 public:
     using Ptr = std::shared_ptr<Offer>;
 
-    explicit PendingOffers(PendingOfferGuard& guard) : m_guard(guard) {}
+    explicit PendingOffers(PendingOfferGuard& guard) : m_guard(guard) {
+        m_guard.setCompactor([this] { compact(); });
+    }
+    ~PendingOffers() { m_guard.setCompactor({}); }
+    PendingOffers(const PendingOffers&) = delete;
+    PendingOffers& operator=(const PendingOffers&) = delete;
 
     const QList<Ptr>& all() const { return m_pending; }
 
@@ -46,6 +54,7 @@ public:
         held->files = std::move(offer.files);
         held->senderAddress = senderAddress;
         held->senderFingerprint = offer.senderFingerprint;
+        held->provenFingerprint = request->peerFingerprint();
         m_pending.append(held);
         offer_answers::pending(request, id);
         return held;
@@ -54,7 +63,23 @@ public:
     // Drops the offer and frees its slot in the guard.
     void forget(const Ptr& offer) {
         m_pending.removeOne(offer);
+        m_answered.remove(offer->transferId);
         m_guard.release(offer->transferId);
+    }
+
+    // Answered offers shrink to their id, answer and sender address. The decision is taken on
+    // the shared offer by whoever shows it, so this runs whenever the answer may have come.
+    void compact() {
+        for (Ptr& offer : m_pending) {
+            if (!offer->decision || m_answered.contains(offer->transferId)) continue;
+            auto kept = std::make_shared<Offer>();
+            kept->transferId = offer->transferId;
+            kept->senderAddress = offer->senderAddress;
+            kept->decision = offer->decision;
+            m_answered.insert(kept->transferId);
+            m_guard.answered(kept->transferId, *kept->decision);
+            offer = std::move(kept);
+        }
     }
 
     // GET /transfer/result/:transferId: "pending" until the user answers; the answer is told once,
@@ -66,12 +91,14 @@ public:
         offer_answers::status(request, offer->decision);
     }
 
-    // The guard gave up on the offer (its sender gave up long before): it is dropped, and declined
-    // when nobody had answered it. True in that case: whoever shows it must learn that it is gone.
+    // The guard gave up on the offer (its lifetime ran out, or it gave way to a sender holding
+    // less): it is dropped, and declined when nobody had answered it. True in that case: whoever
+    // shows it must learn that it is gone.
     bool expire(const QString& id) {
         const Ptr offer = find(id);
         if (!offer) return false;
         m_pending.removeOne(offer);
+        m_answered.remove(id);
         if (offer->decision) return false;
         offer->decline();
         return true;
@@ -79,12 +106,14 @@ public:
 
     void clear() {
         m_pending.clear();
+        m_answered.clear();
         m_guard.clear();
     }
 
 private:
     PendingOfferGuard& m_guard;
     QList<Ptr> m_pending;
+    QSet<QString> m_answered; // ids already shrunk
 };
 
 // Opens a receive server's listener with its routes; null, with the reason in `error`, when the

@@ -98,6 +98,7 @@ void WinLocalServerService::registerAcceptedTransfer(const WinIncomingTransferRe
     if (!request || request->decision != std::optional<bool>(true)) return;
     m_uploads.registerTransfer(request->transferId, request->senderName, request->senderColor,
                                request->files);
+    m_pending.compact();
 }
 
 void WinLocalServerService::cancelActiveTransfer(const QString& transferId) {

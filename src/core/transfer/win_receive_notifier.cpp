@@ -5,6 +5,7 @@
 #include "core/util/transfer_texts.h"
 
 #include <cmath>
+#include <QHash>
 #include <QVariantMap>
 
 namespace lumaro {
@@ -55,6 +56,25 @@ void WinReceiveNotifier::reset() {
         m_session.release()->deleteLater();
     }
     _set({});
+    // Offers that came while this one was handled still wait in the server. The next one is
+    // shown once whoever reset us has returned (the receive hook clears its busy flag after).
+    QMetaObject::invokeMethod(this, &WinReceiveNotifier::_showWaitingOffer, Qt::QueuedConnection);
+}
+
+// The oldest unanswered offer of the address that has the fewest waiting: a crowd of offers from
+// a few hosts cannot keep another sender's offer from being shown.
+void WinReceiveNotifier::_showWaitingOffer() {
+    if (m_disposed || m_state.phase != WinReceivePhase::idle) return;
+    const QList<WinIncomingTransferRequestPtr> waiting = m_server.pendingOffers();
+    QHash<QString, int> perAddress;
+    for (const auto& offer : waiting)
+        if (!offer->decision) ++perAddress[offer->senderAddress];
+    WinIncomingTransferRequestPtr next;
+    for (const auto& offer : waiting)
+        if (!offer->decision &&
+            (!next || perAddress.value(offer->senderAddress) < perAddress.value(next->senderAddress)))
+            next = offer;
+    if (next) _onRequest(next);
 }
 
 void WinReceiveNotifier::stopTransfer() {
@@ -62,7 +82,9 @@ void WinReceiveNotifier::stopTransfer() {
 }
 
 void WinReceiveNotifier::_onRequest(const WinIncomingTransferRequestPtr& request) {
-    if (m_disposed || !request || m_state.phase != WinReceivePhase::idle) return;
+    // An offer already answered (shown from the waiting ones before its own event came) is not
+    // shown again.
+    if (m_disposed || !request || request->decision || m_state.phase != WinReceivePhase::idle) return;
     m_session = std::make_unique<IncomingTransfer>(m_server, request, m_recorder, m_sessionOptions, false);
     connect(m_session.get(), &IncomingTransfer::changed, this, &WinReceiveNotifier::_follow);
     connect(m_session.get(), &IncomingTransfer::cue, this, &WinReceiveNotifier::cueRequested);

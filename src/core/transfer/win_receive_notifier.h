@@ -166,6 +166,7 @@ Q_SIGNALS:
 private:
     void _follow();
     void _set(WinReceiveState next);
+    void _showWaitingOffer();
 
     WinLocalServerService& m_server;
     WinReceiveState m_state;

@@ -150,6 +150,119 @@ private Q_SLOTS:
         QCOMPARE(busy[0]["status"].toInt(), 503);
     }
 
+    // Who gives way when a budget is full. Each row opens the holders in order (oldest first),
+    // then a newcomer asks; `gaveWay` lists the holders the server closed. Uploads whose body is
+    // being streamed ("u") must finish whatever happens.
+    void whoGivesWay_data() {
+        QTest::addColumn<QString>("holders"); // kind@address per connection, oldest first
+        QTest::addColumn<QString>("newcomer");
+        QTest::addColumn<int>("status"); // what the newcomer's request gets
+        QTest::addColumn<QString>("gaveWay");
+        // i = established, silent; p = part of a head sent; u = upload streaming; b = request
+        // the handler never answers. Four connections at most.
+        QTest::newRow("the heaviest address's oldest silent connection") << "i@2 i@2 i@2 i@3"
+                                                                         << "4" << 200 << "0";
+        QTest::newRow("a head trickling in counts as not serving") << "p@2 p@2 i@3 p@2"
+                                                                   << "4" << 200 << "0";
+        QTest::newRow("uploads never give way: the lighter address does") << "u@2 u@2 u@2 i@3"
+                                                                          << "4" << 200 << "3";
+        QTest::newRow("equal holders: the oldest connection that may give way") << "u@2 i@2 i@3 i@3"
+                                                                                << "4" << 200 << "1";
+        QTest::newRow("equals: a newcomer holding nothing displaces the oldest") << "i@2 i@3 i@5 i@6"
+                                                                                 << "4" << 200 << "0";
+        QTest::newRow("equals: one of them replaces its own waiting connection") << "i@2 i@3 i@4 i@5"
+                                                                                 << "4" << 200 << "2";
+        QTest::newRow("nobody may give way: 503") << "b@2 b@2 u@3 b@5"
+                                                  << "4" << 503 << "";
+    }
+    void whoGivesWay() {
+        QFETCH(QString, holders);
+        QFETCH(QString, newcomer);
+        QFETCH(int, status);
+        QFETCH(QString, gaveWay);
+        HttpServerLimits limits;
+        limits.maxConnections = 4;
+        Fixture f(limits);
+        const QString upload = "POST /sum HTTP/1.1\r\nContent-Length: 200000\r\n\r\n";
+        const QStringList held = holders.split(' ');
+        QJsonArray steps;
+        for (int i = 0; i < held.size(); ++i) {
+            const QString kind = held[i].section('@', 0, 0);
+            steps.append(openConnection(i, "127.0.0." + held[i].section('@', 1)));
+            if (kind == "p") steps.append(send("GET /echo/1/2 HTTP/1.1\r\nX-Slow: a", i));
+            if (kind == "u") steps << send(upload, i) << sendZeros(100000, i);
+            if (kind == "b") steps.append(send("GET /never HTTP/1.1\r\n\r\n", i));
+            steps.append(QJsonObject{{"sleep", 0.1}}); // the server sees them in this order
+        }
+        steps << openConnection(10, "127.0.0." + newcomer) << send("GET /echo/a/b HTTP/1.1\r\n\r\n", 10)
+              << readAnswer(10);
+        QList<int> checked;
+        for (int i = 0; i < held.size(); ++i) {
+            if (held[i].startsWith('u')) {
+                steps << sendZeros(100000, i) << readAnswer(i);
+            } else if (!held[i].startsWith('b')) {
+                steps << waitClosed(0.3, i);
+                checked << i;
+            }
+        }
+        const QJsonArray out = runWire(f.port(), steps);
+        QVERIFY2(out.size() == 1 + held.size() - holders.count('b'), QJsonDocument(out).toJson().constData());
+        QCOMPARE(out[0]["status"].toInt(), status);
+        QStringList closed;
+        int k = 1;
+        for (int i = 0; i < held.size(); ++i) {
+            if (held[i].startsWith('b')) continue;
+            const QJsonObject o = out[k++].toObject();
+            if (held[i].startsWith('u')) {
+                QCOMPARE(o["status"].toInt(), 200); // the upload went through whole
+                QVERIFY(o["body"].toString().startsWith("200000 "));
+            } else if (o["closed"].toBool()) {
+                closed << QString::number(i);
+            }
+        }
+        QCOMPARE(closed.join(' '), gaveWay);
+    }
+
+    // Handshakes under way have their own budget, shared the same way: silent TCP connections of
+    // the heaviest address go first.
+    void handshakeBudget() {
+        HttpServerLimits limits;
+        limits.maxHandshakes = 3;
+        Fixture f(limits);
+        const QJsonArray out =
+            runWire(f.port(), {openConnection(0, "127.0.0.2", false), openConnection(1, "127.0.0.2", false),
+                               openConnection(2, "127.0.0.3", false), QJsonObject{{"sleep", 0.2}},
+                               openConnection(10, "127.0.0.4"), send("GET /echo/a/b HTTP/1.1\r\n\r\n", 10),
+                               readAnswer(10), waitClosed(0.3, 0), waitClosed(0.3, 1), waitClosed(0.3, 2)});
+        QVERIFY2(out.size() == 4, QJsonDocument(out).toJson().constData());
+        QCOMPARE(out[0]["body"].toString(), QString("a|b"));
+        QVERIFY(out[1]["closed"].toBool());  // 127.0.0.2's oldest
+        QVERIFY(!out[2]["closed"].toBool()); // it keeps its other one ...
+        QVERIFY(!out[3]["closed"].toBool()); // ... and 127.0.0.3 its only one
+    }
+
+    // Beyond its rate an address's new connections are closed at once, before any TLS; another
+    // address is not affected, and the tokens come back.
+    void handshakeRate() {
+        HttpServerLimits limits;
+        limits.handshakeBurst = 3;
+        limits.handshakesPerSecond = 2;
+        Fixture f(limits);
+        QJsonArray steps;
+        for (int i = 0; i < 5; ++i)
+            steps.append(openConnection(i, "127.0.0.2"));
+        steps << openConnection(10, "127.0.0.3") << send("GET /echo/a/b HTTP/1.1\r\n\r\n", 10)
+              << readAnswer(10) << QJsonObject{{"sleep", 0.7}} << openConnection(11, "127.0.0.2")
+              << send("GET /echo/c/d HTTP/1.1\r\n\r\n", 11) << readAnswer(11);
+        const QJsonArray out = runWire(f.port(), steps);
+        QVERIFY2(out.size() == 4, QJsonDocument(out).toJson().constData());
+        QCOMPARE(out[0]["opened"].toBool(true), false); // the fourth and fifth never got TLS
+        QCOMPARE(out[1]["opened"].toBool(true), false);
+        QCOMPARE(out[2]["body"].toString(), QString("a|b"));
+        QCOMPARE(out[3]["body"].toString(), QString("c|d"));
+        QCOMPARE(f.server.rateRefusals(), 2u);
+    }
+
     // One host holding silent TCP connections (no TLS ever) or handshakes gets a bounded share;
     // another host is served at once, and the silent ones go at the handshake deadline.
     void silentConnectionsFromOneHost() {

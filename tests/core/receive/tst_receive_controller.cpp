@@ -34,6 +34,7 @@ class TestReceiveController : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void offerOnlyWhileIdle();
+    void waitingOffersShownLightestFirst();
     void acceptRegistersTheTransfer();
     void acceptAfterWithdrawalEnds();
     void declineInEachPhase();
@@ -87,6 +88,43 @@ void TestReceiveController::offerOnlyWhileIdle() {
     c._onRequest(other);
     QCOMPARE(c.state().request, other);
     QVERIFY(!c.state().isFolder);
+}
+
+// Offers that arrive while another is shown wait in the server; each time the controller is free
+// again it shows the oldest waiting offer of the address with the fewest waiting, so a crowd of
+// offers from one host does not keep another sender's offer unseen.
+void TestReceiveController::waitingOffersShownLightestFirst() {
+    RealPeer peer;
+    WinReceiveNotifier& c = *peer.receiver;
+    const QString body = R"({"senderName":"S","files":[{"name":"a","size":1,"type":""}]})";
+    const QString offer =
+        QStringLiteral("POST /transfer/request HTTP/1.1\r\nContent-Type: application/json\r\n"
+                       "Content-Length: %1\r\nConnection: close\r\n\r\n%2")
+            .arg(body.size())
+            .arg(body);
+    QJsonArray steps;
+    const QStringList sources{"127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.2", "127.0.0.3"};
+    for (int i = 0; i < sources.size(); ++i)
+        steps << openConnection(i, sources[i]) << send(offer, i) << readAnswer(i);
+    QCOMPARE(runWire(peer.server->port(), steps).size(), sources.size());
+    QTRY_COMPARE(peer.server->pendingOffers().size(), 5);
+    const QList<WinIncomingTransferRequestPtr> offers = peer.server->pendingOffers();
+    QTRY_COMPARE(c.state().request, offers[0]); // free when the first came
+
+    QStringList shown{offers[0]->transferId};
+    for (int i = 0; i < 4; ++i) {
+        c.decline();
+        c.reset();
+        QTRY_COMPARE(c.state().phase, WinReceivePhase::pendingRequest);
+        shown << c.state().request->transferId;
+    }
+    // 127.0.0.3 holds one, 127.0.0.2 three: its offer goes first, then theirs in arrival order.
+    QCOMPARE(shown, (QStringList{offers[0]->transferId, offers[4]->transferId, offers[1]->transferId,
+                                 offers[2]->transferId, offers[3]->transferId}));
+    c.decline();
+    c.reset();
+    QTest::qWait(50);
+    QCOMPARE(c.state().phase, WinReceivePhase::idle); // every offer answered, none shown twice
 }
 
 void TestReceiveController::acceptRegistersTheTransfer() {

@@ -134,6 +134,7 @@ private Q_SLOTS:
     void uploadsOnlyWhatWasAccepted();
     void lateAndParallelUploadsCompleteOnce();
     void pendingOfferLimits();
+    void answeredOfferKeepsNoBody();
     void abandonedOffersExpire();
     void stalledTransferEnds_data();
     void stalledTransferEnds();
@@ -442,40 +443,84 @@ void TestWinLocalServerService::lateAndParallelUploadsCompleteOnce() {
     QCOMPARE(completes.size(), 1);
 }
 
-// One peer gets a share of the pending offers; all peers together a count and a byte budget.
+namespace {
+
+// POST /transfer/request from a given local address, with `padding` more bytes of body.
+QJsonObject offerFrom(quint16 port, const QString& source, int padding = 0, const QString& files = "[]") {
+    const QString body = QStringLiteral(R"({"files":%1,"pad":"%2"})").arg(files, QString(padding, u'x'));
+    const QString head = QStringLiteral("POST /transfer/request HTTP/1.1\r\nContent-Type: "
+                                        "application/json\r\nContent-Length: %1\r\n\r\n")
+                             .arg(body.size());
+    const QJsonArray out = runWire(port, {openConnection(0, source), send(head + body), readAnswer()});
+    return out.isEmpty() ? QJsonObject() : out[0].toObject();
+}
+
+QString idOf(const QJsonObject& answer) {
+    return QJsonDocument::fromJson(answer["body"].toString().toUtf8()).object()["transferId"].toString();
+}
+
+} // namespace
+
+// One peer gets a share of the pending offers. When all peers together fill the server, the
+// address holding the most gives up its oldest offer (its sender learns it as expired); only
+// among equals is a newcomer turned away.
 void TestWinLocalServerService::pendingOfferLimits() {
     WinLocalServerService::Options options;
     options.offers.maxPendingPerAddress = 3;
     options.offers.maxPending = 5;
-    options.offers.maxPendingBytes = 4000;
     Receiver r(options);
-    auto offerFrom = [&r](const QString& source, int padding = 0) {
-        const QString body = QStringLiteral(R"({"files":[],"pad":"%1"})").arg(QString(padding, u'x'));
-        const QString head = QStringLiteral("POST /transfer/request HTTP/1.1\r\nContent-Type: "
-                                            "application/json\r\nContent-Length: %1\r\n\r\n")
-                                 .arg(body.size());
-        const QJsonArray out =
-            runWire(r.port(), {openConnection(0, source), send(head + body), readAnswer()});
-        return out.isEmpty() ? QJsonObject() : out[0].toObject();
-    };
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(offerFrom("127.0.0.2")["status"].toInt(), 200);
-    const QJsonObject share = offerFrom("127.0.0.2");
+    QSignalSpy withdrawn(r.service.get(), &WinLocalServerService::onRemotePendingCancel);
+    QStringList fromTwo;
+    for (int i = 0; i < 3; ++i) {
+        const QJsonObject a = offerFrom(r.port(), "127.0.0.2");
+        QCOMPARE(a["status"].toInt(), 200);
+        fromTwo << idOf(a);
+    }
+    const QJsonObject share = offerFrom(r.port(), "127.0.0.2");
     QCOMPARE(share["status"].toInt(), 429);
     QCOMPARE(share["body"].toString(), QString(R"({"error":"Too many pending offers from this device"})"));
-    QCOMPARE(offerFrom("127.0.0.3")["status"].toInt(), 200);
-    QCOMPARE(offerFrom("127.0.0.4")["status"].toInt(), 200);
-    const QJsonObject full = offerFrom("127.0.0.5");
+    QCOMPARE(offerFrom(r.port(), "127.0.0.3")["status"].toInt(), 200);
+    QCOMPARE(offerFrom(r.port(), "127.0.0.4")["status"].toInt(), 200);
+
+    // Full: a newcomer still gets in, at the cost of the heaviest address's oldest offer.
+    QCOMPARE(offerFrom(r.port(), "127.0.0.5")["status"].toInt(), 200);
+    QCOMPARE(offerFrom(r.port(), "127.0.0.6")["status"].toInt(), 200);
+    QTRY_COMPARE(withdrawn.size(), 2);
+    QCOMPARE(withdrawn.at(0).at(0).toString(), fromTwo[0]);
+    QCOMPARE(withdrawn.at(1).at(0).toString(), fromTwo[1]);
+    const Answer gone = r.curl("GET", "/transfer/result/" + fromTwo[0]);
+    QCOMPARE(gone.status, 404);
+    QCOMPARE(gone.body, QByteArray(R"({"error":"Unknown or expired transfer"})"));
+    QCOMPARE(r.curl("GET", "/transfer/result/" + fromTwo[2]).json()["status"].toString(), QString("pending"));
+
+    // Five addresses, one offer each: nobody holds more than a sixth that asks again.
+    const QJsonObject full = offerFrom(r.port(), "127.0.0.3");
     QCOMPARE(full["status"].toInt(), 503);
     QCOMPARE(full["body"].toString(), QString(R"({"error":"Too many pending offers"})"));
     QCOMPARE(r.service->pendingOffers().size(), 5);
+}
 
-    // An answered offer frees its place; big offers meet the byte budget first.
-    const QString asked = r.service->pendingOffers().first()->transferId;
-    r.service->pendingOffer(asked)->decline();
-    QCOMPARE(r.curl("GET", "/transfer/result/" + asked).status, 200);
-    QCOMPARE(offerFrom("127.0.0.6", 3900)["status"].toInt(), 503);
-    QCOMPARE(offerFrom("127.0.0.6", 100)["status"].toInt(), 200);
+// Once answered, an offer keeps only what its sender's ask needs: its bytes are free for the
+// next offer, even from the same address, and the ask still learns the answer once.
+void TestWinLocalServerService::answeredOfferKeepsNoBody() {
+    WinLocalServerService::Options options;
+    options.offers.maxPendingBytes = 3000;
+    options.offers.maxPendingBytesPerAddress = 3000;
+    Receiver r(options);
+    const QString files = R"([{"name":"a.bin","size":1,"type":""},{"name":"b.bin","size":2,"type":""}])";
+    const QString first = idOf(offerFrom(r.port(), "127.0.0.2", 2500, files));
+    QVERIFY(!first.isEmpty());
+    const auto shown = r.service->pendingOffer(first); // what the dialog holds
+    shown->decline();
+    const QString second = idOf(offerFrom(r.port(), "127.0.0.2", 2500, files));
+    QVERIFY(!second.isEmpty());
+    QCOMPARE(shown->files.size(), 2); // the dialog's copy is its own
+    const auto kept = r.service->pendingOffer(first);
+    QVERIFY(kept->files.isEmpty());
+    QCOMPARE(kept->senderAddress, QString("127.0.0.2"));
+    QCOMPARE(r.curl("GET", "/transfer/result/" + first).json()["status"].toString(), QString("declined"));
+    QCOMPARE(r.curl("GET", "/transfer/result/" + first).status, 404);
+    QCOMPARE(r.service->pendingOffer(second)->files.size(), 2);
 }
 
 // Offers that nobody asks about go after their lifetime, and whoever shows one learns it.
@@ -748,9 +793,11 @@ void TestWinLocalServerService::localCancelStopsRunningUpload() {
     QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
     const QString id = r.acceptedTransfer({"big.bin"}, 3000000);
     bool goneAtOnce = false;
+    QElapsedTimer seen; // the sender must see the partial file too before it goes
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
-        if (QFileInfo(r.saved("big.bin.tmp")).size() > 0) {
+        if (!seen.isValid() && QFileInfo(r.saved("big.bin.tmp")).size() > 0) seen.start();
+        if (seen.isValid() && seen.elapsed() >= 200) {
             r.service->cancelActiveTransfer(id);
             goneAtOnce = !QFile::exists(r.saved("big.bin.tmp"));
             poll.stop();
