@@ -51,8 +51,8 @@ struct HttpServerLimits {
     // New connections from one address, as a token bucket: each takes a token, tokens come back
     // at this rate up to the burst. Beyond it the connection is closed right after the accept,
     // before any TLS work: a handshake costs about 3 ms of the event loop (RSA-2048), so a host
-    // opening connections as fast as it can (3,000-4,000 a second measured) would otherwise take
-    // all of it; held to this rate it costs about a fifth of a core (bench/crowd.sh).
+    // opening connections as fast as it can (3,000-9,000 a second measured) would otherwise take
+    // all of it; held to this rate it costs 20-40 % of a core, in proportion (bench/crowd.sh).
     double handshakesPerSecond = 20;
     int handshakeBurst = 20;
     int handshakeTimeoutMs = 10 * 1000; // from the TCP accept to the end of the handshake
