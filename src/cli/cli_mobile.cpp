@@ -145,7 +145,8 @@ private:
         if (files.size() > kMaxListedFiles)
             out.line(QStringLiteral("    … and %1 more").arg(files.size() - kMaxListedFiles));
         if (m_options.trusts(request->provenFingerprint)) {
-            out.line(QStringLiteral("Accepted: the sender's connection presented a certificate given in --accept-from."));
+            out.line(QStringLiteral(
+                "Accepted: the sender's connection presented a certificate given in --accept-from."));
             return accept();
         }
         if (m_input.isClosed())
@@ -495,9 +496,10 @@ int runGossipList(const QStringList& args) {
     // path is "Route not found"). Taken by another program, gossip answers stay 403.
     HttpsServer handshakes;
     if (!handshakes.listen(TlsCertService::instance().getServerContext(), QHostAddress::AnyIPv4, httpsPort))
-        Console::instance().error(QStringLiteral("cannot serve port %1 (%2): peers will not share their lists")
-                                      .arg(httpsPort)
-                                      .arg(handshakes.errorString()));
+        Console::instance().error(
+            QStringLiteral("cannot serve port %1 (%2): peers will not share their lists")
+                .arg(httpsPort)
+                .arg(handshakes.errorString()));
     SignalWatcher watcher;
     QObject::connect(&watcher, &SignalWatcher::interrupted, qApp,
                      [] { QCoreApplication::exit(kExitInterrupted); });

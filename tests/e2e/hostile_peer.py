@@ -27,9 +27,9 @@ p.add_argument("--procs", type=int, default=1)
 p.add_argument("--seconds", type=float, default=60)
 a = p.parse_args()
 
-def addresses(spec):
+def addresses(ranges):
     out = []
-    for part in spec.split(","):
+    for part in ranges.split(","):
         if "-" in part:
             first, last = (ipaddress.IPv4Address(x) for x in part.split("-"))
             out += [str(ipaddress.IPv4Address(n)) for n in range(int(first), int(last) + 1)]

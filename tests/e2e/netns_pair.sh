@@ -23,3 +23,28 @@ netns_pair() {
     ip -n "$ns_a" route add default dev "$if_a"
     ip -n "$ns_b" route add default dev "$if_b"
 }
+
+#   netns_scratch NS...   A scratch folder in $work for the test's logs; programs whose ids the test
+# adds to $pids are ended on exit, the namespaces deleted and the folder removed. `fail` prints
+# the logs (*.out, *.err, *.json) and exits 1.
+netns_scratch() {
+    work=$(mktemp -d)
+    pids=""
+    netns_scratch_namespaces="$*"
+    trap netns_scratch_cleanup EXIT
+}
+netns_scratch_cleanup() {
+    for p in $pids; do
+        kill -TERM "$p" 2>/dev/null || true
+        wait "$p" 2>/dev/null || true
+    done
+    for ns in $netns_scratch_namespaces; do ip netns del "$ns" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+fail() {
+    echo "FAIL: $*"
+    for f in "$work"/*.out "$work"/*.err "$work"/*.json; do
+        [ -s "$f" ] && { echo "--- $f"; tail -n 40 "$f" | cut -c1-600; }
+    done
+    exit 1
+}

@@ -20,27 +20,7 @@ netns_require
 tag=$$
 ns_l="lumaro-fl-$tag-l"
 ns_x="lumaro-fl-$tag-x"
-work=$(mktemp -d)
-pids=""
-
-cleanup() {
-    for p in $pids; do
-        kill -TERM "$p" 2>/dev/null || true
-        wait "$p" 2>/dev/null || true
-    done
-    ip netns del "$ns_l" 2>/dev/null || true
-    ip netns del "$ns_x" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    for f in "$work"/*.out "$work"/*.err "$work"/*.json; do
-        [ -s "$f" ] && { echo "--- $f"; tail -n 40 "$f" | cut -c1-400; }
-    done
-    exit 1
-}
+netns_scratch "$ns_l" "$ns_x"
 
 if ! netns_pair "$ns_l" "$ns_x" "fll$tag" "flx$tag" 10.235.0; then
     echo "SKIP: cannot create network namespaces here"

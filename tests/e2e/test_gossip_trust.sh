@@ -20,27 +20,7 @@ command -v curl >/dev/null || { echo "SKIP: no curl"; exit 77; }
 tag=$$
 ns_r="lumaro-gt-$tag-r"
 ns_p="lumaro-gt-$tag-p"
-work=$(mktemp -d)
-pids=""
-
-cleanup() {
-    for p in $pids; do
-        kill -TERM "$p" 2>/dev/null || true
-        wait "$p" 2>/dev/null || true
-    done
-    ip netns del "$ns_r" 2>/dev/null || true
-    ip netns del "$ns_p" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    for f in "$work"/*.out "$work"/*.err "$work"/*.json; do
-        [ -s "$f" ] && { echo "--- $f"; tail -n 20 "$f" | cut -c1-600; }
-    done
-    exit 1
-}
+netns_scratch "$ns_r" "$ns_p"
 
 if ! netns_pair "$ns_r" "$ns_p" "gtr$tag" "gtp$tag" 10.238.0; then
     echo "SKIP: cannot create network namespaces here"

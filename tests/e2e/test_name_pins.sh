@@ -20,26 +20,7 @@ tag=$$
 ns_s="lumaro-np-$tag-s"
 ns_r="lumaro-np-$tag-r"
 ns_i="lumaro-np-$tag-i"
-work=$(mktemp -d)
-pids=""
-
-cleanup() {
-    for p in $pids; do
-        kill -TERM "$p" 2>/dev/null || true
-        wait "$p" 2>/dev/null || true
-    done
-    for ns in "$ns_s" "$ns_r" "$ns_i"; do ip netns del "$ns" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
-    for f in "$work"/*.out "$work"/*.err; do
-        [ -s "$f" ] && { echo "--- $f"; tail -n 20 "$f"; }
-    done
-    exit 1
-}
+netns_scratch "$ns_s" "$ns_r" "$ns_i"
 
 # S —(10.236.0.0/24)— R, and I on a second link of S's (10.236.1.0/24).
 if ! netns_pair "$ns_s" "$ns_r" "nps$tag" "npr$tag" 10.236.0; then

@@ -32,8 +32,8 @@ struct Fixture {
             answeredX.clear();
         });
         QObject::connect(&guard, &PendingOfferGuard::expired, [this](const QString& id) { told << id; });
-        for (const QString& spec : held.split(' ', Qt::SkipEmptyParts)) {
-            const QStringList parts = spec.split(':');
+        for (const QString& entry : held.split(' ', Qt::SkipEmptyParts)) {
+            const QStringList parts = entry.split(':');
             const QString id = parts[0];
             QVERIFY2(!admit(id, parts[1].toLongLong()), qPrintable("setup offer refused: " + id));
             const QChar stage = parts[2].at(0);
