@@ -20,7 +20,6 @@ namespace lumaro {
 
 namespace {
 
-const QByteArray& kJson = json_answer::kContentType;
 
 } // namespace
 
@@ -162,14 +161,14 @@ void LocalServerService::_handleCancel(const HttpServerRequestPtr& request) {
         post([this, id] { Q_EMIT onRemotePendingTransferCancel(id); });
     }
     m_uploads.abandon(id, QStringLiteral("sender_cancel"));
-    request->respond(200, kJson, json_answer::body({{"cancelled", true}}));
+    request->respond(200, json_answer::kContentType, json_answer::body({{"cancelled", true}}));
 }
 
 void LocalServerService::_handleProgress(const HttpServerRequestPtr& request) {
     const QString id = QString::fromUtf8(request->pathParam("transferId"));
     const auto transfer = m_uploads.snapshot(id);
     if (!transfer) {
-        request->respond(404, kJson, json_answer::error(QStringLiteral("Transfer not found")));
+        request->respond(404, json_answer::kContentType, json_answer::error(QStringLiteral("Transfer not found")));
         return;
     }
     nlohmann::ordered_json answer = nlohmann::ordered_json::object();
@@ -178,13 +177,13 @@ void LocalServerService::_handleProgress(const HttpServerRequestPtr& request) {
     answer["bytesReceived"] = transfer->bytesReceived;
     answer["totalBytes"] = transfer->totalSize();
     answer["cancelled"] = transfer->cancelled;
-    request->respond(200, kJson, json_answer::body(answer));
+    request->respond(200, json_answer::kContentType, json_answer::body(answer));
 }
 
 void LocalServerService::_handlePeers(const HttpServerRequestPtr& request) {
     const QString asker = QString::fromUtf8(request->header("X-Lumaro-Fingerprint")).trimmed();
     if (asker.isEmpty()) {
-        request->respond(403, kJson,
+        request->respond(403, json_answer::kContentType,
                          json_answer::error(QStringLiteral("X-Lumaro-Fingerprint header required")));
         return;
     }
@@ -192,7 +191,7 @@ void LocalServerService::_handlePeers(const HttpServerRequestPtr& request) {
     // counts as that device.
     const PeerTable* table = m_peers ? m_peers() : nullptr;
     if (!table || !table->knows(asker, request->peerAddress().toString())) {
-        request->respond(403, kJson,
+        request->respond(403, json_answer::kContentType,
                          json_answer::error(QStringLiteral("Unknown device — send a UDP broadcast first")));
         return;
     }
@@ -205,7 +204,7 @@ void LocalServerService::_handlePeers(const HttpServerRequestPtr& request) {
     self.fingerprint = m_self.fingerprint ? m_self.fingerprint() : QString();
     self.platform = QString::fromLatin1(protocol::kPlatform);
     peers.append(self);
-    request->respond(200, kJson, writePeerList(peers));
+    request->respond(200, json_answer::kContentType, writePeerList(peers));
 }
 
 } // namespace lumaro

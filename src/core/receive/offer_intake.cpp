@@ -1,5 +1,7 @@
 #include "core/receive/offer_intake.h"
 
+#include "core/net/json_answer.h"
+
 #include <nlohmann/json.hpp>
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
@@ -8,14 +10,6 @@
 namespace lumaro {
 
 namespace {
-
-const QByteArray kJson = "application/json; charset=utf-8";
-
-QByteArray errorBody(const QString& text) {
-    nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    j["error"] = text.toStdString();
-    return QByteArray::fromStdString(j.dump());
-}
 
 struct Parsed {
     std::optional<OfferBody> offer;
@@ -32,18 +26,18 @@ void receiveOffer(PendingOfferGuard& guard, QObject* context, const HttpServerRe
     const OfferLimits& limits = guard.limits();
     const auto length = request->contentLength();
     if (length && *length > quint64(limits.maxOfferBytes)) {
-        request->respond(500, kJson, errorBody(QStringLiteral("Offer too large")));
+        request->respond(500, json_answer::kContentType, json_answer::error(QStringLiteral("Offer too large")));
         return;
     }
     // The slot is held from now on, so that offers still being read count too.
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     // Giving way to a newcomer before it is held is told the way a full server tells it.
     const auto gaveWay = [request] {
-        request->respond(503, kJson, errorBody(QStringLiteral("Too many pending offers")));
+        request->respond(503, json_answer::kContentType, json_answer::error(QStringLiteral("Too many pending offers")));
     };
     if (const auto refusal =
             guard.admit(id, address, length ? qint64(*length) : limits.maxOfferBytes, gaveWay)) {
-        request->respond(refusal->status, kJson, errorBody(refusal->error));
+        request->respond(refusal->status, json_answer::kContentType, json_answer::error(refusal->error));
         return;
     }
     QPointer<PendingOfferGuard> g(&guard);
@@ -55,7 +49,7 @@ void receiveOffer(PendingOfferGuard& guard, QObject* context, const HttpServerRe
         if (!g) return;
         if (tooLarge) {
             g->release(id);
-            request->respond(500, kJson, errorBody(QStringLiteral("Offer too large")));
+            request->respond(500, json_answer::kContentType, json_answer::error(QStringLiteral("Offer too large")));
             return;
         }
         g->resize(id, body.size());
@@ -72,7 +66,7 @@ void receiveOffer(PendingOfferGuard& guard, QObject* context, const HttpServerRe
                              }
                              if (!parsed.offer) {
                                  g->release(id);
-                                 request->respond(500, kJson, errorBody(parsed.error));
+                                 request->respond(500, json_answer::kContentType, json_answer::error(parsed.error));
                                  return;
                              }
                              g->hold(id);

@@ -15,7 +15,6 @@ namespace lumaro {
 
 namespace {
 
-const QByteArray& kJson = json_answer::kContentType;
 
 } // namespace
 
@@ -152,7 +151,7 @@ void WinLocalServerService::_handleCancel(const HttpServerRequestPtr& request) {
         post([this, id] { Q_EMIT onRemotePendingCancel(id); });
     }
     m_uploads.abandon(id, QStringLiteral("sender_cancel"));
-    request->respond(200, kJson, json_answer::body({{"cancelled", true}}));
+    request->respond(200, json_answer::kContentType, json_answer::body({{"cancelled", true}}));
 }
 
 void WinLocalServerService::_handleFileReceive(const HttpServerRequestPtr& request) {
