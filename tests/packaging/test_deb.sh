@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package made from this build: lintian finds no error and no warning that the package
-# does not explain; it names every QML module the views load; it holds everything `cmake --install`
+# does not explain; the programs' debug information is in its -dbgsym package; it names every QML module the views load; it holds everything `cmake --install`
 # lays out; apt installs it offline; the installed lumaro-cli, run by an ordinary user, makes an
 # identity and moves a file between two homes over loopback; purging it leaves none of its files.
 # Usage: test_deb.sh <build-dir>. Exit 77 = skipped (installing a package needs root).
@@ -94,6 +94,23 @@ apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=120 "$deb"
 dpkg -L lumaro >"$work/listed"
 grep -q "^application/pdf=.*app.lumaro.Lumaro.Send.desktop" /usr/share/applications/mimeinfo.cache ||
     fail "the desktop database does not offer \"Send with Lumaro\" for files (trigger not run?)"
+
+# The programs ship stripped; their debug information is in the -dbgsym package, found by build id.
+ddeb="$work/pkg/lumaro-dbgsym_${version}_$(dpkg --print-architecture).ddeb"
+[ -f "$ddeb" ] || fail "no $(basename "$ddeb"): $(ls "$work/pkg")"
+dpkg-deb -x "$ddeb" "$work/dbgsym"
+[ "$(dpkg-deb -f "$ddeb" Depends)" = "lumaro (= $version)" ] || fail "lumaro-dbgsym depends on '$(dpkg-deb -f "$ddeb" Depends)'"
+for prog in /usr/bin/lumaro /usr/bin/lumaro-cli; do
+    ! readelf -S "$prog" | grep -q '\.debug_info' || fail "$prog ships debug information"
+    id=$(readelf -n "$prog" | sed -n 's/.*Build ID: //p')
+    [ -n "$id" ] || fail "$prog has no build id"
+    debug_file="$work/dbgsym/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
+    [ -f "$debug_file" ] || fail "lumaro-dbgsym has no debug file for $prog ($id)"
+    readelf -S "$debug_file" | grep -q '\.debug_info' || fail "the debug file of $prog holds no .debug_info"
+    [ "$(readelf --string-dump=.gnu_debuglink "$prog" | sed -n 's/^ *\[ *0\] *//p')" = "${id:2}.debug" ] ||
+        fail "$prog does not link its debug file"
+    dpkg-deb -f "$ddeb" Build-Ids | grep -qw "$id" || fail "lumaro-dbgsym does not declare build id $id"
+done
 
 [ "$(/usr/bin/lumaro-cli --version)" = "lumaro-cli $version" ] || fail "installed lumaro-cli --version: $(/usr/bin/lumaro-cli --version 2>&1)"
 
