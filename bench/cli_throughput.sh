@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Throughput and memory of a whole transfer through lumaro-cli: a real receiver and a real sender
 # on 127.0.0.1 (TLS, file written into the save folder), compared in the same run with curl -T
-# into nginx (TLS, body written to a temporary file). Also a many-small-files run.
+# into nginx (TLS, body written to a temporary file), curl -T into nginx dropping the body (TLS
+# only) and dd with fdatasync (the disk's limit for a durable write). Also a many-small-files run.
 #
 #   bench/cli_throughput.sh <build-dir> [--size-mib N] [--small-files N] [--rounds N] [--dir DIR]
 #
@@ -14,7 +15,7 @@ build=${1:?usage: cli_throughput.sh <build-dir> [--size-mib N] [--small-files N]
 build=$(cd "$build" && pwd)
 shift
 size_mib=1024
-small_files=1000
+small_files=10000
 rounds=1
 base_dir=${TMPDIR:-/tmp}
 while [ $# -gt 0 ]; do
@@ -132,6 +133,11 @@ http {
         ssl_certificate $work/cert.pem;
         ssl_certificate_key $work/key.pem;
         ssl_protocols TLSv1.3;
+        # TLS only: the body is read and dropped.
+        location /discard {
+            client_max_body_size 0;
+            return 200 "discarded";
+        }
         location /upload {
             client_max_body_size 0;
             # Kept like ours, so both pay for writing the body back to disk.
@@ -168,7 +174,23 @@ for round in $(seq 1 "$rounds"); do
     find "$work/nginx-body" -type f -delete
     theirs=$(awk -v s="$speed" 'BEGIN { printf "%.1f", s / 1048576 }')
     echo "curl→nginx  round $round: ${theirs} MB/s (${total} s)"
-    echo "ratio ours/nginx: $(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", a / b }')"
+
+    sync
+    curl_out=$(curl -sk -o /dev/null -w '%{http_code} %{speed_upload} %{size_upload}' -T "$big" \
+        "https://127.0.0.1:$nginx_port/discard")
+    read -r code speed sent <<<"$curl_out"
+    [ "$code" = 200 ] && [ "$sent" = "$bytes" ] || { echo "nginx (discard) answered $code after $sent bytes" >&2; exit 1; }
+    discard=$(awk -v s="$speed" 'BEGIN { printf "%.1f", s / 1048576 }')
+    echo "curl→nginx discarding the body (TLS only): ${discard} MB/s"
+
+    # The disk's own limit for a durable write of the same bytes.
+    sync
+    dd_secs=$(dd if="$big" of="$work/dd.bin" bs=1M conv=fdatasync 2>&1 | sed -n 's/.*copied, \([0-9.]*\) s.*/\1/p')
+    rm -f "$work/dd.bin"
+    disk=$(awk -v b="$bytes" -v s="$dd_secs" 'BEGIN { printf "%.1f", b / 1048576 / s }')
+    echo "dd conv=fdatasync: ${disk} MB/s"
+    echo "ratio ours/nginx-to-file: $(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", a / b }')," \
+        "ours/min(discarding, dd): $(awk -v a="$ours" -v b="$discard" -v c="$disk" 'BEGIN { m = b < c ? b : c; printf "%.2f", a / m }')"
 done
 rm -f "$big"
 

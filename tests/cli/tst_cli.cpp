@@ -641,9 +641,9 @@ void TestCli::escapeCodesOnlyOnATerminal() {
     QCOMPARE(pair.receiver.finish(), 0);
 }
 
-// The save folder fills up in the middle of a receive (a 1 MiB tmpfs in a mount namespace of its
-// own): the sender fails naming the file, the file that fit is complete, and nothing of the one
-// that did not is left, neither under its name nor as a ".tmp".
+// The save folder fills up during a receive (a 1 MiB tmpfs in a mount namespace of its own): the
+// sender fails naming the file, the file that fit is complete, and nothing of the one that did not
+// is left, neither under its name nor as a ".tmp".
 void TestCli::diskFullDuringReceive() {
     if (::geteuid() != 0) QSKIP("mounting a small tmpfs needs root");
     const QString save = m_dir.filePath("save-full");

@@ -11,9 +11,15 @@
 //   store_writer churn-secure FILE             rewrites the secure store until killed
 //   store_writer full-disk FILE FILLER         a preference write on a full disk, then after space
 //                                              is freed; reports each step on stdout
+//   store_writer receive-churn FOLDER          receives files one after another the way an upload
+//                                              does (pieces of mixed sizes, then commit) until killed
+//   store_writer receive-full FOLDER SIZE      receives one SIZE-byte file into a full folder, its
+//                                              size announced up front or not (SIZE -1); reports how
+//                                              it ended and what the folder holds
 #include "core/history/win_history_notifier.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
+#include "core/storage/partial_file.h"
 #include "core/storage/shared_json_file.h"
 
 #include <cstdio>
@@ -49,6 +55,15 @@ WinHistoryItem record(const QString& device, int n) {
     item.timestamp = QDateTime::currentDateTime();
     return item;
 }
+
+// The byte at `offset` of received file `n`: a shifted or torn piece shows at once.
+char receivedByte(qint64 n, qint64 offset) {
+    return char((offset * 31 + n * 7 + (offset >> 12)) & 0xff);
+}
+
+// The piece sizes of an upload as the server hands them on: small and large, so that both the
+// batched and the direct path, and their turns, are taken.
+constexpr qsizetype kPieceSizes[] = {4096, 300 * 1024, 1024 * 1024 + 17, 100, 64 * 1024};
 
 void started() {
     std::puts("started");
@@ -166,6 +181,50 @@ int main(int argc, char** argv) {
         const bool retried = store.setString(QStringLiteral("after"), QStringLiteral("1"));
         report(retried ? QStringLiteral("RETRY ok") : QStringLiteral("RETRY failed: ") + store.lastError());
         onDisk();
+        return 0;
+    }
+    if (command == QLatin1String("receive-churn")) {
+        // file-N-SIZE.bin: a checker knows what each complete file must hold.
+        QByteArray piece;
+        for (qint64 n = 0;; ++n) {
+            const qint64 size = 1 + qint64(n * 7919 % 23) * 1024 * 1024 + n % 4096;
+            PartialFile out;
+            if (!out.open(QStringLiteral("%1/file-%2-%3.bin").arg(file).arg(n).arg(size), PartialFile::Stale::remove,
+                          size))
+                return fail(out.errorString());
+            for (qint64 at = 0, i = 0; at < size; ++i) {
+                piece.resize(qsizetype(std::min<qint64>(kPieceSizes[i % std::size(kPieceSizes)], size - at)));
+                for (qsizetype k = 0; k < piece.size(); ++k)
+                    piece[k] = receivedByte(n, at + k);
+                if (!out.append(piece.constData(), piece.size())) return fail(out.errorString());
+                at += piece.size();
+            }
+            if (!out.commit()) return fail(out.errorString());
+            if (n == 0) started();
+        }
+    }
+    if (command == QLatin1String("receive-full")) {
+        const auto report = [](const QString& what) {
+            std::printf("%s\n", qPrintable(what));
+            std::fflush(stdout);
+        };
+        const qint64 size = args.value(3).toLongLong();
+        const qint64 total = size > 0 ? size : 8 * 1024 * 1024;
+        PartialFile out;
+        if (!out.open(file + QStringLiteral("/big.bin"), PartialFile::Stale::remove, size)) {
+            report(QStringLiteral("OPEN failed: ") + out.errorString());
+        } else {
+            report(QStringLiteral("OPEN ok"));
+            const QByteArray piece(64 * 1024, 'p');
+            qint64 at = 0;
+            while (at < total && out.append(piece.constData(), piece.size()) && out.flush())
+                at += piece.size();
+            if (at < total)
+                report(QStringLiteral("APPEND failed after %1: %2").arg(at > 0 ? "some" : "none", out.errorString()));
+            else
+                report(out.commit() ? QStringLiteral("COMMIT ok") : QStringLiteral("COMMIT failed: ") + out.errorString());
+        }
+        report(QStringLiteral("FILES %1").arg(QDir(file).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(','))));
         return 0;
     }
     return fail(QStringLiteral("unknown command ") + command);

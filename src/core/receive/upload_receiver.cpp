@@ -17,7 +17,6 @@ namespace lumaro {
 
 namespace {
 
-const QByteArray& kJson = json_answer::kContentType;
 const QByteArray kText = "text/plain; charset=utf-8";
 const QString kTmpSuffix = QStringLiteral(".tmp");
 
@@ -141,7 +140,7 @@ void UploadReceiver::endEarly(const QString& transferId, const QString& reason, 
     forget(transferId);
     for (const UploadPtr& upload : active.uploads) {
         if (status == 0)
-            failUpload(upload, 200, kJson, cancelledBody());
+            failUpload(upload, 200, json_answer::kContentType, cancelledBody());
         else
             failUpload(upload, status, kText, body);
     }
@@ -167,7 +166,7 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     const QString id = QString::fromUtf8(request->pathParam("transferId"));
     const auto found = m_active.constFind(id);
     if (found == m_active.constEnd() || found->transfer->cancelled) {
-        request->respond(404, kJson, json_answer::error(QStringLiteral("Transfer not found or cancelled")));
+        request->respond(404, json_answer::kContentType, json_answer::error(QStringLiteral("Transfer not found or cancelled")));
         return;
     }
     const auto transfer = found->transfer;
@@ -187,7 +186,7 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     // Only what the user accepted: an offered name, and no more bytes than offered for it.
     const auto allowed = offeredSize(transfer->files, *rawName);
     if (!allowed) {
-        request->respond(403, kJson, json_answer::error(QStringLiteral("File not in the accepted offer")));
+        request->respond(403, json_answer::kContentType, json_answer::error(QStringLiteral("File not in the accepted offer")));
         return;
     }
     if (contentLength && *contentLength > quint64(*allowed)) {
@@ -204,7 +203,7 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
             ++transfer->duplicatesSettled;
             completeIfDone(id, transfer);
         }
-        request->respond(200, kJson, json_answer::body({{"received", true}, {"duplicate", true}}));
+        request->respond(200, json_answer::kContentType, json_answer::body({{"received", true}, {"duplicate", true}}));
         return;
     }
 
@@ -213,7 +212,7 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         qCWarning(lcReceive) << "cannot create the save folder" << folder;
         transfer->storageFailed = true;
-        request->respond(500, kJson, json_answer::error(QStringLiteral("Cannot create the save folder")));
+        request->respond(500, json_answer::kContentType, json_answer::error(QStringLiteral("Cannot create the save folder")));
         return;
     }
     const QString finalPath = uniquePath(folder, cleanName);
@@ -230,7 +229,7 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     upload->cleanName = cleanName;
     upload->allowedBytes = std::min(*allowed, m_rules.maxUploadBytes);
     m_reservedPaths.insert(finalPath);
-    if (!upload->file.open(finalPath)) {
+    if (!upload->file.open(finalPath, PartialFile::Stale::remove, upload->allowedBytes)) {
         qCWarning(lcReceive) << "cannot create" << finalPath << upload->file.errorString();
         m_reservedPaths.remove(finalPath);
         storageFailure(upload);
@@ -250,7 +249,7 @@ void UploadReceiver::receiveChunk(const UploadPtr& upload, const char* data, qsi
     if (upload->ended) return;
     WinActiveTransfer& transfer = *upload->transfer;
     if (transfer.cancelled) {
-        failUpload(upload, 200, kJson, cancelledBody());
+        failUpload(upload, 200, json_answer::kContentType, cancelledBody());
         return;
     }
     if (upload->bytes + len > upload->allowedBytes) {
@@ -290,7 +289,7 @@ void UploadReceiver::finishUpload(const UploadPtr& upload) {
     if (upload->ended) return;
     const auto transfer = upload->transfer;
     if (transfer->cancelled) {
-        failUpload(upload, 200, kJson, cancelledBody());
+        failUpload(upload, 200, json_answer::kContentType, cancelledBody());
         return;
     }
     const QString reserved = upload->file.finalPath();
@@ -314,7 +313,7 @@ void UploadReceiver::finishUpload(const UploadPtr& upload) {
     transfer->filesReceived += 1;
     if (m_rules.progressAtEdges) raiseProgress(*upload, transfer->filesReceived - 1);
     completeIfDone(upload->transferId, transfer);
-    upload->respond(200, kJson, json_answer::body({{"received", true}, {"bytes", upload->bytes}}));
+    upload->respond(200, json_answer::kContentType, json_answer::body({{"received", true}, {"bytes", upload->bytes}}));
 }
 
 void UploadReceiver::completeIfDone(const QString& transferId,
@@ -344,7 +343,7 @@ void UploadReceiver::failUpload(const UploadPtr& upload, int status, const QByte
 
 void UploadReceiver::storageFailure(const UploadPtr& upload) {
     upload->transfer->storageFailed = true;
-    failUpload(upload, 500, kJson, json_answer::error(upload->file.errorString()));
+    failUpload(upload, 500, json_answer::kContentType, json_answer::error(upload->file.errorString()));
 }
 
 void UploadReceiver::raiseProgress(const Upload& upload, int fileIndex) {

@@ -6,6 +6,8 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,8 +71,9 @@ bool renameWithoutReplacing(const QString& from, QString& to, const std::functio
     return false;
 }
 
-bool PartialFile::open(const QString& finalPath, Stale stale) {
+bool PartialFile::open(const QString& finalPath, Stale stale, qint64 expectedBytes) {
     discard();
+    m_written = m_writeBackFrom = m_droppedUpTo = 0;
     m_finalPath = finalPath;
     m_tmpPath = finalPath + QStringLiteral(".tmp");
     m_committed = false;
@@ -89,11 +92,21 @@ bool PartialFile::open(const QString& finalPath, Stale stale) {
         m_tmpPath.clear();
         return false;
     }
+#ifdef Q_OS_LINUX
+    // Contiguous blocks, and no allocation work left for the final flush. KEEP_SIZE: the file's
+    // length still tells how much arrived. File systems without it just allocate as bytes come.
+    if (expectedBytes > 0 && ::fallocate(m_file.handle(), FALLOC_FL_KEEP_SIZE, 0, off_t(expectedBytes)) != 0 &&
+        errno == ENOSPC)
+        return fail(QStringLiteral("Cannot write the file: %1").arg(QString::fromLocal8Bit(::strerror(ENOSPC))));
+#else
+    Q_UNUSED(expectedBytes);
+#endif
     return true;
 }
 
 bool PartialFile::append(const char* data, qsizetype len) {
     if (!m_file.isOpen()) return false;
+    if (m_batch.isEmpty() && len >= kDirectBytes) return writeOut(data, len);
     if (m_batch.capacity() == 0) m_batch.reserve(kBatchBytes);
     m_batch.append(data, len);
     return m_batch.size() < kBatchBytes || flush();
@@ -102,16 +115,48 @@ bool PartialFile::append(const char* data, qsizetype len) {
 bool PartialFile::flush() {
     if (!m_file.isOpen()) return false;
     if (m_batch.isEmpty()) return true;
-    const bool written = m_file.write(m_batch) == m_batch.size();
-    m_batch.resize(0); // keeps the capacity for the next batch
-    if (!written) return fail(QStringLiteral("Cannot write the file: %1").arg(m_file.errorString()));
+    const bool written = writeOut(m_batch.constData(), m_batch.size());
+    if (written) m_batch.resize(0); // keeps the capacity for the next batch
+    return written;
+}
+
+bool PartialFile::writeOut(const char* data, qsizetype len) {
+    if (m_file.write(data, len) != len)
+        return fail(QStringLiteral("Cannot write the file: %1").arg(m_file.errorString()));
+    m_written += len;
+    if (m_written - m_writeBackFrom >= kWriteBackBytes) startWriteBack();
     return true;
+}
+
+void PartialFile::startWriteBack() {
+#ifdef Q_OS_LINUX
+    // Starts the disk on the newest window without waiting for it: the transfer goes on while
+    // the disk writes, instead of the whole file waiting for the flush after its last byte.
+    ::sync_file_range(m_file.handle(), m_writeBackFrom, m_written - m_writeBackFrom, SYNC_FILE_RANGE_WRITE);
+    // The window before it has had a window's time to reach the disk; clean pages of it leave the
+    // cache (pages still being written stay), so a large receive does not push out the user's.
+    const qint64 settled = m_writeBackFrom - kWriteBackBytes;
+    if (settled > m_droppedUpTo) dropFromCache(m_droppedUpTo, settled - m_droppedUpTo);
+#endif
+    m_writeBackFrom = m_written;
+}
+
+void PartialFile::dropFromCache(qint64 from, qint64 len) {
+#ifdef Q_OS_LINUX
+    ::posix_fadvise(m_file.handle(), off_t(from), off_t(len), POSIX_FADV_DONTNEED);
+    m_droppedUpTo = from + len;
+#else
+    Q_UNUSED(from);
+    Q_UNUSED(len);
+#endif
 }
 
 bool PartialFile::commit(const std::function<QString()>& nextName) {
     if (!flush()) return false;
     if (!syncFileToDisk(m_file))
         return fail(QStringLiteral("Cannot write the file to disk: %1").arg(m_file.errorString()));
+    // All of it is clean now; a large file need not stay cached (a small one likely gets opened).
+    if (m_written >= kWriteBackBytes) dropFromCache(m_droppedUpTo, m_written - m_droppedUpTo);
 #ifndef Q_OS_WIN
     // Complete: it gets the mode any file of the user's gets.
     ::fchmod(m_file.handle(), filedMode());

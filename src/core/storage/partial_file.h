@@ -13,6 +13,11 @@ namespace lumaro {
 class PartialFile {
 public:
     static constexpr qsizetype kBatchBytes = 1024 * 1024;
+    // Pieces this large are written as they come rather than copied into the batch first.
+    static constexpr qsizetype kDirectBytes = 256 * 1024;
+    // Written data is handed to the disk in windows of this size while more arrives, so that the
+    // flush at the end finds little left, and older windows leave the page cache.
+    static constexpr qint64 kWriteBackBytes = 8 * 1024 * 1024;
 
     PartialFile() = default;
     ~PartialFile() { discard(); }
@@ -24,8 +29,10 @@ public:
         remove, // ours, left by a crash: removed first
         refuse, // not known to be ours: the open fails and it stays as it is
     };
-    // Creates the temporary file exclusively: never through an existing file or link.
-    bool open(const QString& finalPath, Stale stale = Stale::remove);
+    // Creates the temporary file exclusively: never through an existing file or link. With
+    // `expectedBytes`, that much disk space is reserved up front where the file system can; a
+    // disk too full for it fails here instead of midway.
+    bool open(const QString& finalPath, Stale stale = Stale::remove, qint64 expectedBytes = -1);
     // Keeps the bytes for the next batch; writes when the batch is full.
     bool append(const char* data, qsizetype len);
     // Writes what is held back, so that the file on disk grows with the progress shown.
@@ -42,8 +49,14 @@ public:
     // Why the last step failed, without any path in it (it may be shown to a peer).
     QString errorString() const { return m_error; }
 
+    // Bytes written to the file so far (not counting what the batch holds).
+    qint64 writtenBytes() const { return m_written; }
+
 private:
     bool fail(const QString& what);
+    bool writeOut(const char* data, qsizetype len);
+    void startWriteBack();
+    void dropFromCache(qint64 from, qint64 len);
 
     QFile m_file;
     QString m_finalPath;
@@ -51,6 +64,9 @@ private:
     QByteArray m_batch;
     QString m_error;
     bool m_committed = false;
+    qint64 m_written = 0;
+    qint64 m_writeBackFrom = 0; // first byte not yet handed to the disk
+    qint64 m_droppedUpTo = 0;   // bytes before this were let go from the page cache
 };
 
 // Moves `from` to `to` without replacing anything there; when `to` is taken, `nextName` (if

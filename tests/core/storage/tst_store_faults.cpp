@@ -1,6 +1,7 @@
 // Faults with real processes: a writer killed with SIGKILL in the middle of its writes, and a
 // disk that fills up under a write. Afterwards every file holds either the old or the new
-// version, complete, and nothing half-written sits under a final name.
+// version, complete, and nothing half-written sits under a final name. The same for files as
+// they arrive from a peer.
 #include "core/history/win_history_notifier.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
@@ -34,6 +35,11 @@ qint64 stampOf(const std::optional<QString>& value, int size) {
         value->size() != size + 2 + 2 * m.captured(1).size())
         return -1;
     return m.captured(1).toLongLong();
+}
+
+// What store_writer's received file `n` holds at `offset`.
+char receivedByte(qint64 n, qint64 offset) {
+    return char((offset * 31 + n * 7 + (offset >> 12)) & 0xff);
 }
 
 } // namespace
@@ -126,6 +132,86 @@ private Q_SLOTS:
         QCOMPARE(lines[4], QString("RETRY ok"));
         QCOMPARE(lines[5], QString("ONDISK 1 small,big,after"));
         QCOMPARE(lines[6], QString("FILES preferences.json"));
+    }
+
+    // Files arriving one after another, the writer killed at random moments: every file under
+    // its final name is complete, byte for byte, and only the one that was arriving is a ".tmp".
+    // The data is handed to the disk while it arrives and the final name comes only after the
+    // flush, so no kill may show a file of the right name and the wrong length or content.
+    void killDuringReceive() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        auto* rng = QRandomGenerator::global();
+        int killedMidFile = 0;
+        for (int round = 0; round < 8; ++round) {
+            const QString folder = dir.filePath(QString::number(round));
+            QVERIFY(QDir().mkpath(folder));
+            QProcess writer;
+            writer.start(writerPath(), {"receive-churn", folder});
+            QVERIFY(writer.waitForReadyRead(30000));
+            QTest::qWait(int(rng->bounded(50, 700)));
+            ::kill(pid_t(writer.processId()), SIGKILL);
+            QVERIFY(writer.waitForFinished(10000));
+
+            const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+            int partial = 0;
+            int complete = 0;
+            static const QRegularExpression form(QStringLiteral("^file-(\\d+)-(\\d+)\\.bin(\\.tmp)?$"));
+            for (const QString& name : names) {
+                const auto m = form.match(name);
+                QVERIFY2(m.hasMatch(), qPrintable(name));
+                if (!m.captured(3).isEmpty()) {
+                    ++partial;
+                    continue;
+                }
+                QFile f(folder + '/' + name);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                const qint64 n = m.captured(1).toLongLong();
+                const QByteArray data = f.readAll();
+                QCOMPARE(qint64(data.size()), m.captured(2).toLongLong());
+                const char* bytes = data.constData();
+                for (qint64 at = 0; at < data.size(); ++at)
+                    if (bytes[at] != receivedByte(n, at))
+                        QFAIL(qPrintable(QStringLiteral("%1 differs at byte %2").arg(name).arg(at)));
+                ++complete;
+            }
+            QVERIFY2(partial <= 1, qPrintable(names.join(',')));
+            QVERIFY2(complete >= 1, qPrintable(names.join(','))); // it ran past its first file
+            killedMidFile += partial;
+        }
+        // Most kills land while a file arrives (that is where the writer spends its time).
+        QVERIFY(killedMidFile >= 1);
+    }
+
+    // The save folder is full (a small tmpfs in a mount namespace of its own). Announced up front,
+    // the size is refused before any byte; unannounced, the write fails midway. Either way the
+    // reason names the full disk and nothing of the file is left, neither complete nor ".tmp".
+    void diskFullDuringReceive_data() {
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("size announced") << qint64(3 * 1024 * 1024) << "OPEN failed: ";
+        QTest::newRow("size unknown") << qint64(-1) << "APPEND failed after some: ";
+    }
+
+    void diskFullDuringReceive() {
+        QFETCH(qint64, announced);
+        QFETCH(QString, failure);
+        if (::geteuid() != 0) QSKIP("mounting a small tmpfs needs root");
+        QTemporaryDir dir;
+        QProcess p;
+        p.start("unshare", {"--mount", "--propagation", "private", "bash", "-c",
+                            "mount -t tmpfs -o size=1m lumaro-full \"$1\" || exit 77; "
+                            "exec \"$2\" receive-full \"$1\" \"$3\"",
+                            "_", dir.path(), writerPath(), QString::number(announced)});
+        QVERIFY(p.waitForFinished(60000));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        if (p.exitCode() == 77) QSKIP("tmpfs cannot be mounted here");
+        QCOMPARE(p.exitCode(), 0);
+        const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.filter(QRegularExpression("^(OPEN|APPEND|COMMIT) ")).last().startsWith(failure) &&
+                     out.contains("No space left", Qt::CaseInsensitive),
+                 qPrintable(out));
+        QCOMPARE(lines.last(), QString("FILES "));
     }
 };
 
