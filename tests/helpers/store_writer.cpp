@@ -17,9 +17,9 @@
 //                                              size announced up front or not (SIZE -1); reports how
 //                                              it ended and what the folder holds
 #include "core/history/win_history_notifier.h"
+#include "core/storage/partial_file.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
-#include "core/storage/partial_file.h"
 #include "core/storage/shared_json_file.h"
 
 #include <cstdio>
@@ -189,8 +189,8 @@ int main(int argc, char** argv) {
         for (qint64 n = 0;; ++n) {
             const qint64 size = 1 + qint64(n * 7919 % 23) * 1024 * 1024 + n % 4096;
             PartialFile out;
-            if (!out.open(QStringLiteral("%1/file-%2-%3.bin").arg(file).arg(n).arg(size), PartialFile::Stale::remove,
-                          size))
+            if (!out.open(QStringLiteral("%1/file-%2-%3.bin").arg(file).arg(n).arg(size),
+                          PartialFile::Stale::remove, size))
                 return fail(out.errorString());
             for (qint64 at = 0, i = 0; at < size; ++i) {
                 piece.resize(qsizetype(std::min<qint64>(kPieceSizes[i % std::size(kPieceSizes)], size - at)));
@@ -220,11 +220,14 @@ int main(int argc, char** argv) {
             while (at < total && out.append(piece.constData(), piece.size()) && out.flush())
                 at += piece.size();
             if (at < total)
-                report(QStringLiteral("APPEND failed after %1: %2").arg(at > 0 ? "some" : "none", out.errorString()));
+                report(QStringLiteral("APPEND failed after %1: %2")
+                           .arg(at > 0 ? "some" : "none", out.errorString()));
             else
-                report(out.commit() ? QStringLiteral("COMMIT ok") : QStringLiteral("COMMIT failed: ") + out.errorString());
+                report(out.commit() ? QStringLiteral("COMMIT ok")
+                                    : QStringLiteral("COMMIT failed: ") + out.errorString());
         }
-        report(QStringLiteral("FILES %1").arg(QDir(file).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(','))));
+        report(QStringLiteral("FILES %1")
+                   .arg(QDir(file).entryList(QDir::Files | QDir::Hidden).join(QLatin1Char(','))));
         return 0;
     }
     return fail(QStringLiteral("unknown command ") + command);

@@ -1,5 +1,6 @@
 #include "core/storage/partial_file.h"
 
+#include <algorithm>
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
@@ -73,7 +74,8 @@ bool renameWithoutReplacing(const QString& from, QString& to, const std::functio
 
 bool PartialFile::open(const QString& finalPath, Stale stale, qint64 expectedBytes) {
     discard();
-    m_written = m_writeBackFrom = m_droppedUpTo = 0;
+    m_written = m_writeBackFrom = m_droppedUpTo = m_reservedUpTo = 0;
+    m_expected = std::max<qint64>(expectedBytes, 0);
     m_finalPath = finalPath;
     m_tmpPath = finalPath + QStringLiteral(".tmp");
     m_committed = false;
@@ -92,15 +94,25 @@ bool PartialFile::open(const QString& finalPath, Stale stale, qint64 expectedByt
         m_tmpPath.clear();
         return false;
     }
+    return reserveFor(1);
+}
+
+bool PartialFile::reserveFor(qint64 end) {
+    if (m_expected <= 0 || end <= m_reservedUpTo) return true;
 #ifdef Q_OS_LINUX
-    // Contiguous blocks, and no allocation work left for the final flush. KEEP_SIZE: the file's
-    // length still tells how much arrived. File systems without it just allocate as bytes come.
-    if (expectedBytes > 0 && ::fallocate(m_file.handle(), FALLOC_FL_KEEP_SIZE, 0, off_t(expectedBytes)) != 0 &&
-        errno == ENOSPC)
-        return fail(QStringLiteral("Cannot write the file: %1").arg(QString::fromLocal8Bit(::strerror(ENOSPC))));
-#else
-    Q_UNUSED(expectedBytes);
+    const qint64 upTo = std::min(m_expected, std::max(end, m_written) + kReserveAheadBytes);
+    // KEEP_SIZE: the file's length still tells how much arrived.
+    if (::fallocate(m_file.handle(), FALLOC_FL_KEEP_SIZE, off_t(m_reservedUpTo),
+                    off_t(upTo - m_reservedUpTo)) == 0) {
+        m_reservedUpTo = upTo;
+        return true;
+    }
+    if (errno == ENOSPC)
+        return fail(
+            QStringLiteral("Cannot write the file: %1").arg(QString::fromLocal8Bit(::strerror(ENOSPC))));
 #endif
+    // Not supported here: blocks are allocated as the bytes come.
+    m_expected = 0;
     return true;
 }
 
@@ -121,6 +133,7 @@ bool PartialFile::flush() {
 }
 
 bool PartialFile::writeOut(const char* data, qsizetype len) {
+    if (!reserveFor(m_written + len)) return false;
     if (m_file.write(data, len) != len)
         return fail(QStringLiteral("Cannot write the file: %1").arg(m_file.errorString()));
     m_written += len;

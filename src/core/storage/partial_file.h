@@ -18,6 +18,10 @@ public:
     // Written data is handed to the disk in windows of this size while more arrives, so that the
     // flush at the end finds little left, and older windows leave the page cache.
     static constexpr qint64 kWriteBackBytes = 8 * 1024 * 1024;
+    // Disk space is reserved this far ahead of the data (never past the expected size): the file
+    // gets contiguous blocks and the final flush no allocation work, without a large offer
+    // holding space it has not begun to fill.
+    static constexpr qint64 kReserveAheadBytes = 64 * 1024 * 1024;
 
     PartialFile() = default;
     ~PartialFile() { discard(); }
@@ -30,8 +34,9 @@ public:
         refuse, // not known to be ours: the open fails and it stays as it is
     };
     // Creates the temporary file exclusively: never through an existing file or link. With
-    // `expectedBytes`, that much disk space is reserved up front where the file system can; a
-    // disk too full for it fails here instead of midway.
+    // `expectedBytes`, disk space is reserved ahead of the data where the file system can, and a
+    // disk that has no room for it fails here (or at the next reservation) rather than midway
+    // through a write.
     bool open(const QString& finalPath, Stale stale = Stale::remove, qint64 expectedBytes = -1);
     // Keeps the bytes for the next batch; writes when the batch is full.
     bool append(const char* data, qsizetype len);
@@ -56,6 +61,7 @@ private:
     bool fail(const QString& what);
     bool writeOut(const char* data, qsizetype len);
     void startWriteBack();
+    bool reserveFor(qint64 end);
     void dropFromCache(qint64 from, qint64 len);
 
     QFile m_file;
@@ -67,6 +73,8 @@ private:
     qint64 m_written = 0;
     qint64 m_writeBackFrom = 0; // first byte not yet handed to the disk
     qint64 m_droppedUpTo = 0;   // bytes before this were let go from the page cache
+    qint64 m_expected = 0;      // the size announced for the file; 0: unknown, or no reserving
+    qint64 m_reservedUpTo = 0;
 };
 
 // Moves `from` to `to` without replacing anything there; when `to` is taken, `nextName` (if
