@@ -76,8 +76,9 @@ foreach(d ${dbg_stage} ${dbg_dirs})
   endif()
 endforeach()
 file(CHMOD "${dbg_stage}/DEBIAN/control" PERMISSIONS ${file_perms})
+# The debug sections are compressed already: packing them again would take long for little.
 set(ddeb "${CPACK_PACKAGE_DIRECTORY}/${dbg_name}_${CPACK_PACKAGE_VERSION}_${arch}.ddeb")
-execute_process(COMMAND dpkg-deb --root-owner-group -Zxz --build "${dbg_stage}" "${ddeb}"
+execute_process(COMMAND dpkg-deb --root-owner-group -Znone --build "${dbg_stage}" "${ddeb}"
                 OUTPUT_QUIET RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "dpkg-deb --build ${ddeb} failed")
