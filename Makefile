@@ -10,8 +10,11 @@ FUZZ_SECONDS ?= 60
 deps:
 	bash scripts/install-deps.sh
 
+# clang: on these 2-core machines it builds the whole tree in less than half of gcc's time.
+CXX_COMPILER ?= clang++
+
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(TYPE) -DCMAKE_CXX_COMPILER=$(CXX_COMPILER)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -32,7 +32,7 @@ phase() { # name command…
 echo "commit $(git rev-parse --short HEAD), $jobs cores" | tee -a "$work/summary.txt"
 t_start=$(date +%s.%N)
 phase deps bash scripts/install-deps.sh
-phase configure cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+phase configure make configure
 phase build cmake --build build -j "$jobs"
 phase tests bash scripts/run-tests.sh build
 t_end=$(date +%s.%N)

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs every Debian 12 package that building, testing and running Lumaro needs.
 # Idempotent and non-interactive: packages already present are left alone.
-# `install-deps.sh fuzz` adds what `make fuzz` needs: clang and its libFuzzer/sanitizer runtimes.
+# `install-deps.sh fuzz` adds what `make fuzz` needs: clang's libFuzzer and sanitizer runtimes.
 set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build pkg-config clang-format lld
+  build-essential cmake ninja-build pkg-config clang clang-format lld
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-multimedia-dev qt6-networkauth-dev
@@ -29,8 +29,8 @@ PACKAGES=(
 )
 
 if [ "${1:-}" = "fuzz" ]; then
-  # clang-14 with -fsanitize=fuzzer,address,undefined (libclang_rt.fuzzer and the ASan/UBSan runtimes)
-  PACKAGES+=(clang libclang-rt-14-dev)
+  # -fsanitize=fuzzer,address,undefined (libclang_rt.fuzzer and the ASan/UBSan runtimes)
+  PACKAGES+=(libclang-rt-14-dev)
 fi
 
 missing=()

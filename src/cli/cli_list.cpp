@@ -54,7 +54,7 @@ int runList(const QStringList& args) {
     SignalWatcher watcher;
     QObject::connect(&watcher, &SignalWatcher::interrupted, qApp,
                      [] { QCoreApplication::exit(kExitInterrupted); });
-    discovery.start([&discovery, seconds] {
+    discovery.start([seconds] {
         QTimer::singleShot(qint64(seconds * 1000), qApp, [] { QCoreApplication::exit(kExitOk); });
     });
     // Devices added by address are listed while they answer with their stored certificate.

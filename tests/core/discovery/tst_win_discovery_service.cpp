@@ -170,7 +170,10 @@ void TestWinDiscoveryService::initTestCase() {
 
 void TestWinDiscoveryService::listsPeerAndExpiresItInWindow() {
     Rig rig;
-    auto& [listener, service, spy] = rig;
+    // Named references, not a structured binding: lambdas below capture them.
+    [[maybe_unused]] auto& listener = rig.listener;
+    [[maybe_unused]] auto& service = rig.service;
+    [[maybe_unused]] auto& spy = rig.spy;
     QVERIFY(rig.startAndSettle());
 
     Peer silent(peerAddress(2)), chatty(peerAddress(3));
@@ -208,7 +211,9 @@ void TestWinDiscoveryService::listsPeerAndExpiresItInWindow() {
 
 void TestWinDiscoveryService::keepsOrderAndEmitsOnlyForNewKeys() {
     Rig rig;
-    auto& [listener, service, spy] = rig;
+    [[maybe_unused]] auto& listener = rig.listener;
+    [[maybe_unused]] auto& service = rig.service;
+    [[maybe_unused]] auto& spy = rig.spy;
     QVERIFY(rig.startAndSettle());
     const quint16 port = service.boundPort();
     Peer a(peerAddress(2)), b(peerAddress(3)), aSecondAdapter(peerAddress(4));
@@ -255,7 +260,7 @@ void TestWinDiscoveryService::floodNeverPushesOutHeardPeers() {
         c.maxPeersPerAddress = 2;
         c.expiry = 60s; // only the caps decide here
     });
-    auto& service = rig.service;
+    [[maybe_unused]] auto& service = rig.service;
     QVERIFY(rig.startAndSettle());
     const quint16 port = service.boundPort();
     Peer a(peerAddress(2)), b(peerAddress(3)), floodOne(peerAddress(4)), floodTwo(peerAddress(5));
@@ -279,7 +284,9 @@ void TestWinDiscoveryService::announcesToLimitedAndSubnetBroadcasts() {
     identity.hostAddresses = &WinDiscoveryIdentity::interfaceAddresses;
     // The service binds the port it announces to, so it hears its own echo, as in production.
     Rig rig([&](WinDiscoveryConfig& c) { c.listenPort = c.announcePort; }, identity);
-    auto& [listener, service, spy] = rig;
+    [[maybe_unused]] auto& listener = rig.listener;
+    [[maybe_unused]] auto& service = rig.service;
+    [[maybe_unused]] auto& spy = rig.spy;
     service.start();
     QCOMPARE(service.boundPort(), listener.port());
 
@@ -301,7 +308,7 @@ void TestWinDiscoveryService::ownAddressesComeFromInterfacesAtStart() {
     WinDiscoveryIdentity identity = testIdentity();
     identity.hostAddresses = &WinDiscoveryIdentity::interfaceAddresses;
     Rig rig({}, identity);
-    auto& service = rig.service;
+    [[maybe_unused]] auto& service = rig.service;
     QVERIFY(rig.startAndSettle());
     QVERIFY(service.ownAddresses().contains(kSelfAddress));
     QVERIFY(service.ownAddresses().contains("10.88.5.1"));
@@ -335,7 +342,9 @@ void TestWinDiscoveryService::fallsBackToFreePortAfterDelay() {
     QUdpSocket blocker;
     QVERIFY(blocker.bind(QHostAddress::AnyIPv4, 0, QUdpSocket::DontShareAddress));
     Rig rig([&](WinDiscoveryConfig& c) { c.listenPort = blocker.localPort(); });
-    auto& [listener, service, spy] = rig;
+    [[maybe_unused]] auto& listener = rig.listener;
+    [[maybe_unused]] auto& service = rig.service;
+    [[maybe_unused]] auto& spy = rig.spy;
 
     QElapsedTimer clock;
     clock.start();
@@ -367,7 +376,9 @@ void TestWinDiscoveryService::overlappingStartsLeaveOneSocketAndTimerPair() {
     QVERIFY(blocker->bind(QHostAddress::AnyIPv4, 0, QUdpSocket::DontShareAddress));
     const quint16 wanted = blocker->localPort();
     Rig rig([&](WinDiscoveryConfig& c) { c.listenPort = wanted; });
-    auto& [listener, service, spy] = rig;
+    [[maybe_unused]] auto& listener = rig.listener;
+    [[maybe_unused]] auto& service = rig.service;
+    [[maybe_unused]] auto& spy = rig.spy;
 
     int completions = 0;
     service.start([&] { ++completions; }); // waits for its fallback
@@ -393,7 +404,9 @@ void TestWinDiscoveryService::overlappingStartsLeaveOneSocketAndTimerPair() {
 
 void TestWinDiscoveryService::stopAndStartAreIdempotent() {
     Rig rig;
-    auto& [listener, service, spy] = rig;
+    [[maybe_unused]] auto& listener = rig.listener;
+    [[maybe_unused]] auto& service = rig.service;
+    [[maybe_unused]] auto& spy = rig.spy;
     service.stop(); // stopped: nothing happens
     QTest::qWait(50);
     QCOMPARE(spy.count(), 0);
@@ -422,7 +435,7 @@ void TestWinDiscoveryService::stopAndStartAreIdempotent() {
 
 void TestWinDiscoveryService::notifiersFollowTheService() {
     Rig rig;
-    auto& service = rig.service;
+    [[maybe_unused]] auto& service = rig.service;
     auto notifier = std::make_unique<WinDiscoveryNotifier>(service);
     QVERIFY(service.isRunning());
     QVERIFY(notifier->loading());

@@ -200,9 +200,7 @@ void TestLanHttpClient::keepAliveReusesOneConnection() {
 
     // The same against our own server.
     HttpsServer server;
-    QSet<quint16> peers;
-    server.route("GET", "/p",
-                 [&peers](const HttpServerRequestPtr& r) { r->respond(200, "text/plain", "ok"); });
+    server.route("GET", "/p", [](const HttpServerRequestPtr& r) { r->respond(200, "text/plain", "ok"); });
     QVERIFY(server.listen(testIdentity().tls, QHostAddress::LocalHost, 0));
     LanHttpClient ours("127.0.0.1", server.serverPort(), testIdentity().fingerprint);
     for (int i = 0; i < 4; ++i) {
