@@ -9,7 +9,7 @@ there: a device that takes the list at its word would dial them.
 
 Writes one JSON line to FILE when the time is up (or on SIGTERM): the requests it answered (with
 the X-Lumaro-Fingerprint each carried) and the connections each trap saw."""
-import argparse, hashlib, json, select, signal, socket, ssl, time
+import argparse, hashlib, json, os, select, signal, socket, ssl, time
 
 p = argparse.ArgumentParser()
 p.add_argument("source"); p.add_argument("broadcast"); p.add_argument("port", type=int)
@@ -87,5 +87,7 @@ while not stop and time.time() - started < a.seconds:
         else:
             stats["trapped"][traps[s]] += 1
             conn.close()
-    with open(a.out, "w") as f:
+    # Readers poll this file: replace it whole so that none reads it half-written.
+    with open(a.out + ".tmp", "w") as f:
         f.write(json.dumps(stats) + "\n")
+    os.replace(a.out + ".tmp", a.out)

@@ -42,14 +42,18 @@ grep -q "Press Ctrl-C" "$work/hub.out" || fail "HUB did not start"
 
 # A trap on HUB's own loopback, where a list entry "127.0.0.1" would lead.
 timeout 90 ip netns exec "$ns_r" python3 - "$work/loop.json" <<'PY' >"$work/loop.out" 2>&1 &
-import json, socket, sys
+import json, os, socket, sys
+def report(n):  # whole or not at all: the test reads it while this runs
+    with open(sys.argv[1] + ".tmp", "w") as f:
+        json.dump({"trapped": n}, f)
+    os.replace(sys.argv[1] + ".tmp", sys.argv[1])
 s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
 s.bind(("127.0.0.1", 40001)); s.listen(8)
 n = 0
-json.dump({"trapped": n}, open(sys.argv[1], "w"))
+report(n)
 while True:
     s.accept()[0].close(); n += 1
-    json.dump({"trapped": n}, open(sys.argv[1], "w"))
+    report(n)
 PY
 pids="$pids $!"
 
@@ -73,8 +77,9 @@ stats = json.load(open(sys.argv[1]))
 print(sum(r["fingerprint"] == sys.argv[2] for r in stats["requests"]))
 PY
 }
-for _ in $(seq 1 150); do [ "$(asked_by_hub)" -ge 1 ] && break; sleep 0.1; done
-[ "$(asked_by_hub)" -ge 1 ] || fail "HUB never asked the peer for its list"
+asked=0
+for _ in $(seq 1 150); do asked=$(asked_by_hub); [ "$asked" -ge 1 ] && break; sleep 0.1; done
+[ "$asked" -ge 1 ] || fail "HUB never asked the peer for its list"
 peer_fp=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["fingerprint"])' "$work/peer.json")
 
 ask() { # FROM FINGERPRINT: HUB's answer to GET /discovery/peers from that address
@@ -118,8 +123,9 @@ dialled_good() {
     python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["trapped"]["10.238.0.2:40002"])' \
         "$work/peer.json" 2>/dev/null || echo 0
 }
-for _ in $(seq 1 300); do [ "$(dialled_good)" -ge 1 ] && break; sleep 0.1; done
-[ "$(dialled_good)" -ge 1 ] || fail "HUB never dialled the plausible entry"
+dialled=0
+for _ in $(seq 1 300); do dialled=$(dialled_good); [ "$dialled" -ge 1 ] && break; sleep 0.1; done
+[ "$dialled" -ge 1 ] || fail "HUB never dialled the plausible entry"
 python3 - "$work/peer.json" "$work/loop.json" <<'PY' || fail "HUB dialled a place only a peer list named"
 import json, sys
 trapped = json.load(open(sys.argv[1]))["trapped"]

@@ -18,11 +18,6 @@
 
 namespace lumaro {
 
-namespace {
-
-
-} // namespace
-
 void IncomingTransferRequest::accept() {
     if (decision) return;
     decision = true;
@@ -168,7 +163,8 @@ void LocalServerService::_handleProgress(const HttpServerRequestPtr& request) {
     const QString id = QString::fromUtf8(request->pathParam("transferId"));
     const auto transfer = m_uploads.snapshot(id);
     if (!transfer) {
-        request->respond(404, json_answer::kContentType, json_answer::error(QStringLiteral("Transfer not found")));
+        request->respond(404, json_answer::kContentType,
+                         json_answer::error(QStringLiteral("Transfer not found")));
         return;
     }
     nlohmann::ordered_json answer = nlohmann::ordered_json::object();

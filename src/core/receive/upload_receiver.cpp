@@ -166,7 +166,8 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     const QString id = QString::fromUtf8(request->pathParam("transferId"));
     const auto found = m_active.constFind(id);
     if (found == m_active.constEnd() || found->transfer->cancelled) {
-        request->respond(404, json_answer::kContentType, json_answer::error(QStringLiteral("Transfer not found or cancelled")));
+        request->respond(404, json_answer::kContentType,
+                         json_answer::error(QStringLiteral("Transfer not found or cancelled")));
         return;
     }
     const auto transfer = found->transfer;
@@ -186,7 +187,8 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     // Only what the user accepted: an offered name, and no more bytes than offered for it.
     const auto allowed = offeredSize(transfer->files, *rawName);
     if (!allowed) {
-        request->respond(403, json_answer::kContentType, json_answer::error(QStringLiteral("File not in the accepted offer")));
+        request->respond(403, json_answer::kContentType,
+                         json_answer::error(QStringLiteral("File not in the accepted offer")));
         return;
     }
     if (contentLength && *contentLength > quint64(*allowed)) {
@@ -203,7 +205,8 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
             ++transfer->duplicatesSettled;
             completeIfDone(id, transfer);
         }
-        request->respond(200, json_answer::kContentType, json_answer::body({{"received", true}, {"duplicate", true}}));
+        request->respond(200, json_answer::kContentType,
+                         json_answer::body({{"received", true}, {"duplicate", true}}));
         return;
     }
 
@@ -212,7 +215,8 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         qCWarning(lcReceive) << "cannot create the save folder" << folder;
         transfer->storageFailed = true;
-        request->respond(500, json_answer::kContentType, json_answer::error(QStringLiteral("Cannot create the save folder")));
+        request->respond(500, json_answer::kContentType,
+                         json_answer::error(QStringLiteral("Cannot create the save folder")));
         return;
     }
     const QString finalPath = uniquePath(folder, cleanName);
@@ -313,7 +317,8 @@ void UploadReceiver::finishUpload(const UploadPtr& upload) {
     transfer->filesReceived += 1;
     if (m_rules.progressAtEdges) raiseProgress(*upload, transfer->filesReceived - 1);
     completeIfDone(upload->transferId, transfer);
-    upload->respond(200, json_answer::kContentType, json_answer::body({{"received", true}, {"bytes", upload->bytes}}));
+    upload->respond(200, json_answer::kContentType,
+                    json_answer::body({{"received", true}, {"bytes", upload->bytes}}));
 }
 
 void UploadReceiver::completeIfDone(const QString& transferId,

@@ -13,11 +13,6 @@
 
 namespace lumaro {
 
-namespace {
-
-
-} // namespace
-
 template <typename Fn> void WinLocalServerService::post(Fn fn) {
     QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
 }

@@ -101,6 +101,7 @@ bool PartialFile::reserveFor(qint64 end) {
     if (m_expected <= 0 || end <= m_reservedUpTo) return true;
 #ifdef Q_OS_LINUX
     const qint64 upTo = std::min(m_expected, std::max(end, m_written) + kReserveAheadBytes);
+    if (upTo <= m_reservedUpTo) return true; // all of the expected size is reserved
     // KEEP_SIZE: the file's length still tells how much arrived.
     if (::fallocate(m_file.handle(), FALLOC_FL_KEEP_SIZE, off_t(m_reservedUpTo),
                     off_t(upTo - m_reservedUpTo)) == 0) {

@@ -26,6 +26,17 @@ QString writerPath() {
     return QCoreApplication::applicationDirPath() + "/store_writer";
 }
 
+// Runs store_writer with `args` while `folder` is a full disk: a 1 MiB tmpfs mounted on it in a
+// mount namespace of its own. Exit code 77: the tmpfs could not be mounted.
+bool runOnFullDisk(QProcess& p, const QString& folder, const QStringList& args) {
+    p.start("unshare",
+            QStringList{"--mount", "--propagation", "private", "bash", "-c",
+                        "mount -t tmpfs -o size=1m lumaro-full \"$1\" || exit 77; shift; exec \"$@\"", "_",
+                        folder, writerPath()} +
+                args);
+    return p.waitForFinished(60000);
+}
+
 // The counter of a value the writer stamped at both ends, or -1 when the value is not whole.
 qint64 stampOf(const std::optional<QString>& value, int size) {
     static const QRegularExpression form(QStringLiteral("^(\\d+)\\|x+\\|(\\d+)$"));
@@ -112,11 +123,8 @@ private Q_SLOTS:
         if (::geteuid() != 0) QSKIP("mounting a small tmpfs needs root");
         QTemporaryDir dir;
         QProcess p;
-        p.start("unshare", {"--mount", "--propagation", "private", "bash", "-c",
-                            "mount -t tmpfs -o size=1m lumaro-full \"$1\" || exit 77; "
-                            "exec \"$2\" full-disk \"$1/preferences.json\" \"$1/filler\"",
-                            "_", dir.path(), writerPath()});
-        QVERIFY(p.waitForFinished(60000));
+        QVERIFY(runOnFullDisk(p, dir.path(),
+                              {"full-disk", dir.filePath("preferences.json"), dir.filePath("filler")}));
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
         const QString err = QString::fromUtf8(p.readAllStandardError());
         if (p.exitCode() == 77) QSKIP("tmpfs cannot be mounted here");
@@ -199,11 +207,7 @@ private Q_SLOTS:
         if (::geteuid() != 0) QSKIP("mounting a small tmpfs needs root");
         QTemporaryDir dir;
         QProcess p;
-        p.start("unshare", {"--mount", "--propagation", "private", "bash", "-c",
-                            "mount -t tmpfs -o size=1m lumaro-full \"$1\" || exit 77; "
-                            "exec \"$2\" receive-full \"$1\" \"$3\"",
-                            "_", dir.path(), writerPath(), QString::number(announced)});
-        QVERIFY(p.waitForFinished(60000));
+        QVERIFY(runOnFullDisk(p, dir.path(), {"receive-full", dir.path(), QString::number(announced)}));
         const QString out = QString::fromUtf8(p.readAllStandardOutput());
         if (p.exitCode() == 77) QSKIP("tmpfs cannot be mounted here");
         QCOMPARE(p.exitCode(), 0);
