@@ -3,6 +3,7 @@
 #include "app/receive/mobile_receive_stack.h"
 #include "app/receive/receive_progress_overlay.h"
 #include "app/router/app_router.h"
+#include "app/ui/decor_loop.h"
 #include "app/ui/fonts.h"
 #include "core/cloud/file_save_service.h"
 #include "core/i18n/translator_manager.h"
@@ -20,6 +21,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(LumaroPlugin)
@@ -264,6 +266,46 @@ private Q_SLOTS:
     }
 
     // "Stop Broadcasting" stops the stack and goes home; the port is free again.
+    // Left alone, the beacon pulses a few times and rests with both rings and the pill still
+    // drawn: broadcasting shows, and nothing is drawn again and again. With reduced motion it
+    // does not pulse at all.
+    void beaconRestsWhileBroadcasting_data() {
+        QTest::addColumn<bool>("reduceMotion");
+        QTest::newRow("motion") << false;
+        QTest::newRow("reduced motion") << true;
+    }
+    void beaconRestsWhileBroadcasting() {
+        QFETCH(bool, reduceMotion);
+        m_store->setBool("reduceMotion", reduceMotion);
+        Q_EMIT m_store->changedElsewhere({"reduceMotion"});
+        const auto restore = qScopeGuard([this] {
+            m_store->setBool("reduceMotion", false);
+            Q_EMIT m_store->changedElsewhere({"reduceMotion"});
+        });
+        open("en");
+        QVERIFY(m_window);
+        QTRY_VERIFY(m_stack->serving());
+        auto* screen = m_root->findChild<QQuickItem*>("receiveOnlyScreen");
+        QVERIFY(screen);
+        auto* beacon = test::objectNamed<DecorLoop>(screen, "beaconLoop");
+        QVERIFY(beacon);
+        if (reduceMotion)
+            QTRY_VERIFY(!beacon->running());
+        else
+            QTRY_VERIFY(beacon->ticking());
+
+        QVERIFY2(test::comesToRest(m_window, 1500, 15000), "still drawing");
+        QVERIFY(!beacon->ticking());
+        QCOMPARE(visibleNamed(screen, "broadcastingPill").size(), 1);
+        const auto rings = visibleNamed(screen, "beaconRing");
+        QCOMPARE(rings.size(), 2);
+        for (QQuickItem* ring : rings) {
+            const auto* border = ring->property("border").value<QObject*>();
+            QVERIFY(border);
+            QVERIFY2(border->property("color").value<QColor>().alphaF() > 0.05, "a ring faded out at rest");
+        }
+    }
+
     void stopBroadcastingGoesHome() {
         test::QmlWarningGuard guard;
         open("en");

@@ -4,6 +4,7 @@
 #include "app/shell/win_nav_metrics.h"
 #include "app/shell/win_snack.h"
 #include "app/shell/window_close_controller.h"
+#include "app/ui/decor_loop.h"
 #include "app/ui/fonts.h"
 #include "core/history/win_history_writers.h"
 #include "core/i18n/translator_manager.h"
@@ -12,11 +13,13 @@
 
 #include "qml_warning_guard.h"
 #include "test_support.h"
+#include "view_driving.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -217,6 +220,65 @@ private Q_SLOTS:
             QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
         }
         AppState::setGlobal(m_state);
+    }
+
+    // A window left alone comes to rest and then draws nothing at all: its decorative loops play a
+    // few rounds and stop, nothing repaints on a timer. Showing the window again plays the loop
+    // again. With reduced motion the loops do not play at all. (Receive-only, which needs a
+    // server of its own, is in tst_receive_only_views.)
+    void aWindowLeftAloneDrawsNothing_data() {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<bool>("reduceMotion");
+        QTest::addColumn<QString>("loopName");
+        QTest::newRow("home") << "/home" << false << "radarLoop";
+        QTest::newRow("home, reduced motion") << "/home" << true << "radarLoop";
+        QTest::newRow("history") << "/dashboard" << false << "";
+        QTest::newRow("settings") << "/settings" << false << "";
+        QTest::newRow("local mode") << "/local-mode" << false << "";
+        QTest::newRow("transfer code") << "/transfer-code" << false << "";
+        QTest::newRow("room") << "/room/AB12" << false << "";
+    }
+    void aWindowLeftAloneDrawsNothing() {
+        QFETCH(QString, location);
+        QFETCH(bool, reduceMotion);
+        QFETCH(QString, loopName);
+        qputenv("LUMARO_DEV_ROUTES", "1");
+        m_store->setBool("reduceMotion", reduceMotion);
+        Q_EMIT m_store->changedElsewhere({"reduceMotion"});
+        QCOMPARE(m_state->reduceMotionOn(), reduceMotion);
+        const auto restore = qScopeGuard([this] {
+            qunsetenv("LUMARO_DEV_ROUTES");
+            m_store->setBool("reduceMotion", false);
+            Q_EMIT m_store->changedElsewhere({"reduceMotion"});
+        });
+
+        test::QmlWarningGuard guard;
+        m_state->router()->go(location);
+        QQmlApplicationEngine engine;
+        auto* window = test::showMainWindow(engine);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(m_state->router()->location(), location);
+        DecorLoop* loop = nullptr;
+        if (!loopName.isEmpty()) {
+            QTRY_VERIFY((loop = test::objectNamed<DecorLoop>(window->contentItem(), loopName)));
+            if (reduceMotion) {
+                QVERIFY(!loop->running());
+            } else {
+                QTRY_VERIFY(loop->ticking());
+                QVERIFY2(!test::comesToRest(window, 500, 1000), "no frame seen while the loop plays");
+            }
+        }
+        // Three rounds of the radar or the beacon at most, and the slide-in of the page.
+        QVERIFY2(test::comesToRest(window, 1500, 15000), "still drawing");
+        if (loop && !reduceMotion) {
+            QVERIFY(loop->resting());
+            window->hide();
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTRY_VERIFY(loop->ticking());
+        }
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 
     void qmlSharesTheSingletonsWithCpp() {

@@ -2,6 +2,7 @@
 
 // Finding and pressing the real items of a loaded view, as a person at the window would.
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -49,6 +50,30 @@ inline void click(QQuickItem* item) {
         3000);
     QTest::mouseClick(item->window(), Qt::LeftButton, {},
                       item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+// The object of type T named `name` in the item tree under `item` (a timer or a loop is a child
+// of the item it is declared in), or null.
+template <typename T> T* objectNamed(QQuickItem* item, const QString& name) {
+    if (T* found = item->findChild<T*>(name, Qt::FindDirectChildrenOnly)) return found;
+    for (QQuickItem* child : item->childItems())
+        if (T* found = objectNamed<T>(child, name)) return found;
+    return nullptr;
+}
+
+// Waits until the window has drawn no frame for `quietMs` (nothing moves, nothing repaints on
+// a timer); false when that has not happened within `timeoutMs`.
+inline bool comesToRest(QQuickWindow* window, int quietMs, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastFrame = 0;
+    const auto counting = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&] { lastFrame = clock.elapsed(); },
+        Qt::DirectConnection);
+    while (clock.elapsed() - lastFrame < quietMs && clock.elapsed() < timeoutMs)
+        QTest::qWait(50);
+    QObject::disconnect(counting);
+    return clock.elapsed() - lastFrame >= quietMs;
 }
 
 } // namespace lumaro::test

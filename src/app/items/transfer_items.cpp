@@ -108,18 +108,19 @@ void ProgressRingItem::paint(QPainter* painter) {
         painter->drawArc(r, 90 * 16, static_cast<int>(-p * 360 * 16));
 }
 
-#define LUMARO_SETTER(Name, member, Type)                                                                    \
+#define LUMARO_SETTER(Name, member, Type, Signal)                                                            \
     void ProgressRingItem::Name(Type v) {                                                                    \
+        if (member == v) return;                                                                             \
         member = v;                                                                                          \
-        Q_EMIT changed();                                                                                    \
+        Q_EMIT Signal();                                                                                     \
         update();                                                                                            \
     }
-LUMARO_SETTER(setProgress, m_progress, double)
-LUMARO_SETTER(setIndeterminate, m_indeterminate, bool)
-LUMARO_SETTER(setSpin, m_spin, double)
-LUMARO_SETTER(setLineWidth, m_lineWidth, double)
-LUMARO_SETTER(setColor, m_color, const QColor&)
-LUMARO_SETTER(setTrackColor, m_track, const QColor&)
+LUMARO_SETTER(setProgress, m_progress, double, progressChanged)
+LUMARO_SETTER(setIndeterminate, m_indeterminate, bool, indeterminateChanged)
+LUMARO_SETTER(setSpin, m_spin, double, spinChanged)
+LUMARO_SETTER(setLineWidth, m_lineWidth, double, lineWidthChanged)
+LUMARO_SETTER(setColor, m_color, const QColor&, colorChanged)
+LUMARO_SETTER(setTrackColor, m_track, const QColor&, trackColorChanged)
 #undef LUMARO_SETTER
 
 } // namespace lumaro

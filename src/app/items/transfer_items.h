@@ -61,12 +61,14 @@ public:
 class ProgressRingItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY changed)
-    Q_PROPERTY(bool indeterminate READ indeterminate WRITE setIndeterminate NOTIFY changed)
-    Q_PROPERTY(double spin READ spin WRITE setSpin NOTIFY changed)
-    Q_PROPERTY(double lineWidth READ lineWidth WRITE setLineWidth NOTIFY changed)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
-    Q_PROPERTY(QColor trackColor READ trackColor WRITE setTrackColor NOTIFY changed)
+    // One signal each: `running: ring.indeterminate` of a loop that drives `spin` must not hear
+    // every turn as a change of `indeterminate` (a binding loop).
+    Q_PROPERTY(double progress READ progress WRITE setProgress NOTIFY progressChanged)
+    Q_PROPERTY(bool indeterminate READ indeterminate WRITE setIndeterminate NOTIFY indeterminateChanged)
+    Q_PROPERTY(double spin READ spin WRITE setSpin NOTIFY spinChanged)
+    Q_PROPERTY(double lineWidth READ lineWidth WRITE setLineWidth NOTIFY lineWidthChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(QColor trackColor READ trackColor WRITE setTrackColor NOTIFY trackColorChanged)
 public:
     // Blue to green as progress goes 0 → 1.
     Q_INVOKABLE static QColor blend(const QColor& from, const QColor& to, double t);
@@ -86,7 +88,12 @@ public:
     QColor trackColor() const { return m_track; }
     void setTrackColor(const QColor& c);
 Q_SIGNALS:
-    void changed();
+    void progressChanged();
+    void indeterminateChanged();
+    void spinChanged();
+    void lineWidthChanged();
+    void colorChanged();
+    void trackColorChanged();
 
 private:
     double m_progress = 0;

@@ -1,8 +1,10 @@
 import QtQuick
 import Lumaro
 
-// Breathes forever after `delay`: scale between lowScale and highScale, opacity between
-// lowOpacity and 1, each half lasting `period` ms.
+// Breathes after `delay`: scale between lowScale and highScale, opacity between lowOpacity and 1,
+// each half lasting `period` ms. With `restAfter` set it rests at full size after that many
+// breaths until woken (wake()); it holds still while it cannot be seen, and stays at full size
+// with reduced motion.
 Item {
     id: root
     default property alias content: holder.data
@@ -11,7 +13,9 @@ Item {
     property real lowScale: 1
     property real highScale: 1
     property real lowOpacity: 1
-    property real phase: 0
+    property int restAfter: 0
+    readonly property real phase: loop.phase
+    function wake() { loop.wake() }
 
     implicitWidth: holder.childrenRect.width
     implicitHeight: holder.childrenRect.height
@@ -22,14 +26,17 @@ Item {
         scale: root.lowScale + (root.highScale - root.lowScale) * root.phase
         opacity: root.lowOpacity + (1 - root.lowOpacity) * root.phase
     }
-    SequentialAnimation {
-        id: anim
-        PauseAnimation { duration: root.delay }
-        SequentialAnimation {
-            loops: Animation.Infinite
-            NumberAnimation { target: root; property: "phase"; from: 0; to: 1; duration: root.period; easing.type: Easing.InOutQuad }
-            NumberAnimation { target: root; property: "phase"; from: 1; to: 0; duration: root.period; easing.type: Easing.InOutQuad }
-        }
+    property bool started: delay <= 0
+    Timer { interval: root.delay; running: !root.started; onTriggered: root.started = true }
+    DecorLoop {
+        id: loop
+        period: root.period
+        pingPong: true
+        easing: Easing.InOutQuad
+        fps: 30
+        running: root.started && !AppState.reduceMotionOn
+        restAfter: root.restAfter
+        // Half way through a breath: at full size.
+        restPhase: 0.5
     }
-    Component.onCompleted: if (!AppState.reduceMotionOn) anim.start(); else phase = 1
 }

@@ -262,9 +262,17 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 110; height: 110
                         color: DesktopColors.accent
-                        NumberAnimation on phase {
-                            from: 0; to: 1; duration: 2200; loops: Animation.Infinite
-                            running: radar.visible && !AppState.reduceMotionOn
+                        phase: radarLoop.phase
+                        // Steps at its own rate, holds still where it cannot be seen, and rests
+                        // with its rings apart should the scan go on with nobody found.
+                        DecorLoop {
+                            id: radarLoop
+                            objectName: "radarLoop"
+                            period: 2200
+                            fps: 15
+                            running: !AppState.reduceMotionOn
+                            restAfter: 3
+                            restPhase: 0.15
                         }
                     }
                     Text {

@@ -128,9 +128,12 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 90; height: 10
                             color: screen.phase === "sending" ? screen.peerTint : DesktopColors.textMuted
-                            NumberAnimation on phase {
-                                from: 0; to: 1; duration: 1400
-                                loops: Animation.Infinite
+                            phase: flowLoop.phase
+                            // Not every frame, and not at all in a hidden or minimised window.
+                            DecorLoop {
+                                id: flowLoop
+                                period: 1400
+                                fps: 20
                                 running: screen.phase === "sending" && !AppState.reduceMotionOn
                             }
                         }

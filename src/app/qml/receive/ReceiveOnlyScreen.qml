@@ -32,10 +32,24 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 180; height: 180
             readonly property color tint: DesktopColors.deviceColor(screenModel.colorIndex)
-            DecorLoop { id: beacon; item: beaconBox; period: 2000; fps: 30; running: screenModel.broadcasting && !AppState.reduceMotionOn }
+            // A few pulses when broadcasting starts, a file arrives or the window is looked at
+            // again; at rest both rings stay drawn, so broadcasting still shows.
+            DecorLoop {
+                id: beacon
+                objectName: "beaconLoop"
+                item: beaconBox
+                period: 2000
+                fps: 20
+                running: screenModel.broadcasting && !AppState.reduceMotionOn
+                restAfter: 3
+                restPhase: 0.3
+            }
+            readonly property int received: screenModel.receivedCount
+            onReceivedChanged: beacon.wake()
             Repeater {
                 model: 2
                 delegate: Rectangle {
+                    objectName: "beaconRing"
                     required property int index
                     readonly property real t: (beacon.phase + index * 0.5) % 1
                     visible: screenModel.broadcasting

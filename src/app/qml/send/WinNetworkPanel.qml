@@ -16,7 +16,19 @@ Rectangle {
     border.width: 1
     border.color: DesktopColors.border
 
-    DecorLoop { id: loop; period: 2200; fps: 15; running: panel.decorActive }
+    // The radar (or the "Scanning" label over the list) plays a few rounds when the list changes
+    // or the window is looked at again, then holds still: a window left alone draws nothing.
+    DecorLoop {
+        id: loop
+        objectName: "radarLoop"
+        period: 2200
+        fps: 15
+        running: panel.decorActive && !AppState.reduceMotionOn
+        restAfter: 3
+        // At rest the radar keeps its three rings apart and the label is fully lit.
+        restPhase: panel.devices.length === 0 ? 0.15 : 1
+    }
+    onDevicesChanged: loop.wake()
 
     Column {
         id: column

@@ -18,9 +18,31 @@ Item {
 
     // The blur is not live: a live source would draw the whole backdrop again on every frame of
     // every animation behind it. It is taken again on scrolling and tab changes (refreshBackdrop)
-    // and once a second for anything else that changed under the bar.
-    function refreshBackdrop() { behind.scheduleUpdate() }
-    Timer { interval: 1000; repeat: true; running: nav.visible && !nav.backdropFrozen; onTriggered: behind.scheduleUpdate() }
+    // and, at most once a second, after the window drew anything else. A window that draws
+    // nothing has nothing new under the bar either, so a still window takes no backdrop at all.
+    function refreshBackdrop() {
+        later.stop()
+        ownFrame = true
+        lastTaken = Date.now()
+        behind.scheduleUpdate()
+    }
+    // The next frame is the one that takes the backdrop: it is no news of its own.
+    property bool ownFrame: false
+    property real lastTaken: 0
+    Timer { id: later; onTriggered: nav.refreshBackdrop() }
+    Connections {
+        target: nav.Window.window
+        enabled: nav.visible && !nav.backdropFrozen
+        function onAfterAnimating() {
+            if (nav.ownFrame) {
+                nav.ownFrame = false
+                return
+            }
+            if (later.running) return
+            later.interval = Math.max(0, 1000 - (Date.now() - nav.lastTaken))
+            later.start()
+        }
+    }
 
     // Backdrop blur of whatever lies under the bar, clipped to its pill.
     Item {
