@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>চালিয়ে যান</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>কপি</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>ডিভাইসের সাথে সংযোগ করা যায়নি। অন্য ডিভাইসে Lumaro খোলা আছে কিনা নিশ্চিত করুন।</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>ফাইলটি খোলা যায়নি।</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ with Lumaro open</source>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>%2টির মধ্যে ফাইল %1</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>ফাইলটি আর সেখানে নেই।</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>প্রোগ্রাম ও স্ক্রিপ্ট এখান থেকে খোলা হয় না। ফোল্ডারে দেখান ব্যবহার করুন।</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -392,6 +408,10 @@ with Lumaro open</source>
         <source>No transfers yet</source>
         <translation>এখনও কোনো ট্রান্সফার নেই</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>গ্রহণ বন্ধ</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -400,6 +420,10 @@ with Lumaro open</source>
     <message id="online">
         <source>Online</source>
         <translation>অনলাইন</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>খুলুন</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -448,6 +472,14 @@ with Lumaro open</source>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>গ্রহণ বন্ধ: পোর্ট %1 ব্যবহৃত হচ্ছে।</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>গ্রহণ বন্ধ: এই সিস্টেম পোর্ট %1 ব্যবহারের অনুমতি দেয় না।</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>গ্রহণ বন্ধ: পোর্ট %1 খোলা যায়নি।</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -575,6 +607,10 @@ with Lumaro open</source>
     <message id="settings">
         <source>Settings</source>
         <translation>সেটিংস</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>ফোল্ডারে দেখান</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

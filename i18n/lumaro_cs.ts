@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Pokračovat</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>K zařízení se nelze připojit. Ujistěte se, že je na druhém zařízení otevřená aplikace Lumaro.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Soubor se nepodařilo otevřít.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ a mají otevřenou aplikaci Lumaro</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Soubor %1 z %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Soubor už tam není.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Programy a skripty se odsud neotevírají. Použijte Zobrazit ve složce.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -392,6 +408,10 @@ a mají otevřenou aplikaci Lumaro</translation>
         <source>No transfers yet</source>
         <translation>Zatím žádné přenosy</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Nepřijímá</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -400,6 +420,10 @@ a mají otevřenou aplikaci Lumaro</translation>
     <message id="online">
         <source>Online</source>
         <translation>Připojeno</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Otevřít</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -448,6 +472,14 @@ a mají otevřenou aplikaci Lumaro</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Příjem je vypnutý: port %1 je obsazený.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Příjem je vypnutý: tento systém nepovoluje použití portu %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Příjem je vypnutý: port %1 se nepodařilo otevřít.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -575,6 +607,10 @@ a mají otevřenou aplikaci Lumaro</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Nastavení</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Zobrazit ve složce</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

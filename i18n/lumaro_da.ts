@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Fortsæt</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Kunne ikke oprette forbindelse til enheden. Sørg for, at Lumaro er åben på den anden enhed.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Filen kunne ikke åbnes.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -217,6 +225,14 @@ og har Lumaro åben</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Fil %1 af %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Filen findes ikke længere.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Programmer og scripts åbnes ikke herfra. Brug Vis i mappe.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -394,6 +410,10 @@ og har Lumaro åben</translation>
         <source>No transfers yet</source>
         <translation>Ingen overførsler endnu</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Modtager ikke</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -402,6 +422,10 @@ og har Lumaro åben</translation>
     <message id="online">
         <source>Online</source>
         <translation>Tilsluttet</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Åbn</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -450,6 +474,14 @@ og har Lumaro åben</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Modtagelse er slået fra: port %1 er i brug.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Modtagelse er slået fra: dette system tillader ikke brug af port %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Modtagelse er slået fra: port %1 kunne ikke åbnes.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -578,6 +610,10 @@ og har Lumaro åben</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Indstillinger</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Vis i mappe</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Weiter</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Keine Verbindung zum Gerät möglich. Stellen Sie sicher, dass Lumaro auf dem anderen Gerät geöffnet ist.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ und Lumaro geöffnet ist</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Datei %1 von %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Die Datei ist nicht mehr vorhanden.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Programme und Skripte werden hier nicht geöffnet. Nutzen Sie „Im Ordner zeigen“.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -393,6 +409,10 @@ und Lumaro geöffnet ist</translation>
         <source>No transfers yet</source>
         <translation>Noch keine Übertragungen</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Empfang aus</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -402,6 +422,10 @@ und Lumaro geöffnet ist</translation>
         <source>Online</source>
         <translatorcomment>same-as-source</translatorcomment>
         <translation>Online</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Öffnen</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -450,6 +474,14 @@ und Lumaro geöffnet ist</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Empfang ist aus: Port %1 wird bereits verwendet.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Empfang ist aus: Dieses System erlaubt die Nutzung von Port %1 nicht.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Empfang ist aus: Port %1 konnte nicht geöffnet werden.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -577,6 +609,10 @@ und Lumaro geöffnet ist</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

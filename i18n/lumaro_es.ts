@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>No se pudo conectar con el dispositivo. Asegúrate de que Lumaro esté abierto en el otro dispositivo.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>No se pudo abrir el archivo.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ y tengan Lumaro abierto</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Archivo %1 de %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>El archivo ya no está.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Los programas y scripts no se abren desde aquí. Usa Mostrar en la carpeta.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -393,6 +409,10 @@ y tengan Lumaro abierto</translation>
         <source>No transfers yet</source>
         <translation>Aún no hay transferencias</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>No recibe</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -401,6 +421,10 @@ y tengan Lumaro abierto</translation>
     <message id="online">
         <source>Online</source>
         <translation>En línea</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -449,6 +473,14 @@ y tengan Lumaro abierto</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>La recepción está desactivada: el puerto %1 está en uso.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>La recepción está desactivada: este sistema no permite usar el puerto %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>La recepción está desactivada: no se pudo abrir el puerto %1.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -576,6 +608,10 @@ y tengan Lumaro abierto</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Ajustes</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

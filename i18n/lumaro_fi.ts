@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Jatka</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Laitteeseen ei saatu yhteyttä. Varmista, että Lumaro on auki toisella laitteella.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Tiedostoa ei voitu avata.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ ja Lumaro on niissä auki</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Tiedosto %1 / %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Tiedostoa ei enää ole.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Ohjelmia ja komentosarjoja ei avata täältä. Käytä Näytä kansiossa.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -392,6 +408,10 @@ ja Lumaro on niissä auki</translation>
         <source>No transfers yet</source>
         <translation>Ei vielä siirtoja</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Ei vastaanota</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -400,6 +420,10 @@ ja Lumaro on niissä auki</translation>
     <message id="online">
         <source>Online</source>
         <translation>Verkossa</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Avaa</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -448,6 +472,14 @@ ja Lumaro on niissä auki</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Vastaanotto ei ole käytössä: portti %1 on varattu.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Vastaanotto on pois: tämä järjestelmä ei salli portin %1 käyttöä.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Vastaanotto on pois: porttia %1 ei voitu avata.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -575,6 +607,10 @@ ja Lumaro on niissä auki</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Asetukset</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Näytä kansiossa</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Impossible de se connecter à l'appareil. Vérifiez que Lumaro est ouvert sur l'autre appareil.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Impossible d’ouvrir le fichier.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ et que Lumaro y est ouvert</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Fichier %1 sur %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Le fichier n’est plus là.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Les programmes et scripts ne s’ouvrent pas d’ici. Utilisez Afficher dans le dossier.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -393,6 +409,10 @@ et que Lumaro y est ouvert</translation>
         <source>No transfers yet</source>
         <translation>Aucun transfert pour l'instant</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Réception désactivée</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -401,6 +421,10 @@ et que Lumaro y est ouvert</translation>
     <message id="online">
         <source>Online</source>
         <translation>En ligne</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Ouvrir</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -449,6 +473,14 @@ et que Lumaro y est ouvert</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Réception désactivée : le port %1 est déjà utilisé.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>La réception est désactivée : ce système n’autorise pas l’utilisation du port %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>La réception est désactivée : le port %1 n’a pas pu être ouvert.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -577,6 +609,10 @@ et que Lumaro y est ouvert</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Paramètres</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

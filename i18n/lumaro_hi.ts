@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>जारी रखें</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>डिवाइस से कनेक्ट नहीं हो सका। पक्का करें कि दूसरे डिवाइस पर Lumaro खुला है।</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>फ़ाइल खोली नहीं जा सकी।</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ with Lumaro open</source>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>%2 में से फ़ाइल %1</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>फ़ाइल अब वहाँ नहीं है।</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>प्रोग्राम और स्क्रिप्ट यहाँ से नहीं खोले जाते। फ़ोल्डर में दिखाएँ का उपयोग करें।</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -392,6 +408,10 @@ with Lumaro open</source>
         <source>No transfers yet</source>
         <translation>अभी तक कोई ट्रांसफ़र नहीं</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>प्राप्त नहीं कर रहा</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -400,6 +420,10 @@ with Lumaro open</source>
     <message id="online">
         <source>Online</source>
         <translation>ऑनलाइन</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>खोलें</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -448,6 +472,14 @@ with Lumaro open</source>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>प्राप्त करना बंद है: पोर्ट %1 उपयोग में है।</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>प्राप्ति बंद है: यह सिस्टम पोर्ट %1 के उपयोग की अनुमति नहीं देता।</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>प्राप्ति बंद है: पोर्ट %1 खोला नहीं जा सका।</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -575,6 +607,10 @@ with Lumaro open</source>
     <message id="settings">
         <source>Settings</source>
         <translation>सेटिंग</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>फ़ोल्डर में दिखाएँ</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Folytatás</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Másolás</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Nem sikerült csatlakozni az eszközhöz. Ellenőrizd, hogy a Lumaro meg van-e nyitva a másik eszközön.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>A fájlt nem sikerült megnyitni.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ with Lumaro open</source>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>%1. fájl, összesen %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>A fájl már nincs ott.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Programok és szkriptek innen nem nyithatók meg. Használja a Megjelenítés a mappában lehetőséget.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -392,6 +408,10 @@ with Lumaro open</source>
         <source>No transfers yet</source>
         <translation>Még nincs átvitel</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Nem fogad</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -400,6 +420,10 @@ with Lumaro open</source>
     <message id="online">
         <source>Online</source>
         <translation>Elérhető</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Megnyitás</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -448,6 +472,14 @@ with Lumaro open</source>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>A fogadás ki van kapcsolva: a(z) %1 port foglalt.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>A fogadás ki van kapcsolva: ez a rendszer nem engedi a(z) %1 port használatát.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>A fogadás ki van kapcsolva: a(z) %1 portot nem sikerült megnyitni.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -575,6 +607,10 @@ with Lumaro open</source>
     <message id="settings">
         <source>Settings</source>
         <translation>Beállítások</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Megjelenítés a mappában</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

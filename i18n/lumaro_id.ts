@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Lanjutkan</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Tidak dapat terhubung ke perangkat. Pastikan Lumaro terbuka di perangkat lain.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>File tidak dapat dibuka.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -217,6 +225,14 @@ dan Lumaro sudah terbuka</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Berkas %1 dari %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>File sudah tidak ada.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Program dan skrip tidak dibuka dari sini. Gunakan Tampilkan di folder.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -395,6 +411,10 @@ dan Lumaro sudah terbuka</translation>
         <source>No transfers yet</source>
         <translation>Belum ada transfer</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Tidak menerima</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -403,6 +423,10 @@ dan Lumaro sudah terbuka</translation>
     <message id="online">
         <source>Online</source>
         <translation>Daring</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Buka</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -451,6 +475,14 @@ dan Lumaro sudah terbuka</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Penerimaan nonaktif: port %1 sedang digunakan.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Penerimaan nonaktif: sistem ini tidak mengizinkan penggunaan port %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Penerimaan nonaktif: port %1 tidak dapat dibuka.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -578,6 +610,10 @@ dan Lumaro sudah terbuka</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Pengaturan</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Tampilkan di folder</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

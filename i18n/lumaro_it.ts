@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Continua</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Impossibile connettersi al dispositivo. Assicurati che Lumaro sia aperto sull'altro dispositivo.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Impossibile aprire il file.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ e abbiano Lumaro aperto</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>File %1 di %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Il file non c’è più.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Programmi e script non si aprono da qui. Usa Mostra nella cartella.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -395,6 +411,10 @@ e abbiano Lumaro aperto</translation>
         <source>No transfers yet</source>
         <translation>Ancora nessun trasferimento</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Non riceve</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -403,6 +423,10 @@ e abbiano Lumaro aperto</translation>
     <message id="online">
         <source>Online</source>
         <translation>In linea</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Apri</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -451,6 +475,14 @@ e abbiano Lumaro aperto</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Ricezione disattivata: la porta %1 è in uso.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>La ricezione è disattivata: questo sistema non consente l’uso della porta %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>La ricezione è disattivata: impossibile aprire la porta %1.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -578,6 +610,10 @@ e abbiano Lumaro aperto</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Impostazioni</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>続行</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>デバイスに接続できませんでした。相手のデバイスで Lumaro が開いていることを確認してください。</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>ファイルを開けませんでした。</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ Lumaro が開いていることを確認してください</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>ファイル %1 / %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>ファイルはもうありません。</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>プログラムやスクリプトはここからは開きません。「フォルダーに表示」を使ってください。</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -392,6 +408,10 @@ Lumaro が開いていることを確認してください</translation>
         <source>No transfers yet</source>
         <translation>転送はまだありません</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>受信停止中</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -400,6 +420,10 @@ Lumaro が開いていることを確認してください</translation>
     <message id="online">
         <source>Online</source>
         <translation>オンライン</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>開く</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -448,6 +472,14 @@ Lumaro が開いていることを確認してください</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>受信はオフです：ポート %1 は使用中です。</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>受信はオフです：このシステムではポート %1 を使用できません。</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>受信はオフです：ポート %1 を開けませんでした。</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -575,6 +607,10 @@ Lumaro が開いていることを確認してください</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>設定</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>フォルダーに表示</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

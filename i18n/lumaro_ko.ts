@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>계속</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>기기에 연결할 수 없습니다. 상대 기기에서 Lumaro가 실행 중인지 확인하세요.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>파일을 열 수 없습니다.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ Lumaro가 실행 중인지 확인하세요</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>%2개 중 %1번째 파일</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>파일이 더 이상 없습니다.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>프로그램과 스크립트는 여기서 열지 않습니다. 폴더에서 보기를 사용하세요.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -392,6 +408,10 @@ Lumaro가 실행 중인지 확인하세요</translation>
         <source>No transfers yet</source>
         <translation>아직 전송 내역이 없습니다</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>수신 안 함</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -400,6 +420,10 @@ Lumaro가 실행 중인지 확인하세요</translation>
     <message id="online">
         <source>Online</source>
         <translation>온라인</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>열기</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -448,6 +472,14 @@ Lumaro가 실행 중인지 확인하세요</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>수신이 꺼져 있습니다: 포트 %1이(가) 사용 중입니다.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>수신이 꺼져 있습니다: 이 시스템은 포트 %1 사용을 허용하지 않습니다.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>수신이 꺼져 있습니다: 포트 %1을(를) 열 수 없습니다.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -575,6 +607,10 @@ Lumaro가 실행 중인지 확인하세요</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>설정</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>폴더에서 보기</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

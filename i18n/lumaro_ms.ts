@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Teruskan</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Tidak dapat menyambung ke peranti. Pastikan Lumaro dibuka pada peranti yang satu lagi.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Fail tidak dapat dibuka.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -217,6 +225,14 @@ dengan Lumaro dibuka</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Fail %1 daripada %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Fail itu sudah tiada.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Program dan skrip tidak dibuka dari sini. Gunakan Tunjukkan dalam folder.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -394,6 +410,10 @@ dengan Lumaro dibuka</translation>
         <source>No transfers yet</source>
         <translation>Belum ada pemindahan</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Tidak menerima</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -402,6 +422,10 @@ dengan Lumaro dibuka</translation>
     <message id="online">
         <source>Online</source>
         <translation>Dalam talian</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Buka</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -450,6 +474,14 @@ dengan Lumaro dibuka</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Penerimaan dimatikan: port %1 sedang digunakan.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Penerimaan dimatikan: sistem ini tidak membenarkan penggunaan port %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Penerimaan dimatikan: port %1 tidak dapat dibuka.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -577,6 +609,10 @@ dengan Lumaro dibuka</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Tetapan</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Tunjukkan dalam folder</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

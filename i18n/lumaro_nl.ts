@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Doorgaan</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Kan geen verbinding maken met het apparaat. Zorg dat Lumaro op het andere apparaat geopend is.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Het bestand kon niet worden geopend.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ en dat Lumaro geopend is</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Bestand %1 van %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Het bestand is er niet meer.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Programma’s en scripts worden hier niet geopend. Gebruik Tonen in map.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -393,6 +409,10 @@ en dat Lumaro geopend is</translation>
         <source>No transfers yet</source>
         <translation>Nog geen overdrachten</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Ontvangt niet</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -402,6 +422,10 @@ en dat Lumaro geopend is</translation>
         <source>Online</source>
         <translatorcomment>same-as-source</translatorcomment>
         <translation>Online</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Openen</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -450,6 +474,14 @@ en dat Lumaro geopend is</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Ontvangen staat uit: poort %1 is in gebruik.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Ontvangen staat uit: dit systeem staat het gebruik van poort %1 niet toe.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Ontvangen staat uit: poort %1 kon niet worden geopend.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -577,6 +609,10 @@ en dat Lumaro geopend is</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Instellingen</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Tonen in map</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Fortsett</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Kunne ikke koble til enheten. Sørg for at Lumaro er åpen på den andre enheten.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Filen kunne ikke åpnes.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -217,6 +225,14 @@ og har Lumaro åpen</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Fil %1 av %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Filen finnes ikke lenger.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Programmer og skript åpnes ikke herfra. Bruk Vis i mappe.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -393,6 +409,10 @@ og har Lumaro åpen</translation>
         <source>No transfers yet</source>
         <translation>Ingen overføringer ennå</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Mottar ikke</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -401,6 +421,10 @@ og har Lumaro åpen</translation>
     <message id="online">
         <source>Online</source>
         <translation>Tilkoblet</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Åpne</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -449,6 +473,14 @@ og har Lumaro åpen</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Mottak er av: port %1 er i bruk.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Mottak er av: dette systemet tillater ikke bruk av port %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Mottak er av: port %1 kunne ikke åpnes.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -576,6 +608,10 @@ og har Lumaro åpen</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Innstillinger</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Vis i mappe</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Kontynuuj</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Nie można połączyć się z urządzeniem. Upewnij się, że aplikacja Lumaro jest otwarta na drugim urządzeniu.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Nie udało się otworzyć pliku.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ i mają otwartą aplikację Lumaro</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Plik %1 z %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Pliku już nie ma.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Programy i skrypty nie są otwierane stąd. Użyj Pokaż w folderze.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -393,6 +409,10 @@ i mają otwartą aplikację Lumaro</translation>
         <source>No transfers yet</source>
         <translation>Brak transferów</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Nie odbiera</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -401,6 +421,10 @@ i mają otwartą aplikację Lumaro</translation>
     <message id="online">
         <source>Online</source>
         <translation>W sieci</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Otwórz</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -449,6 +473,14 @@ i mają otwartą aplikację Lumaro</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Odbieranie jest wyłączone: port %1 jest zajęty.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Odbieranie jest wyłączone: ten system nie pozwala używać portu %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Odbieranie jest wyłączone: nie udało się otworzyć portu %1.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -576,6 +608,10 @@ i mają otwartą aplikację Lumaro</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Ustawienia</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Pokaż w folderze</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

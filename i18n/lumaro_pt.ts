@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Não foi possível conectar ao dispositivo. Verifique se o Lumaro está aberto no outro dispositivo.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Não foi possível abrir o ficheiro.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ com o Lumaro aberto</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Arquivo %1 de %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>O ficheiro já não existe.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Programas e scripts não são abertos daqui. Use Mostrar na pasta.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -394,6 +410,10 @@ com o Lumaro aberto</translation>
         <source>No transfers yet</source>
         <translation>Nenhuma transferência ainda</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Não está a receber</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -402,6 +422,10 @@ com o Lumaro aberto</translation>
     <message id="online">
         <source>Online</source>
         <translation>Conectado</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -450,6 +474,14 @@ com o Lumaro aberto</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>O recebimento está desligado: a porta %1 está em uso.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>A receção está desligada: este sistema não permite usar a porta %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>A receção está desligada: não foi possível abrir a porta %1.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -577,6 +609,10 @@ com o Lumaro aberto</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Configurações</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

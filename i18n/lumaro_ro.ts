@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Continuă</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copiază</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Nu s-a putut realiza conexiunea cu dispozitivul. Asigură-te că Lumaro este deschis pe celălalt dispozitiv.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Fișierul nu a putut fi deschis.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ with Lumaro open</source>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Fișierul %1 din %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Fișierul nu mai există.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Programele și scripturile nu se deschid de aici. Folosiți Arată în dosar.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -393,6 +409,10 @@ with Lumaro open</source>
         <source>No transfers yet</source>
         <translation>Încă nu există transferuri</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Nu primește</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -401,6 +421,10 @@ with Lumaro open</source>
     <message id="online">
         <source>Online</source>
         <translation>Conectat</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Deschide</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -449,6 +473,14 @@ with Lumaro open</source>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Primirea este oprită: portul %1 este folosit.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Primirea este oprită: acest sistem nu permite folosirea portului %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Primirea este oprită: portul %1 nu a putut fi deschis.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -576,6 +608,10 @@ with Lumaro open</source>
     <message id="settings">
         <source>Settings</source>
         <translation>Setări</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Arată în dosar</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

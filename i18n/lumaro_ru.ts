@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Продолжить</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Не удалось подключиться к устройству. Убедитесь, что на другом устройстве открыт Lumaro.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Не удалось открыть файл.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ with Lumaro open</source>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Файл %1 из %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Файла больше нет.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Программы и скрипты отсюда не открываются. Используйте «Показать в папке».</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -392,6 +408,10 @@ with Lumaro open</source>
         <source>No transfers yet</source>
         <translation>Передач пока нет</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Приём выключен</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -400,6 +420,10 @@ with Lumaro open</source>
     <message id="online">
         <source>Online</source>
         <translation>В сети</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Открыть</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -448,6 +472,14 @@ with Lumaro open</source>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Приём выключен: порт %1 занят.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Приём выключен: эта система не разрешает использовать порт %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Приём выключен: не удалось открыть порт %1.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -575,6 +607,10 @@ with Lumaro open</source>
     <message id="settings">
         <source>Settings</source>
         <translation>Настройки</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

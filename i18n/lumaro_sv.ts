@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Fortsätt</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Det gick inte att ansluta till enheten. Kontrollera att Lumaro är öppet på den andra enheten.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Filen kunde inte öppnas.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -217,6 +225,14 @@ och har Lumaro öppet</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Fil %1 av %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Filen finns inte längre.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Program och skript öppnas inte härifrån. Använd Visa i mapp.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -393,6 +409,10 @@ och har Lumaro öppet</translation>
         <source>No transfers yet</source>
         <translation>Inga överföringar än</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Tar inte emot</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -401,6 +421,10 @@ och har Lumaro öppet</translation>
     <message id="online">
         <source>Online</source>
         <translation>Ansluten</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Öppna</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -449,6 +473,14 @@ och har Lumaro öppet</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Mottagning är avstängd: port %1 används redan.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Mottagning är av: systemet tillåter inte användning av port %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Mottagning är av: port %1 kunde inte öppnas.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -577,6 +609,10 @@ och har Lumaro öppet</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Inställningar</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Visa i mapp</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

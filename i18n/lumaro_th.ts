@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>ดำเนินการต่อ</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>คัดลอก</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>เชื่อมต่อกับอุปกรณ์ไม่ได้ ตรวจสอบว่าได้เปิด Lumaro บนอุปกรณ์อีกเครื่องแล้ว</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>ไม่สามารถเปิดไฟล์ได้</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ with Lumaro open</source>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>ไฟล์ที่ %1 จาก %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>ไม่มีไฟล์นี้แล้ว</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>โปรแกรมและสคริปต์จะไม่ถูกเปิดจากที่นี่ ใช้ แสดงในโฟลเดอร์</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -392,6 +408,10 @@ with Lumaro open</source>
         <source>No transfers yet</source>
         <translation>ยังไม่มีการโอน</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>ไม่ได้รับ</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -400,6 +420,10 @@ with Lumaro open</source>
     <message id="online">
         <source>Online</source>
         <translation>ออนไลน์</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>เปิด</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -448,6 +472,14 @@ with Lumaro open</source>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>ปิดการรับอยู่: พอร์ต %1 ถูกใช้งานอยู่</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>ปิดการรับอยู่: ระบบนี้ไม่อนุญาตให้ใช้พอร์ต %1</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>ปิดการรับอยู่: ไม่สามารถเปิดพอร์ต %1 ได้</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -575,6 +607,10 @@ with Lumaro open</source>
     <message id="settings">
         <source>Settings</source>
         <translation>การตั้งค่า</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>แสดงในโฟลเดอร์</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Devam</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Cihaza bağlanılamadı. Diğer cihazda Lumaro'nun açık olduğundan emin olun.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Dosya açılamadı.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Dosya %1 / %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Dosya artık yok.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Programlar ve betikler buradan açılmaz. Klasörde göster'i kullanın.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -392,6 +408,10 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
         <source>No transfers yet</source>
         <translation>Henüz aktarım yok</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Alım kapalı</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -400,6 +420,10 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
     <message id="online">
         <source>Online</source>
         <translation>Çevrimiçi</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Aç</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -448,6 +472,14 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Alma kapalı: %1 numaralı bağlantı noktası kullanımda.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Alım kapalı: bu sistem %1 numaralı bağlantı noktasının kullanılmasına izin vermiyor.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Alım kapalı: %1 numaralı bağlantı noktası açılamadı.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -575,6 +607,10 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Ayarlar</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Klasörde göster</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Продовжити</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Не вдалося підключитися до пристрою. Переконайтеся, що на іншому пристрої відкрито Lumaro.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Не вдалося відкрити файл.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ with Lumaro open</source>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Файл %1 з %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Файлу більше немає.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Програми й скрипти звідси не відкриваються. Скористайтеся «Показати в теці».</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -392,6 +408,10 @@ with Lumaro open</source>
         <source>No transfers yet</source>
         <translation>Передавань поки немає</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Прийом вимкнено</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -400,6 +420,10 @@ with Lumaro open</source>
     <message id="online">
         <source>Online</source>
         <translation>У мережі</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Відкрити</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -448,6 +472,14 @@ with Lumaro open</source>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Отримання вимкнено: порт %1 зайнятий.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Прийом вимкнено: ця система не дозволяє використовувати порт %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Прийом вимкнено: не вдалося відкрити порт %1.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -575,6 +607,10 @@ with Lumaro open</source>
     <message id="settings">
         <source>Settings</source>
         <translation>Налаштування</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Показати в теці</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

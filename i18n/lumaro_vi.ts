@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>Tiếp tục</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>Không thể kết nối với thiết bị. Hãy đảm bảo Lumaro đang mở trên thiết bị kia.</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>Không thể mở tệp.</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ và đang mở Lumaro</translation>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>Tệp %1 trong số %2</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>Tệp không còn ở đó.</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>Chương trình và tập lệnh không được mở từ đây. Hãy dùng Hiện trong thư mục.</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -392,6 +408,10 @@ và đang mở Lumaro</translation>
         <source>No transfers yet</source>
         <translation>Chưa có lượt chuyển nào</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>Không nhận</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -400,6 +420,10 @@ và đang mở Lumaro</translation>
     <message id="online">
         <source>Online</source>
         <translation>Trực tuyến</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>Mở</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -448,6 +472,14 @@ và đang mở Lumaro</translation>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>Đã tắt nhận: cổng %1 đang được sử dụng.</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>Đã tắt nhận: hệ thống này không cho phép dùng cổng %1.</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>Đã tắt nhận: không thể mở cổng %1.</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -575,6 +607,10 @@ và đang mở Lumaro</translation>
     <message id="settings">
         <source>Settings</source>
         <translation>Cài đặt</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>Hiện trong thư mục</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

@@ -127,9 +127,17 @@
         <source>Continue</source>
         <translation>繼續</translation>
     </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
     <message id="couldNotConnect">
         <source>Could not connect to the device. Make sure Lumaro is open on the other device.</source>
         <translation>無法連線到裝置。請確認另一台裝置已開啟 Lumaro。</translation>
+    </message>
+    <message id="couldNotOpenFile">
+        <source>Could not open the file.</source>
+        <translation>無法開啟檔案。</translation>
     </message>
     <message id="couldNotOpenFolder">
         <source>Could not open folder.</source>
@@ -216,6 +224,14 @@ with Lumaro open</source>
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
         <source>File %1 of %2</source>
         <translation>第 %1 個檔案，共 %2 個</translation>
+    </message>
+    <message id="fileNoLongerThere">
+        <source>The file is no longer there.</source>
+        <translation>檔案已不存在。</translation>
+    </message>
+    <message id="fileNotOpenedForSafety">
+        <source>Programs and scripts are not opened from here. Use Show in folder.</source>
+        <translation>不會從這裡開啟程式和指令碼。請使用「在資料夾中顯示」。</translation>
     </message>
     <message id="fileOfCount">
         <extracomment>Arguments: %1 = current, %2 = total</extracomment>
@@ -392,6 +408,10 @@ with Lumaro open</source>
         <source>No transfers yet</source>
         <translation>尚無傳輸紀錄</translation>
     </message>
+    <message id="notReceiving">
+        <source>Not receiving</source>
+        <translation>未在接收</translation>
+    </message>
     <message id="nSelected">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
@@ -400,6 +420,10 @@ with Lumaro open</source>
     <message id="online">
         <source>Online</source>
         <translation>線上</translation>
+    </message>
+    <message id="openFile">
+        <source>Open</source>
+        <translation>開啟</translation>
     </message>
     <message id="openLumaroOnOtherDevice">
         <source>Make sure the other device has Lumaro open</source>
@@ -448,6 +472,14 @@ with Lumaro open</source>
     <message id="receivingOffPortInUse">
         <source>Receiving is off: port %1 is in use.</source>
         <translation>接收已關閉：連接埠 %1 已被占用。</translation>
+    </message>
+    <message id="receivingOffPortNotAllowed">
+        <source>Receiving is off: this system does not allow the use of port %1.</source>
+        <translation>接收已關閉：此系統不允許使用連接埠 %1。</translation>
+    </message>
+    <message id="receivingOffPortUnavailable">
+        <source>Receiving is off: port %1 could not be opened.</source>
+        <translation>接收已關閉：無法開啟連接埠 %1。</translation>
     </message>
     <message id="receivingOffRetrying">
         <source>Other devices cannot send to this one until the port is free. Retrying every 5 seconds.</source>
@@ -575,6 +607,10 @@ with Lumaro open</source>
     <message id="settings">
         <source>Settings</source>
         <translation>設定</translation>
+    </message>
+    <message id="showInFolder">
+        <source>Show in folder</source>
+        <translation>在資料夾中顯示</translation>
     </message>
     <message id="showLess">
         <source>Show less</source>

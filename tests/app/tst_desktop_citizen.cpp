@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/platform/single_instance.h"
 #include "app/shell/receive_availability.h"
+#include "core/i18n/translator_manager.h"
 #include "core/identity/tls_cert_service.h"
 #include "core/receive/win_local_server_service.h"
 #include "core/storage/preference_store.h"
@@ -40,6 +41,8 @@ class TestDesktopCitizen : public QObject {
     }
 
 private Q_SLOTS:
+    void initTestCase() { TranslatorManager::instance().setLocale(QLocale(QLocale::English)); }
+
     void aSecondStartHandsItsPathsToTheRunningCopy() {
         const QString appBinary = QCoreApplication::applicationDirPath() + "/../src/app/lumaro";
         if (!QFileInfo(appBinary).isExecutable()) QSKIP("the lumaro application is not built");
@@ -205,6 +208,8 @@ private Q_SLOTS:
         QCOMPARE(availability.port(), int(port));
         QVERIFY2(availability.reason().contains("in use", Qt::CaseInsensitive),
                  qPrintable(availability.reason()));
+        // The screen names the cause in plain words, not the system's message.
+        QCOMPARE(availability.notice(), QString("Receiving is off: port %1 is in use.").arg(port));
         QCOMPARE(announcing, QList<bool>{false});
         QVERIFY(!server.isRunning());
 
@@ -222,6 +227,26 @@ private Q_SLOTS:
 
         availability.shellDisposed();
         QVERIFY(!server.isRunning());
+    }
+
+    // Qt's own texts for the listen failures a desktop meets, each told by its cause.
+    void blockedPortCauses_data() {
+        QTest::addColumn<QString>("systemError");
+        QTest::addColumn<QString>("notice");
+        const QString inUse = "Receiving is off: port 53318 is in use.";
+        const QString refused = "Receiving is off: this system does not allow the use of port 53318.";
+        const QString failed = "Receiving is off: port 53318 could not be opened.";
+        QTest::newRow("in use") << "The bound address is already in use" << inUse;
+        QTest::newRow("protected") << "The address is protected" << refused;
+        QTest::newRow("permission") << "Permission denied" << refused;
+        QTest::newRow("not available") << "The address is not available" << failed;
+        QTest::newRow("nothing said") << "" << failed;
+    }
+    void blockedPortCauses() {
+        QFETCH(QString, systemError);
+        QFETCH(QString, notice);
+        const QString shown = ReceiveAvailability::noticeFor(systemError, 53318);
+        QCOMPARE(shown, notice);
     }
 
     void aFreePortNeedsNoNotice() {

@@ -1,4 +1,6 @@
 #include "app/app_state.h"
+#include "app/platform/platform_info.h"
+#include "app/send/transfer_visuals.h"
 #include "app/settings/language_picker_model.h"
 #include "app/settings/win_settings_rules.h"
 #include "app/settings/win_settings_screen_state.h"
@@ -9,6 +11,7 @@
 #include "core/i18n/translator_manager.h"
 #include "core/identity/tls_cert_service.h"
 #include "core/notify/win_notification_sound.h"
+#include "core/platform/platform.h"
 #include "core/storage/preference_store.h"
 #include "core/update/product_urls.h"
 #include "core/update/win_update_service.h"
@@ -20,6 +23,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QNetworkDatagram>
 #include <QProcess>
@@ -697,6 +701,7 @@ private Q_SLOTS:
         services.packageInfo = [] { return PackageInfo{"1.0.0", ""}; };
         state->setServices(services);
         state->_loadAll();
+        PlatformInfo::instance()->setTrayProbe([] { return true; });
         QTest::qWait(600); // entrance animations
 
         // Tall enough that every row is on screen at once for the reading-order check.
@@ -710,7 +715,7 @@ private Q_SLOTS:
                                       "Device Name",
                                       "BOLD-FOX",
                                       "General",
-                                      "Launch at Windows startup",
+                                      platform::onThisPlatform("Launch at Windows startup"),
                                       "Minimize to tray instead of closing",
                                       "Ask before closing",
                                       "Files & Storage",
@@ -725,7 +730,8 @@ private Q_SLOTS:
                                       "Nearby Transfer Encryption",
                                       "TLS Active ✓",
                                       "Local Device Certificate",
-                                      sampleFingerprint(6) + "…",
+                                      TransferVisuals::fingerprintBlock(sampleFingerprint(32)),
+                                      "Copy",
                                       "Known devices",
                                       "Devices you complete a transfer with are remembered here.",
                                       "Notifications",
@@ -740,7 +746,7 @@ private Q_SLOTS:
                                       "Lumaro",
                                       "v1.0.0",
                                       "Platform",
-                                      "Windows",
+                                      platform::platformName(),
                                       "Check for Updates",
                                       "Release Notes",
                                       "Report a Bug",
@@ -749,6 +755,17 @@ private Q_SLOTS:
         QCOMPARE(texts, expected);
         saveShot(window, "settings-en");
 
+        // The whole fingerprint, in fixed-pitch lines of eight bytes that fit their box.
+        auto* certificate = window->findChild<QQuickItem*>("certificateFingerprint");
+        QVERIFY(certificate);
+        QCOMPARE(certificate->property("lineCount").toInt(), 4);
+        QVERIFY(certificate->property("implicitWidth").toReal() <= certificate->width() + 0.5);
+        QVERIFY(QFontInfo(certificate->property("font").value<QFont>()).fixedPitch());
+        QGuiApplication::clipboard()->setText("before");
+        QVERIFY(
+            QMetaObject::invokeMethod(window->findChild<QQuickItem*>("copyFingerprintButton"), "clicked"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), sampleFingerprint(32));
+
         // Switches follow their holders and write through them.
         auto* minimize = window->findChild<QQuickItem*>("minimizeToTrayRow");
         QVERIFY(!minimize->property("checked").toBool());
@@ -756,6 +773,10 @@ private Q_SLOTS:
         QVERIFY(m_state->generalPrefs()->state().minimizeToTray);
         QVERIFY(minimize->property("checked").toBool());
         QCOMPARE(m_state->store().getBool("minimizeToTray"), std::optional<bool>(true));
+        // Where no tray exists the row is not offered (checked again when the tab is shown).
+        PlatformInfo::instance()->setTrayProbe([] { return false; });
+        QVERIFY(!minimize->isVisible());
+        PlatformInfo::instance()->setTrayProbe({});
         auto* hide = window->findChild<QQuickItem*>("hideHistoryRow");
         QVERIFY(QMetaObject::invokeMethod(hide, "clicked"));
         QVERIFY(m_state->winHideHistory()->state());

@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/platform/platform_info.h"
 #include "app/shell/shell_services.h"
 #include "app/shell/win_nav_metrics.h"
 #include "app/shell/win_snack.h"
@@ -24,20 +25,28 @@ private Q_SLOTS:
     void closeDecision_data() {
         QTest::addColumn<bool>("confirm");
         QTest::addColumn<bool>("minimize");
+        QTest::addColumn<bool>("trayExists");
         QTest::addColumn<int>("hidden");
         QTest::addColumn<int>("asked");
+        QTest::addColumn<bool>("askedToMinimize");
         QTest::addColumn<int>("exited");
-        QTest::newRow("ask, tray off") << true << false << 0 << 1 << 0;
-        QTest::newRow("ask, tray on") << true << true << 0 << 1 << 0;
-        QTest::newRow("no ask, tray on: hide") << false << true << 1 << 0 << 0;
-        QTest::newRow("no ask, tray off: quit") << false << false << 0 << 0 << 1;
+        QTest::newRow("ask, tray off") << true << false << true << 0 << 1 << false << 0;
+        QTest::newRow("ask, tray on") << true << true << true << 0 << 1 << true << 0;
+        QTest::newRow("no ask, tray on: hide") << false << true << true << 1 << 0 << false << 0;
+        QTest::newRow("no ask, tray off: quit") << false << false << true << 0 << 0 << false << 1;
+        // No tray to come back from: the stored choice cannot hide the window for good.
+        QTest::newRow("no tray, no ask, tray on: quit") << false << true << false << 0 << 0 << false << 1;
+        QTest::newRow("no tray, ask, tray on: not offered") << true << true << false << 0 << 1 << false << 0;
     }
     void closeDecision() {
         QFETCH(bool, confirm);
         QFETCH(bool, minimize);
+        QFETCH(bool, trayExists);
         QFETCH(int, hidden);
         QFETCH(int, asked);
+        QFETCH(bool, askedToMinimize);
         QFETCH(int, exited);
+        PlatformInfo::instance()->setTrayProbe([trayExists] { return trayExists; });
         PreferenceStore store(m_home.file(QString("close-%1.json").arg(QTest::currentDataTag())));
         GeneralPrefsNotifier prefs(store, [](bool) {});
         prefs.setConfirmBeforeClose(confirm);
@@ -54,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(askSpy.count(), asked);
         QCOMPARE(exits, exited);
         QCOMPARE(quitHooks, exited); // quitting disposes tray and update service first
-        if (asked) QCOMPARE(askSpy.first().first().toBool(), minimize);
+        if (asked) QCOMPARE(askSpy.first().first().toBool(), askedToMinimize);
 
         // The dialog's answers.
         c.onDialogResult("cancel");
@@ -64,6 +73,26 @@ private Q_SLOTS:
         QCOMPARE(hiddenSpy.count(), hidden + 1);
         c.onDialogResult("close");
         QCOMPARE(exits, exited + 1);
+        PlatformInfo::instance()->setTrayProbe({});
+    }
+
+    void minimiseWithoutTrayKeepsWindowReachable() {
+        // The tray went away while the dialog was open: the window goes to the taskbar, not away.
+        PlatformInfo::instance()->setTrayProbe([] { return false; });
+        QQuickWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        WindowCloseController c(nullptr);
+        c.setWindow(&window);
+        c.onDialogResult("minimize");
+        QVERIFY(window.isVisible());
+        QTRY_VERIFY(window.windowStates() & Qt::WindowMinimized);
+
+        PlatformInfo::instance()->setTrayProbe([] { return true; });
+        window.showNormal();
+        c.onDialogResult("minimize");
+        QVERIFY(!window.isVisible());
+        PlatformInfo::instance()->setTrayProbe({});
     }
 
     void closeWithoutDialogHostDestroysWindow() {
@@ -82,6 +111,7 @@ private Q_SLOTS:
 
     void confirmDialogModel() {
         int trayOn = 0, askOff = 0;
+        PlatformInfo::instance()->setTrayProbe([] { return true; });
         CloseConfirmModel m;
         m.onMinimizeToTrayOn = [&] { ++trayOn; };
         m.onConfirmBeforeCloseOff = [&] { ++askOff; };
@@ -113,6 +143,13 @@ private Q_SLOTS:
         QCOMPARE(opened.confirm(), QString("minimize"));
         QCOMPARE(askOff, 1); // "don't ask" was not set
         QCOMPARE(trayOn, 1);
+
+        // Without a tray the dialog offers only to close.
+        PlatformInfo::instance()->setTrayProbe([] { return false; });
+        CloseConfirmModel noTray;
+        noTray.setMinimizeOnOpen(false);
+        QVERIFY(!noTray.showMinimizeRow());
+        PlatformInfo::instance()->setTrayProbe({});
     }
 
     void snackReplacementAndAction() {

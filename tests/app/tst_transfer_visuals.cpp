@@ -128,6 +128,35 @@ private Q_SLOTS:
         QCOMPARE(TransferVisuals::textPreview(longer), "\"" + QString(117, 'b') + "...\"");
     }
 
+    void fingerprintBlock_data() {
+        QTest::addColumn<QString>("fingerprint");
+        QTest::addColumn<QString>("block");
+        QString full;
+        for (int i = 0; i < 32; ++i)
+            full += (i ? ":" : "") + QString("%1").arg(i * 7 % 256, 2, 16, QChar('0')).toUpper();
+        const QStringList bytes = full.split(':');
+        QTest::newRow("32 bytes: four lines of eight")
+            << full
+            << QStringList{bytes.mid(0, 8).join(':'), bytes.mid(8, 8).join(':'), bytes.mid(16, 8).join(':'),
+                           bytes.mid(24, 8).join(':')}
+                   .join('\n');
+        QTest::newRow("ten bytes: the rest on a line of its own") << "AA:BB:CC:DD:EE:FF:00:11:22:33"
+                                                                  << "AA:BB:CC:DD:EE:FF:00:11\n22:33";
+        QTest::newRow("none yet") << "—"
+                                  << "—";
+        QTest::newRow("not hex: as it is") << "AA:BB:CC:DD:EE:FF:00:11:ZZ"
+                                           << "AA:BB:CC:DD:EE:FF:00:11:ZZ";
+        QTest::newRow("odd group: as it is") << "AA:BB:CC:DD:EE:FF:00:11:2"
+                                             << "AA:BB:CC:DD:EE:FF:00:11:2";
+        QTest::newRow("no separators") << "AABBCCDD"
+                                       << "AABBCCDD";
+    }
+    void fingerprintBlock() {
+        QFETCH(QString, fingerprint);
+        QFETCH(QString, block);
+        QCOMPARE(TransferVisuals::fingerprintBlock(fingerprint), block);
+    }
+
     void platforms_data() {
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("label");

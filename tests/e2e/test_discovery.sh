@@ -80,7 +80,7 @@ both_running=$((started_a > started_b ? started_a : started_b))
 # First time <listener> printed <peer> at <address> with <fingerprint> and the fixed fields.
 heard_at() {
     awk -v n="$2" -v a="$3" -v f="$4" \
-        '$1=="PEER" && $3==n && $4==a && $5=="53318" && $7=="windows" && $8=="1.0.0" && $9==f {print $2; exit}' \
+        '$1=="PEER" && $3==n && $4==a && $5=="53318" && $7=="linux" && $8=="1.0.0" && $9==f {print $2; exit}' \
         "$work/$1.out"
 }
 has_heard() { [ -n "$(heard_at "$@")" ]; }

@@ -1,6 +1,7 @@
 #include "app/send/transfer_visuals.h"
 
 #include "app/items/transfer_items.h"
+#include "app/shell/receive_availability.h"
 #include "core/identity/device_name_utils.h"
 #include "core/protocol/local_device.h"
 #include "core/send/win_request_notifier.h"
@@ -103,6 +104,25 @@ QString TransferVisuals::platformLabel(const QString& platform) {
     if (p == QLatin1String("macos")) return QStringLiteral("macOS");
     if (p == QLatin1String("linux")) return QStringLiteral("Linux");
     return QStringLiteral("Unknown");
+}
+
+QString TransferVisuals::fingerprintBlock(const QString& fingerprint, int bytesPerLine) {
+    const QStringList bytes = fingerprint.split(QLatin1Char(':'));
+    if (bytesPerLine < 1 || bytes.size() < 2) return fingerprint;
+    const auto hex = [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+    };
+    for (const QString& b : bytes) {
+        if (b.size() != 2 || !hex(b[0]) || !hex(b[1])) return fingerprint;
+    }
+    QStringList lines;
+    for (qsizetype i = 0; i < bytes.size(); i += bytesPerLine)
+        lines << bytes.mid(i, bytesPerLine).join(QLatin1Char(':'));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString TransferVisuals::receiveOffNotice(const QString& systemError, int port) {
+    return ReceiveAvailability::noticeFor(systemError, port);
 }
 
 QString TransferVisuals::platformIcon(const QString& platform) {

@@ -73,6 +73,12 @@ public:
     Q_INVOKABLE static QColor deviceColor(int index);
     Q_INVOKABLE static QString platformLabel(const QString& platform);
     Q_INVOKABLE static QString platformIcon(const QString& platform);
+    // A fingerprint as lines of `bytesPerLine` bytes, so that a line never breaks inside a byte
+    // (shown in a monospace font, the columns line up for comparing). Text that is not of the
+    // "AB:CD:…" form comes back as it is.
+    Q_INVOKABLE static QString fingerprintBlock(const QString& fingerprint, int bytesPerLine = 8);
+    // The headline of a "receiving is off" notice: the cause in plain words, never the system's.
+    Q_INVOKABLE static QString receiveOffNotice(const QString& systemError, int port);
     // A device card is the chosen one when both name and address match.
     Q_INVOKABLE static bool isChosen(const QString& name, const QString& address, const QVariant& chosen);
     // "N device nearby" or "N devices nearby" as a catalogue key.

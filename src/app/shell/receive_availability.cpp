@@ -1,6 +1,7 @@
 #include "app/shell/receive_availability.h"
 
 #include "core/discovery/win_discovery_service.h"
+#include "core/i18n/translator_manager.h"
 #include "core/protocol/constants.h"
 #include "core/receive/win_local_server_service.h"
 
@@ -16,6 +17,10 @@ ReceiveAvailability::ReceiveAvailability(Deps deps, int retryMs, QObject* parent
     m_retry.setInterval(retryMs);
     connect(&m_retry, &QTimer::timeout, this, &ReceiveAvailability::attempt);
     if (m_d.port) m_port = m_d.port();
+    // The notice is a catalogue text: a new language re-reads it.
+    connect(&TranslatorManager::instance(), &TranslatorManager::languageChanged, this, [this] {
+        if (m_blocked) Q_EMIT changed();
+    });
 }
 
 ReceiveAvailability* ReceiveAvailability::instance() {
@@ -34,6 +39,27 @@ ReceiveAvailability* ReceiveAvailability::create(QQmlEngine*, QJSEngine*) {
     ReceiveAvailability* self = instance();
     QQmlEngine::setObjectOwnership(self, QQmlEngine::CppOwnership);
     return self;
+}
+
+ReceiveAvailability::Cause ReceiveAvailability::causeOf(const QString& systemError) {
+    const QString e = systemError.toLower();
+    if (e.contains(QLatin1String("in use"))) return Cause::portInUse;
+    if (e.contains(QLatin1String("protected")) || e.contains(QLatin1String("permission")) ||
+        e.contains(QLatin1String("access")) || e.contains(QLatin1String("not allowed")))
+        return Cause::notAllowed;
+    return Cause::other;
+}
+
+QString ReceiveAvailability::noticeFor(const QString& systemError, int port) {
+    switch (causeOf(systemError)) {
+    case Cause::portInUse:
+        return qtTrId("receivingOffPortInUse").arg(port);
+    case Cause::notAllowed:
+        return qtTrId("receivingOffPortNotAllowed").arg(port);
+    case Cause::other:
+        break;
+    }
+    return qtTrId("receivingOffPortUnavailable").arg(port);
 }
 
 void ReceiveAvailability::shellCreated() {

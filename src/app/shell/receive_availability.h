@@ -23,7 +23,15 @@ class ReceiveAvailability : public QObject {
     Q_PROPERTY(bool blocked READ blocked NOTIFY changed)
     Q_PROPERTY(int port READ port NOTIFY changed)
     Q_PROPERTY(QString reason READ reason NOTIFY changed)
+    Q_PROPERTY(QString notice READ notice NOTIFY changed)
 public:
+    // Why a port could not be bound, in the terms a person can act on. The system's own words
+    // go to the log; the screen names the cause.
+    enum class Cause { portInUse, notAllowed, other };
+    static Cause causeOf(const QString& systemError);
+    // The notice's headline for that cause and port.
+    static QString noticeFor(const QString& systemError, int port);
+
     struct Deps {
         std::function<bool()> start; // binds and listens; false when it could not
         std::function<void()> stop;
@@ -50,6 +58,7 @@ public:
     bool blocked() const { return m_blocked; }
     int port() const { return m_port; }
     QString reason() const { return m_reason; }
+    QString notice() const { return m_blocked ? noticeFor(m_reason, m_port) : QString(); }
 
 Q_SIGNALS:
     void changed();

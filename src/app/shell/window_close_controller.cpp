@@ -1,6 +1,7 @@
 #include "app/shell/window_close_controller.h"
 
 #include "app/app_state.h"
+#include "app/platform/platform_info.h"
 #include "core/settings/preference_holders.h"
 #include "core/util/log_categories.h"
 
@@ -33,7 +34,9 @@ void WindowCloseController::onWindowClose() {
         GeneralPrefsNotifier* prefs = m_prefs;
         if (!prefs && AppState::global()) prefs = AppState::global()->generalPrefs();
         const GeneralPrefs p = prefs ? prefs->state() : GeneralPrefs{};
-        switch (decide(p.confirmBeforeClose, p.minimizeToTray)) {
+        // Without a tray a hidden window could never be brought back: the preference waits.
+        const bool toTray = p.minimizeToTray && PlatformInfo::instance()->trayAvailable();
+        switch (decide(p.confirmBeforeClose, toTray)) {
         case Action::Hide:
             hideWindow();
             return;
@@ -45,7 +48,7 @@ void WindowCloseController::onWindowClose() {
                 destroyWindow();
                 return;
             }
-            Q_EMIT confirmRequested(p.minimizeToTray);
+            Q_EMIT confirmRequested(toTray);
             return;
         }
     } catch (const std::exception& e) {
@@ -62,7 +65,11 @@ void WindowCloseController::onDialogResult(const QString& result) {
 }
 
 void WindowCloseController::hideWindow() {
-    if (m_window) m_window->hide();
+    // The tray went away while the dialog was open: the taskbar keeps the window reachable.
+    if (m_window && !PlatformInfo::instance()->trayAvailable())
+        m_window->showMinimized();
+    else if (m_window)
+        m_window->hide();
     Q_EMIT windowHidden();
 }
 
@@ -87,6 +94,10 @@ CloseConfirmModel::CloseConfirmModel(QObject* parent) : QObject(parent) {
     onConfirmBeforeCloseOff = [] {
         if (auto* s = AppState::global()) s->generalPrefs()->setConfirmBeforeClose(false);
     };
+}
+
+bool CloseConfirmModel::showMinimizeRow() const {
+    return !m_minimizeOnOpen && PlatformInfo::instance()->trayAvailable();
 }
 
 void CloseConfirmModel::setMinimizeOnOpen(bool v) {

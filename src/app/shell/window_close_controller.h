@@ -43,7 +43,8 @@ public:
     Q_INVOKABLE void quit();
 
 Q_SIGNALS:
-    // The view shows the close confirmation with the current minimise-to-tray value.
+    // The view shows the close confirmation with the current minimise-to-tray value (false
+    // while no tray exists).
     void confirmRequested(bool minimizeToTray);
     void windowHidden();
     void quitting();
@@ -82,7 +83,8 @@ public:
     void setMinimize(bool v);
     bool dontAsk() const { return m_dontAsk; }
     void setDontAsk(bool v);
-    bool showMinimizeRow() const { return !m_minimizeOnOpen; }
+    // Offered only where a tray exists to minimise into.
+    bool showMinimizeRow() const;
     QString title() const;
     QString body() const;
     QString confirmLabel() const;

@@ -57,6 +57,25 @@ QString documentsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+QString platformName() {
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS");
+#else
+    return QStringLiteral("Linux");
+#endif
+}
+
+QString onThisPlatform(const QString& windowsText) {
+#ifdef Q_OS_WIN
+    return windowsText;
+#else
+    QString text = windowsText;
+    return text.replace(QStringLiteral("Windows"), platformName());
+#endif
+}
+
 bool openFolder(const QString& path) {
 #ifdef Q_OS_WIN
     return QProcess::startDetached(QStringLiteral("explorer"), {QDir::toNativeSeparators(path)});

@@ -16,6 +16,13 @@ QString homeFolder();
 QString downloadsFolder();
 QString documentsFolder();
 
+// The name of the platform this runs on, as texts say it: "Windows", "Linux", "macOS".
+QString platformName();
+// A text written for Windows ("Launch at Windows startup", "Windows Firewall may ask …") told on
+// the platform it runs on: unchanged on Windows, every "Windows" replaced by platformName()
+// elsewhere. The catalogues keep the word in every language, so this works on translations too.
+QString onThisPlatform(const QString& windowsText);
+
 // Opens a folder in the desktop's file manager (Windows "explorer", Linux xdg-open).
 bool openFolder(const QString& path);
 

@@ -8,7 +8,14 @@ namespace lumaro::protocol {
 constexpr quint16 kDiscoveryPort = 53317;
 constexpr quint16 kHttpsPort = 53318;
 constexpr const char* kProtocolVersion = "1.0.0";
+// What this device announces as its platform: the peer's label under its name says it.
+#if defined(Q_OS_WIN)
 constexpr const char* kPlatform = "windows";
+#elif defined(Q_OS_MACOS)
+constexpr const char* kPlatform = "macos";
+#else
+constexpr const char* kPlatform = "linux";
+#endif
 constexpr const char* kDiscoverType = "LUMARO_DISCOVER";
 constexpr qint64 kMaxUploadBytes = 107374182400LL; // 100 × 1024³
 // Longer names from the network are cut to this many UTF-16 units. Our own screens allow 15; the

@@ -184,12 +184,12 @@ void TestLocalDevice::writesExactBytes_data() {
     QTest::newRow("typical")
         << "SWIFT-TIGER" << 2 << "AB:CD"
         << QByteArray(R"({"type":"LUMARO_DISCOVER","name":"SWIFT-TIGER","color":2,"port":53318,)"
-                      R"("fingerprint":"AB:CD","version":"1.0.0","platform":"windows"})");
+                      R"("fingerprint":"AB:CD","version":"1.0.0","platform":"@PLATFORM@"})");
     QTest::newRow("no identity yet, escapes, raw UTF-8")
         << QString::fromUtf8("Zo\u00eb \"x\"\\") << 0 << ""
         << QByteArray("{\"type\":\"LUMARO_DISCOVER\",\"name\":\"Zo\xc3\xab "
                       "\\\"x\\\"\\\\\",\"color\":0,\"port\":53318,"
-                      "\"fingerprint\":\"\",\"version\":\"1.0.0\",\"platform\":\"windows\"}");
+                      "\"fingerprint\":\"\",\"version\":\"1.0.0\",\"platform\":\"@PLATFORM@\"}");
 }
 
 void TestLocalDevice::writesExactBytes() {
@@ -197,6 +197,8 @@ void TestLocalDevice::writesExactBytes() {
     QFETCH(int, color);
     QFETCH(QString, fingerprint);
     QFETCH(QByteArray, expected);
+    // The running platform's own name: a Linux device must not announce itself as Windows.
+    expected.replace("@PLATFORM@", protocol::kPlatform);
     QCOMPARE(writeDiscoveryDatagram(name, color, fingerprint), expected);
 }
 
@@ -210,7 +212,7 @@ void TestLocalDevice::writtenDatagramReadsBack() {
     QCOMPARE(device->name, QStringLiteral("NOVA-OWL"));
     QCOMPARE(device->colorIndex, 3);
     QCOMPARE(device->port, 53318);
-    QCOMPARE(device->platform, QStringLiteral("windows"));
+    QCOMPARE(device->platform, QString(protocol::kPlatform));
     QCOMPARE(device->version, QStringLiteral("1.0.0"));
     QCOMPARE(device->fingerprint, std::optional<QString>(fp));
     QCOMPARE(device->toString(), QStringLiteral("LocalDevice(NOVA-OWL @ 10.1.2.3:53318)"));

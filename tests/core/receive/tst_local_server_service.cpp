@@ -231,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(self.value("address").toString(), QString("127.0.0.1"));
         QCOMPARE(self.value("color").toInt(), 7);
         QCOMPARE(self.value("fingerprint").toString(), QString("FP-PHONE"));
-        QCOMPARE(self.value("platform").toString(), QString("windows"));
+        QCOMPARE(self.value("platform").toString(), QString(protocol::kPlatform));
         QCOMPARE(self.value("version").toString(), QString("1.0.0"));
     }
 

@@ -143,7 +143,7 @@ Item {
                         width: parent.width
                         horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
-                        text: qsTrId("receivingOffPortInUse").arg(screenModel.port)
+                        text: TransferVisuals.receiveOffNotice(screenModel.reason, screenModel.port)
                         font.family: DesktopColors.fontText
                         font.pixelSize: 13
                         font.weight: Font.Bold
@@ -153,7 +153,7 @@ Item {
                         width: parent.width
                         horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
-                        text: qsTrId("receivingOffRetrying") + (screenModel.reason !== "" ? " (" + screenModel.reason + ")" : "")
+                        text: qsTrId("receivingOffRetrying")
                         font.family: DesktopColors.fontText
                         font.pixelSize: 12
                         color: DesktopColors.textSecondary

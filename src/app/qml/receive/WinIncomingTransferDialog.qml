@@ -120,17 +120,43 @@ Popup {
             border.width: 1
             border.color: Qt.rgba(DesktopColors.warning.r, DesktopColors.warning.g, DesktopColors.warning.b, 0.5)
             Icon { id: warningIcon; x: 10; y: 10; name: "warning_amber"; size: 18; color: DesktopColors.warning }
-            Text {
+            Column {
                 id: warningText
                 x: 36; y: 10
                 width: parent.width - 46
-                horizontalAlignment: Text.AlignLeft
-                wrapMode: Text.Wrap
-                text: qsTrId("identityChanged") + "\n" + qsTrId("fingerprintBefore") + ": " + dialog.st.previousFingerprint
-                      + "\n" + qsTrId("fingerprintNow") + ": " + dialog.st.senderFingerprint
-                font.family: DesktopColors.fontText
-                font.pixelSize: 12
-                color: DesktopColors.textStrong
+                spacing: 4
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                    text: qsTrId("identityChanged")
+                    font.family: DesktopColors.fontText
+                    font.pixelSize: 12
+                    color: DesktopColors.textStrong
+                }
+                // Side by side where they fit, so the eye goes from one line to its twin.
+                Flow {
+                    width: parent.width
+                    spacing: 14
+                    Repeater {
+                        model: [
+                            { caption: qsTrId("fingerprintBefore"), value: dialog.st.previousFingerprint },
+                            { caption: qsTrId("fingerprintNow"), value: dialog.st.senderFingerprint }
+                        ]
+                        delegate: Column {
+                            required property var modelData
+                            spacing: 2
+                            Text {
+                                text: modelData.caption
+                                font.family: DesktopColors.fontText
+                                font.pixelSize: 11
+                                font.weight: Font.Bold
+                                color: DesktopColors.textSecondary
+                            }
+                            FingerprintText { fingerprint: modelData.value; font.pixelSize: 11 }
+                        }
+                    }
+                }
             }
         }
 

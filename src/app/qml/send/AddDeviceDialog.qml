@@ -110,15 +110,10 @@ Popup {
                 font.pixelSize: 13
                 color: DesktopColors.textSecondary
             }
-            Text {
+            FingerprintText {
                 objectName: "foundFingerprint"
                 width: parent.width
-                horizontalAlignment: Text.AlignLeft
-                wrapMode: Text.WrapAnywhere
-                text: model.fingerprint
-                font.family: DesktopColors.fontMono
-                font.pixelSize: 12
-                color: DesktopColors.textStrong
+                fingerprint: model.fingerprint
             }
             Field {
                 id: name

@@ -53,14 +53,9 @@ Popup {
             font.capitalization: Font.AllUppercase
             color: DesktopColors.textMuted
         }
-        Text {
+        FingerprintText {
             width: parent.width
-            horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.WrapAnywhere
-            text: value
-            font.family: DesktopColors.fontMono
-            font.pixelSize: 12
-            color: DesktopColors.textStrong
+            fingerprint: value
         }
     }
 

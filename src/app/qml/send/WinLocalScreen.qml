@@ -96,13 +96,19 @@ Item {
                                 color: DesktopColors.textStrong
                             }
                             Rectangle { width: 1; height: 14; color: DesktopColors.border; anchors.verticalCenter: parent.verticalCenter }
-                            Rectangle { width: 7; height: 7; radius: 3.5; color: DesktopColors.online; anchors.verticalCenter: parent.verticalCenter }
-                            Text {
+                            // Says whether others can send here: off while the receive port is taken.
+                            Rectangle {
+                                width: 7; height: 7; radius: 3.5
+                                color: ReceiveAvailability.blocked ? DesktopColors.warning : DesktopColors.online
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: qsTrId("online")
+                            }
+                            Text {
+                                objectName: "receiveStatusChip"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: ReceiveAvailability.blocked ? qsTrId("notReceiving") : qsTrId("online")
                                 font.family: DesktopColors.fontText
                                 font.pixelSize: 12
-                                color: DesktopColors.online
+                                color: ReceiveAvailability.blocked ? DesktopColors.warning : DesktopColors.online
                             }
                         }
                     }
@@ -199,7 +205,7 @@ Item {
                 Icon { name: "shield"; size: 15; color: DesktopColors.textMuted; anchors.verticalCenter: parent.verticalCenter }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("windowsFirewallHint")
+                    text: PlatformInfo.named(qsTrId("windowsFirewallHint"))
                     font.family: DesktopColors.fontText
                     font.pixelSize: 12
                     color: DesktopColors.textMuted

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Lumaro
 
 // A clickable row: optional value on the right (one line, elided) and optional chevron.
@@ -6,7 +7,9 @@ SettingsRow {
     id: row
     property string value
     property bool chevron: true
-    clickable: true
+    // Work started by the row is under way: a turning mark instead of the chevron, no second click.
+    property bool busy: false
+    clickable: !busy
 
     Row {
         spacing: 6
@@ -22,9 +25,17 @@ SettingsRow {
             font.pixelSize: 13
             color: DesktopColors.textSecondary
         }
+        BusyIndicator {
+            objectName: "rowBusy"
+            visible: row.busy
+            running: row.busy
+            anchors.verticalCenter: parent.verticalCenter
+            implicitWidth: 20
+            implicitHeight: 20
+        }
         Icon {
             anchors.verticalCenter: parent.verticalCenter
-            visible: row.chevron
+            visible: row.chevron && !row.busy
             name: "chevron_right"
             size: 20
             color: row.destructive ? DesktopColors.destructive : DesktopColors.textMuted

@@ -14,6 +14,8 @@ Item {
         view: screen
     }
     Component.onCompleted: settingsState._loadAll()
+    // A tray may have come or gone with the desktop's panel since the tab was last shown.
+    onVisibleChanged: if (visible) PlatformInfo.recheckTray()
 
     readonly property var generalPrefs: AppState.generalPrefs.state
 
@@ -81,12 +83,14 @@ Item {
                 ToggleRow {
                     objectName: "launchAtStartupRow"
                     icon: "power_settings_new"
-                    label: "Launch at Windows startup"
+                    label: PlatformInfo.named("Launch at Windows startup")
                     checked: screen.generalPrefs.launchAtStartup
                     onToggled: (on) => AppState.generalPrefs.setLaunchAtStartup(on)
                 }
                 ToggleRow {
                     objectName: "minimizeToTrayRow"
+                    // Hiding into a tray that does not exist would lose the window.
+                    visible: PlatformInfo.trayAvailable
                     icon: "move_to_inbox"
                     label: "Minimize to tray instead of closing"
                     checked: screen.generalPrefs.minimizeToTray
@@ -136,13 +140,31 @@ Item {
                     value: qsTrId("tlsActive")
                     valueColor: DesktopColors.success
                 }
-                TapRow {
+                SettingsRow {
                     objectName: "certificateRow"
                     icon: "fingerprint"
                     label: qsTrId("localDeviceCertificate")
-                    value: settingsState.shortFingerprint
-                    chevron: false
-                    onClicked: settingsState._copyFingerprint()
+                    // The whole fingerprint: the one another device's "add by address" asks to compare.
+                    implicitHeight: Math.max(60, certificateText.implicitHeight + 28)
+                    Row {
+                        spacing: 12
+                        FingerprintText {
+                            id: certificateText
+                            objectName: "certificateFingerprint"
+                            anchors.verticalCenter: parent.verticalCenter
+                            fingerprint: settingsState.fingerprint !== "" ? settingsState.fingerprint : "—"
+                            color: DesktopColors.textSecondary
+                        }
+                        LmDialogButton {
+                            objectName: "copyFingerprintButton"
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: settingsState.fingerprint !== ""
+                            implicitHeight: 34
+                            text: qsTrId("copy")
+                            Accessible.name: qsTrId("copy") + " " + qsTrId("localDeviceCertificate")
+                            onClicked: settingsState._copyFingerprint()
+                        }
+                    }
                 }
             }
 
@@ -232,7 +254,7 @@ Item {
                 InfoRow {
                     icon: "desktop_windows"
                     label: "Platform"
-                    value: "Windows"
+                    value: PlatformInfo.name
                 }
                 TapRow {
                     objectName: "updateAvailableRow"
@@ -246,6 +268,7 @@ Item {
                     icon: "refresh"
                     label: "Check for Updates"
                     value: settingsState.checkForUpdatesValue
+                    busy: settingsState.checkingForUpdates
                     onClicked: settingsState._checkForUpdates()
                 }
                 TapRow {

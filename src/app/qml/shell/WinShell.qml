@@ -42,7 +42,8 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
-                    text: qsTrId("receivingOffPortInUse").arg(ReceiveAvailability.port)
+                    objectName: "receiveOffTitle"
+                    text: ReceiveAvailability.notice
                     font.family: DesktopColors.fontText
                     font.pixelSize: 13
                     font.weight: Font.Bold
@@ -52,7 +53,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
-                    text: qsTrId("receivingOffRetrying") + (ReceiveAvailability.reason !== "" ? " (" + ReceiveAvailability.reason + ")" : "")
+                    text: qsTrId("receivingOffRetrying")
                     font.family: DesktopColors.fontText
                     font.pixelSize: 12
                     color: DesktopColors.textSecondary
