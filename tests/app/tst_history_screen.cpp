@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/history/win_history_rules.h"
 #include "app/history/win_history_screen_model.h"
+#include "app/platform/desktop_opener.h"
 #include "app/router/app_router.h"
 #include "app/shell/win_snack.h"
 #include "app/ui/fonts.h"
@@ -11,13 +12,16 @@
 
 #include "qml_warning_guard.h"
 #include "test_support.h"
+#include "view_driving.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QUrl>
 
 Q_IMPORT_QML_PLUGIN(LumaroPlugin)
 
@@ -531,6 +535,110 @@ private Q_SLOTS:
             QTest::qWait(400);
             QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
         }
+        AppState::setGlobal(nullptr);
+    }
+
+    // A received record knows its files: they open, show in their folder and list when expanded;
+    // a sent record and one whose files were removed offer nothing that cannot work.
+    void receivedRowsOpenTheirFiles() {
+        PreferenceStore store(m_home.file("arrived.json"));
+        AppState state(store);
+        AppState::setGlobal(&state);
+        QTemporaryDir saved;
+        QStringList paths;
+        for (const QString name : {"a report.pdf", "b.png", "c.txt"}) {
+            QFile f(saved.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+            paths << f.fileName();
+        }
+        const QDateTime now = QDateTime::currentDateTime();
+        WinHistoryItem several =
+            record("many", WinHistoryDirection::received, "3 files", "Laptop", now, 3, WinHistoryType::files);
+        several.paths = paths;
+        WinHistoryItem one = record("one", WinHistoryDirection::received, "a report.pdf", "Laptop",
+                                    now.addSecs(-60), 1, WinHistoryType::file);
+        one.paths = {paths.first()};
+        WinHistoryItem gone = one;
+        gone.id = "gone";
+        gone.paths = {saved.filePath("deleted.pdf")};
+        state.winHistory()->addItem(record("sent", WinHistoryDirection::sent, "x.pdf", "Laptop",
+                                           now.addSecs(-300), 1, WinHistoryType::file));
+        state.winHistory()->addItem(gone);
+        state.winHistory()->addItem(one);
+        state.winHistory()->addItem(several);
+        QStringList launched;
+        DesktopOpener::instance()->setLauncher([&](const QString& program, const QStringList& args) {
+            launched << program + " " + args.join(' ');
+            return true;
+        });
+        {
+            test::QmlWarningGuard guard;
+            QQmlApplicationEngine engine;
+            auto* window = test::showMainWindow(engine);
+            QVERIFY(window);
+            state.router()->go("/dashboard");
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QTRY_VERIFY(window->findChild<WinHistoryScreenModel*>());
+            QTest::qWait(100);
+            // Delegates hang in the item tree, not always under their QObject parent.
+            std::function<void(QQuickItem*, const QString&, QList<QQuickItem*>&)> collect =
+                [&](QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
+                    if (item->objectName() == name) out << item;
+                    for (QQuickItem* c : item->childItems())
+                        collect(c, name, out);
+                };
+            QList<QQuickItem*> rows;
+            // The actions of the cards on screen (heading rows keep a hidden card).
+            const auto cardActions = [&] {
+                QList<QQuickItem*> all;
+                collect(window->contentItem(), "historyActions", all);
+                rows.clear();
+                for (QQuickItem* a : all)
+                    if (a->parentItem()->isVisible()) rows << a;
+                return rows.size();
+            };
+            QTRY_COMPARE(cardActions(), 4);
+            std::sort(rows.begin(), rows.end(), [](QQuickItem* a, QQuickItem* b) {
+                return a->mapToScene({}).y() < b->mapToScene({}).y();
+            });
+            QCOMPARE(rows.size(), 4);
+            QVERIFY(rows[0]->isVisible() && rows[1]->isVisible() && rows[2]->isVisible());
+            QVERIFY(!rows[3]->isVisible()); // the sent record
+            const auto child = [&](QQuickItem* row, const char* name) {
+                QList<QQuickItem*> found;
+                collect(row, name, found);
+                return found.value(0);
+            };
+            QVERIFY(!child(rows[0], "historyOpen")->isVisible()); // several: open one from the list
+            QVERIFY(child(rows[0], "historyExpand")->isVisible());
+            QVERIFY(child(rows[1], "historyOpen")->isVisible());
+            QVERIFY(!child(rows[1], "historyExpand")->isVisible());
+
+            test::click(child(rows[1], "historyOpen"));
+            QCOMPARE(launched, QStringList{"xdg-open " +
+                                           QUrl::fromLocalFile(paths.first()).toString(QUrl::FullyEncoded)});
+            test::click(child(rows[2], "historyOpen"));
+            QCOMPARE(launched.size(), 1);
+            QCOMPARE(WinSnack::instance()->current().message, QString("The file is no longer there."));
+
+            auto* card = rows[0]->parentItem();
+            const qreal closedHeight = card->height();
+            test::click(child(rows[0], "historyExpand"));
+            QTRY_VERIFY(card->height() > closedHeight + 90); // three file lines
+            QStringList listed;
+            std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (item->inherits("QQuickText") &&
+                    item->property("font").value<QFont>().family() != "Material Icons")
+                    listed << item->property("text").toString();
+                for (QQuickItem* c : item->childItems())
+                    walk(c);
+            };
+            walk(child(card, "historyFiles"));
+            QCOMPARE(listed, (QStringList{"a report.pdf", "b.png", "c.txt"}));
+            QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+        }
+        DesktopOpener::instance()->setLauncher([](const QString&, const QStringList&) { return false; });
         AppState::setGlobal(nullptr);
     }
 };

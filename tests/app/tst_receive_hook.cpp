@@ -11,6 +11,7 @@
 #include "../core/send/send_test_support.h"
 #include "test_support.h"
 
+#include <QFile>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -96,7 +97,13 @@ private Q_SLOTS:
         QCOMPARE(rig.history.items().size(), 1);
         {
             PreferenceStore reread{rig.home.file("prefs.json")};
-            QCOMPARE(WinHistoryNotifier{reread}.items().size(), 1);
+            const QList<WinHistoryItem> stored = WinHistoryNotifier{reread}.items();
+            QCOMPARE(stored.size(), 1);
+            // The record knows where the file is, so it can be opened from the history later.
+            QCOMPARE(stored.first().paths.size(), 1);
+            QFile saved(stored.first().paths.first());
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(saved.readAll(), QByteArray("hello from the laptop"));
         }
         QCOMPARE(rig.sounds, QStringList({"incoming"}));
         rig.overlay.close(); // "Done"

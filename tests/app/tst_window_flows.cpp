@@ -4,6 +4,7 @@
 // found the way the home tab finds one: by its discovery datagram, heard on a private link.
 
 #include "app/app_state.h"
+#include "app/platform/desktop_opener.h"
 #include "app/receive/receive_progress_overlay.h"
 #include "app/shell/win_snack.h"
 #include "app/ui/fonts.h"
@@ -615,6 +616,23 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(
                 (done = test::theVisible(test::theVisible(overlay, "completeView"), "primaryButton")), 20000);
             QTRY_COMPARE(app.state->winHistory()->items().size(), 1);
+            // The summary opens what arrived with the desktop's handler (recorded here, so no
+            // program of this desktop starts).
+            QStringList launched;
+            DesktopOpener::instance()->setLauncher([&](const QString& program, const QStringList& args) {
+                launched << program + " " + args.join(' ');
+                return true;
+            });
+            test::click(test::theVisible(overlay, "openReceivedButton"));
+            const QString stored = QDir(app.saveDir()).filePath("holiday.jpg");
+            QCOMPARE(launched,
+                     QStringList{"xdg-open " + QUrl::fromLocalFile(stored).toString(QUrl::FullyEncoded)});
+            QVERIFY(test::theVisible(overlay, "showReceivedButton"));
+            QCOMPARE(app.state->winHistory()->items().first().paths, QStringList{stored});
+            DesktopOpener::instance()->setLauncher([](const QString&, const QStringList&) {
+                qFatal("no program may start");
+                return false;
+            });
             test::click(done);
         } else if (large) {
             QTRY_VERIFY(overlay->property("coversWindow").toBool());

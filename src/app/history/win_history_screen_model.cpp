@@ -84,6 +84,8 @@ QVariant WinHistoryRowsModel::data(const QModelIndex& index, int role) const {
         return row.dateText;
     case SelectedRole:
         return row.selected;
+    case PathsRole:
+        return row.paths;
     }
     return {};
 }
@@ -101,7 +103,8 @@ QHash<int, QByteArray> WinHistoryRowsModel::roleNames() const {
             {DirectionLabelRole, "directionLabel"},
             {DeviceLineRole, "deviceLine"},
             {DateTextRole, "dateText"},
-            {SelectedRole, "selected"}};
+            {SelectedRole, "selected"},
+            {PathsRole, "paths"}};
 }
 
 void WinHistoryRowsModel::setRows(QList<WinHistoryRow> rows) {
@@ -242,6 +245,7 @@ WinHistoryRow WinHistoryScreenModel::_cardRow(const WinHistoryItem& item, DateGr
     row.deviceLine = deviceLine(item);
     row.dateText = dateText(item.timestamp, group, now);
     row.selected = m_selected.contains(item.id);
+    row.paths = item.paths;
     return row;
 }
 

@@ -31,6 +31,7 @@ struct WinHistoryRow {
     QString deviceLine;
     QString dateText;
     bool selected = false;
+    QStringList paths; // stored files of a received record
     bool operator==(const WinHistoryRow&) const = default;
 };
 
@@ -53,6 +54,7 @@ public:
         DeviceLineRole,
         DateTextRole,
         SelectedRole,
+        PathsRole,
     };
     using QAbstractListModel::QAbstractListModel;
 

@@ -33,6 +33,12 @@ ordered_json WinHistoryItem::toJson() const {
     j["deviceName"] = deviceName.toStdString();
     j["totalBytes"] = totalBytes;
     j["timestamp"] = toIsoString(timestamp.toLocalTime()).toStdString();
+    if (!paths.isEmpty()) {
+        ordered_json list = ordered_json::array();
+        for (const QString& p : paths)
+            list.push_back(p.toStdString());
+        j["paths"] = std::move(list);
+    }
     return j;
 }
 
@@ -79,6 +85,15 @@ std::optional<WinHistoryItem> WinHistoryItem::fromJson(const ordered_json& json)
     const auto when = parseIsoDateTime(*timestamp);
     if (!when) return std::nullopt;
     item.timestamp = when->toLocalTime();
+    // Paths are a convenience: a malformed list is dropped, the record is kept.
+    if (auto p = json.find("paths"); p != json.end() && p->is_array() && p->size() <= kMaxPaths) {
+        QStringList paths;
+        for (const auto& e : *p) {
+            if (!e.is_string()) return item;
+            paths << QString::fromStdString(e.get<std::string>());
+        }
+        item.paths = paths;
+    }
     return item;
 }
 

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace lumaro {
 
@@ -19,6 +20,7 @@ struct WinHistoryItem {
     Q_PROPERTY(QString deviceName MEMBER deviceName)
     Q_PROPERTY(qint64 totalBytes MEMBER totalBytes)
     Q_PROPERTY(QDateTime timestamp MEMBER timestamp)
+    Q_PROPERTY(QStringList paths MEMBER paths)
 public:
     enum class Direction { sent, received };
     Q_ENUM(Direction)
@@ -33,6 +35,12 @@ public:
     QString deviceName;
     qint64 totalBytes = 0;
     QDateTime timestamp;
+    // Where the received files were stored, in arrival order. Optional in the stored form
+    // (records of earlier versions and sent records have none).
+    QStringList paths;
+
+    // More paths than any offer may carry are not read back.
+    static constexpr size_t kMaxPaths = 10000;
 
     nlohmann::ordered_json toJson() const;
     // Nothing when a field is missing or of the wrong kind, a name is outside the enumerations

@@ -61,6 +61,7 @@ WinHistoryItem makeReceivedHistoryItem(const ReceivedTransferRecord& received, c
     WinHistoryItem item = baseItem(WinHistoryDirection::received, received.senderName, now);
     const auto& files = received.files;
     item.totalBytes = sumOfSizes(files);
+    item.paths = received.savedPaths;
     if (files.size() == 1 && files.first().type == QLatin1String("text/plain")) {
         item.type = WinHistoryType::text;
         item.itemName = QStringLiteral("Text message");

@@ -36,6 +36,7 @@ struct ReceivedTransferRecord {
     bool isFolder = false; // the offer's transfer kind is "folder"
     QString folderName;
     QString senderName;
+    QStringList savedPaths; // where the files were stored
 };
 
 // The records themselves, with a fresh id and `now` as timestamp.

@@ -171,6 +171,7 @@ void IncomingTransfer::record() {
     record.isFolder = isFolder();
     record.folderName = m_offer->folderName.value_or(QString());
     record.senderName = m_offer->senderName;
+    record.savedPaths = m_savedPaths;
     m_recorded = writeReceivedHistory(*m_recorder.history, *m_recorder.hideHistory, record);
 }
 

@@ -73,6 +73,22 @@ private Q_SLOTS:
         QVERIFY(read);
         QCOMPARE(read->totalBytes, 1234);
         QCOMPARE(read->timestamp, item.timestamp);
+
+        // Stored files of a received record travel last and only when there are some; a list
+        // that is not one of texts is dropped without losing the record.
+        item.paths = {"/home/me/Lumaro/a b.txt", "/home/me/Lumaro/c.txt"};
+        const auto withPaths = item.toJson();
+        QVERIFY(QString::fromStdString(withPaths.dump())
+                    .endsWith(R"(,"paths":["/home/me/Lumaro/a b.txt","/home/me/Lumaro/c.txt"]})"));
+        QCOMPARE(WinHistoryItem::fromJson(withPaths), std::optional<WinHistoryItem>(item));
+        for (const auto& bad : {nlohmann::ordered_json(42), nlohmann::ordered_json::parse(R"(["ok", 7])")}) {
+            auto broken = withPaths;
+            broken["paths"] = bad;
+            const auto kept = WinHistoryItem::fromJson(broken);
+            QVERIFY(kept);
+            QVERIFY(kept->paths.isEmpty());
+            QCOMPARE(kept->itemName, item.itemName);
+        }
     }
 
     void addKeepsNewest200() {
@@ -337,7 +353,10 @@ private Q_SLOTS:
         received.isFolder = isFolder;
         received.folderName = folderName;
         received.senderName = QStringLiteral("Sender PC");
+        for (const QString& n : names)
+            received.savedPaths << "/saved/" + n;
         const auto item = makeReceivedHistoryItem(received, kBase);
+        QCOMPARE(item.paths, received.savedPaths);
         QTEST(int(item.type), "type");
         QTEST(item.itemName, "itemName");
         QCOMPARE(item.totalBytes, qint64(100 * names.size() * (names.size() + 1) / 2));

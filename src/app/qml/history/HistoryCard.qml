@@ -15,13 +15,19 @@ Rectangle {
     property string dateText
     property bool selected: false
     property bool selectMode: false
+    // Where the received files were stored; empty for sent records and older ones.
+    property var paths: []
+    property bool expanded: false
     signal toggled()
     signal deleteTapped()
+
+    function baseName(path) { return path.substring(path.lastIndexOf("/") + 1) }
 
     readonly property bool hovered: cardHover.hovered
     readonly property color typeColor: DesktopColors.historyTypeColor(typeKey)
 
-    implicitHeight: 68
+    implicitHeight: 68 + (expanded && paths.length > 0 ? files.implicitHeight + 8 : 0)
+    clip: true
     radius: 14
     color: selected ? DesktopColors.withAlpha(DesktopColors.accent, 0.10)
                     : hovered ? DesktopColors.cardRaised : DesktopColors.card
@@ -39,11 +45,13 @@ Rectangle {
         onTapped: card.toggled()
     }
 
+    Item { id: head; width: parent.width; height: 68 }
+
     Row {
         id: lead
         anchors.left: parent.left
         anchors.leftMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: head.verticalCenter
         spacing: 0
 
         Rectangle {
@@ -85,7 +93,7 @@ Rectangle {
         anchors.left: lead.right
         anchors.right: date.left
         anchors.rightMargin: 12
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: head.verticalCenter
         spacing: 5
 
         Text {
@@ -134,8 +142,9 @@ Rectangle {
 
     Text {
         id: date
-        anchors.right: removeSlot.left
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: actions.left
+        anchors.rightMargin: 6
+        anchors.verticalCenter: head.verticalCenter
         text: card.dateText
         font.family: DesktopColors.fontText
         font.pixelSize: 11
@@ -143,11 +152,89 @@ Rectangle {
         color: DesktopColors.textMuted
     }
 
+    // Open, show in the folder, and for several files the list of them.
+    Row {
+        id: actions
+        objectName: "historyActions"
+        anchors.right: removeSlot.left
+        anchors.verticalCenter: head.verticalCenter
+        spacing: 2
+        visible: !card.selectMode && card.paths.length > 0
+        width: visible ? implicitWidth : 0
+        IconAction {
+            objectName: "historyOpen"
+            visible: card.paths.length === 1
+            iconName: "open_in_new"
+            text: qsTrId("openFile")
+            onClicked: DesktopOpener.open(card, card.paths[0])
+        }
+        IconAction {
+            objectName: "historyShowInFolder"
+            iconName: "folder_open"
+            text: qsTrId("showInFolder")
+            onClicked: DesktopOpener.showInFolder(card, card.paths)
+        }
+        IconAction {
+            objectName: "historyExpand"
+            visible: card.paths.length > 1
+            iconName: card.expanded ? "expand_less" : "expand_more"
+            text: card.expanded ? qsTrId("showLess") : qsTrId("files")
+            onClicked: card.expanded = !card.expanded
+        }
+    }
+
+    Column {
+        id: files
+        objectName: "historyFiles"
+        visible: card.expanded
+        y: 68
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 72
+        anchors.rightMargin: 16
+        Repeater {
+            model: card.expanded ? card.paths : []
+            delegate: Item {
+                required property string modelData
+                width: files.width
+                height: 34
+                Text {
+                    anchors.left: parent.left
+                    anchors.right: fileActions.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignLeft
+                    text: card.baseName(modelData)
+                    elide: Text.ElideMiddle
+                    font.family: DesktopColors.fontText
+                    font.pixelSize: 13
+                    color: DesktopColors.textStrong
+                }
+                Row {
+                    id: fileActions
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    IconAction {
+                        iconName: "open_in_new"
+                        text: qsTrId("openFile")
+                        onClicked: DesktopOpener.open(card, modelData)
+                    }
+                    IconAction {
+                        iconName: "folder_open"
+                        text: qsTrId("showInFolder")
+                        onClicked: DesktopOpener.showInFolder(card, [modelData])
+                    }
+                }
+            }
+        }
+    }
+
     Item {
         id: removeSlot
         anchors.right: parent.right
         anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: head.verticalCenter
         width: card.selectMode ? 0 : 40
         height: 30
 

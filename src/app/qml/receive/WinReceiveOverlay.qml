@@ -10,12 +10,15 @@ Item {
     readonly property var snap: model.snapshot
     readonly property real pulse: pulseLoop.phase
     property real elapsedAtEnd: 0
+    // Where the files went, kept from the completion: the summary outlives the session's state.
+    property var savedAtEnd: []
     signal closed()
     // Open and not minimised: the card and its backdrop fill the window.
     readonly property bool coversWindow: model.isOpen && !model.minimised
 
     function openNow() {
         elapsedAtEnd = 0
+        savedAtEnd = []
         model.open(st.overlayStage, st)
     }
 
@@ -26,7 +29,10 @@ Item {
     Connections {
         target: AppState.winReceive
         function onStateChanged() {
-            if (overlay.st.isDone && overlay.st.success) overlay.elapsedAtEnd = overlay.st.elapsedMs
+            if (overlay.st.isDone && overlay.st.success) {
+                overlay.elapsedAtEnd = overlay.st.elapsedMs
+                overlay.savedAtEnd = overlay.st.savedPaths
+            }
             model.update(overlay.st.overlayStage, overlay.st.success, overlay.st)
         }
     }
@@ -205,6 +211,7 @@ Item {
                         spacing: 14
                         readonly property var s: overlay.snap || overlay.st
                         readonly property var entries: s.hasRequest ? s.files : []
+                        readonly property var saved: overlay.savedAtEnd
                         Rectangle {
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: 60; height: 60; radius: 30
@@ -237,6 +244,26 @@ Item {
                             FigureTile { width: parent.tileWidth; value: AppState.winReceive.sizeText(done.s.totalBytes); label: qsTrId("sizeLabel") }
                             FigureTile { width: parent.tileWidth; value: done.s.speed.toFixed(1) + " MB/s"; label: qsTrId("avgSpeed") }
                             FigureTile { width: parent.tileWidth; value: AppState.winReceive.durationText(overlay.elapsedAtEnd); label: qsTrId("duration") }
+                        }
+                        // What a person does next with what arrived.
+                        Row {
+                            objectName: "arrivalActions"
+                            visible: done.saved.length > 0
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: 10
+                            LmDialogButton {
+                                objectName: "openReceivedButton"
+                                visible: done.saved.length === 1
+                                iconName: "open_in_new"
+                                text: qsTrId("openFile")
+                                onClicked: DesktopOpener.open(overlay, done.saved[0])
+                            }
+                            LmDialogButton {
+                                objectName: "showReceivedButton"
+                                iconName: "folder_open"
+                                text: qsTrId("showInFolder")
+                                onClicked: DesktopOpener.showInFolder(overlay, done.saved)
+                            }
                         }
                         Text {
                             visible: done.entries.length > 0

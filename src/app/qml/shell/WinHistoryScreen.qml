@@ -100,6 +100,7 @@ Item {
                     required property string deviceLine
                     required property string dateText
                     required property bool selected
+                    required property var paths
 
                     width: column.width
                     height: topGap + (kind === "heading" ? label.implicitHeight : card.implicitHeight)
@@ -124,6 +125,7 @@ Item {
                         deviceLine: row.deviceLine
                         dateText: row.dateText
                         selected: row.selected
+                        paths: row.paths
                         selectMode: historyModel.selectMode
                         onToggled: historyModel.toggleSelected(row.key)
                         onDeleteTapped: historyModel.deleteOne(screen, row.key)

@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Controls
+import Lumaro
+
+// A small square button that is only an icon: its name is said by the tooltip and to screen
+// readers, and it takes keyboard focus like any button.
+AbstractButton {
+    id: b
+    property string iconName
+    property color tint: DesktopColors.textSecondary
+    implicitWidth: 30
+    implicitHeight: 30
+    hoverEnabled: true
+    focusPolicy: Qt.StrongFocus
+    Accessible.name: text
+    ToolTip.visible: hovered || visualFocus
+    ToolTip.text: text
+    ToolTip.delay: 400
+    contentItem: Icon {
+        name: b.iconName
+        size: 17
+        color: b.hovered || b.visualFocus ? DesktopColors.accent : b.tint
+    }
+    background: Rectangle {
+        radius: 8
+        color: b.hovered ? DesktopColors.withAlpha(DesktopColors.accent, 0.14) : "transparent"
+        border.width: b.visualFocus ? 2 : 0
+        border.color: DesktopColors.accent
+    }
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+}
