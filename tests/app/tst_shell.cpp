@@ -184,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(snack->current().durationMs, 5000);
         snack->removed(ok);
         snack->showResult(&view, "Declined", false);
-        QCOMPARE(snack->current().iconColor, QColor(0xFF546278));
+        QCOMPARE(snack->current().iconColor, QColor(0xFF7D8BA3));
         QCOMPARE(snack->current().durationMs, 4000);
     }
 

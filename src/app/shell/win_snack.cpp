@@ -49,7 +49,7 @@ int WinSnack::showInfo(QQuickItem* requester, const QString& message) {
 int WinSnack::showResult(QQuickItem* requester, const QString& message, bool success) {
     if (success)
         return show(requester, message, kSuccessMs, QStringLiteral("check_circle"), QColor(0xFF10B981));
-    return show(requester, message, kInfoMs, QStringLiteral("info_outline"), QColor(0xFF546278));
+    return show(requester, message, kInfoMs, QStringLiteral("info_outline"), QColor(0xFF7D8BA3));
 }
 
 void WinSnack::dismiss(int id) {

@@ -210,7 +210,7 @@ Item {
                             font.family: DesktopColors.fontMono
                             font.pixelSize: 11
                             font.weight: Font.Bold
-                            color: DesktopColors.accent
+                            color: DesktopColors.accentText
                         }
                     }
                 }

@@ -156,7 +156,7 @@ Popup {
                         font.pixelSize: 13
                         font.weight: Font.DemiBold
                         font.underline: previewArea.containsMouse
-                        color: DesktopColors.accent
+                        color: DesktopColors.accentText
                         MouseArea {
                             id: previewArea
                             anchors.fill: parent

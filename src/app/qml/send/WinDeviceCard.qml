@@ -70,7 +70,7 @@ Rectangle {
                                                         : TransferVisuals.platformLabel(card.device.platform)
                 font.family: DesktopColors.fontText
                 font.pixelSize: 12
-                color: card.chosen ? DesktopColors.accent : DesktopColors.textSecondary
+                color: card.chosen ? DesktopColors.accentText : DesktopColors.textSecondary
                 anchors.verticalCenter: parent.verticalCenter
             }
             Rectangle { width: 1; height: 10; color: DesktopColors.border; anchors.verticalCenter: parent.verticalCenter }

@@ -61,7 +61,7 @@ Rectangle {
                         font.family: DesktopColors.fontText
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
-                        color: DesktopColors.accent
+                        color: DesktopColors.accentText
                     }
                     Icon { name: card.expanded ? "expand_less" : "expand_more"; size: 16; color: DesktopColors.accent }
                 }

@@ -81,7 +81,7 @@ Popup {
                         font.family: DesktopColors.fontText
                         font.pixelSize: 10
                         font.weight: Font.DemiBold
-                        color: DesktopColors.accent
+                        color: DesktopColors.accentText
                     }
                 }
             }

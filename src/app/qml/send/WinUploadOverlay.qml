@@ -162,7 +162,7 @@ Item {
                             text: overlay.st.speedMBps.toFixed(1) + " MB/s"
                             font.family: DesktopColors.fontMono
                             font.pixelSize: 12
-                            color: DesktopColors.accent
+                            color: DesktopColors.accentText
                         }
                         Text {
                             visible: overlay.st.fileCount > 1

@@ -29,7 +29,7 @@ Rectangle {
         font.family: DesktopColors.fontText
         font.pixelSize: 14
         font.weight: tile.current ? Font.DemiBold : Font.Normal
-        color: tile.current ? DesktopColors.accent : DesktopColors.textStrong
+        color: tile.current ? DesktopColors.accentText : DesktopColors.textStrong
     }
     Icon {
         id: check

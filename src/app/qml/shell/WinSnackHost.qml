@@ -101,7 +101,7 @@ Item {
                 font.family: DesktopColors.fontText
                 font.pixelSize: 13
                 font.weight: Font.Bold
-                color: DesktopColors.accent
+                color: DesktopColors.accentText
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -6

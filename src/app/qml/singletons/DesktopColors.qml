@@ -8,15 +8,18 @@ QtObject {
     // Factor for letter spacing: off for scripts that spacing would break.
     readonly property real tracking: Typography.captionTracking(AppState.language.code)
 
-    // Desktop shell palette
+    // Desktop shell palette. Every colour named text… (and the tints used for text below) reads
+    // at 4.5:1 or more on the page, card and raised card backgrounds; a test holds it there.
     readonly property color pageBackground: "#0A0F1E"
     readonly property color card: "#0F1724"
     readonly property color cardRaised: "#141D2E"
     readonly property color border: "#1E2D45"
     readonly property color textStrong: "#F0F6FF"
     readonly property color textSecondary: "#B8CFEA"
-    readonly property color textMuted: "#546278"
+    readonly property color textMuted: "#7D8BA3"
     readonly property color accent: "#4A6FFF"
+    // The accent as the colour of words: the fill colour itself is too dark for small text.
+    readonly property color accentText: "#7B8DFF"
     readonly property color destructive: "#FF716C"
     readonly property color success: "#10B981"
     readonly property color warning: "#F59E0B"
