@@ -77,6 +77,10 @@ class WinHistoryScreenModel : public QObject {
     Q_PROPERTY(lumaro::WinHistoryNotifier* history READ history WRITE setHistory NOTIFY stateChanged)
     Q_PROPERTY(QColor highlightColor READ highlightColor WRITE setHighlightColor NOTIFY stateChanged)
     Q_PROPERTY(int filter READ filter WRITE setFilter NOTIFY stateChanged)
+    // The filter by name, for views.
+    Q_PROPERTY(bool showingAll READ showingAll NOTIFY stateChanged)
+    Q_PROPERTY(bool showingSent READ showingSent NOTIFY stateChanged)
+    Q_PROPERTY(bool showingReceived READ showingReceived NOTIFY stateChanged)
     Q_PROPERTY(bool searchOpen READ searchOpen NOTIFY stateChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY stateChanged)
     Q_PROPERTY(QString query READ query NOTIFY stateChanged)
@@ -106,6 +110,12 @@ public:
     void setClock(std::function<QDateTime()> clock);
 
     int filter() const { return m_filter; }
+    bool showingAll() const { return m_filter == history_view::filterAll; }
+    bool showingSent() const { return m_filter == history_view::filterSent; }
+    bool showingReceived() const { return m_filter == history_view::filterReceived; }
+    Q_INVOKABLE void showAll() { setFilter(history_view::filterAll); }
+    Q_INVOKABLE void showSent() { setFilter(history_view::filterSent); }
+    Q_INVOKABLE void showReceived() { setFilter(history_view::filterReceived); }
     void setFilter(int filter);
     bool searchOpen() const { return m_searchOpen; }
     QString searchText() const { return m_searchText; }

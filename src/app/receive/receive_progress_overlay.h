@@ -67,9 +67,18 @@ struct ReceiveBannerState {
     Q_PROPERTY(QString avgSpeedText MEMBER avgSpeedText)
     Q_PROPERTY(QString avgSpeedKey MEMBER avgSpeedKey)
     Q_PROPERTY(QVariantList rows MEMBER rows)
+    // Named tests of the phase, so that views never compare numbers.
+    Q_PROPERTY(bool isReceiving READ isReceiving)
+    Q_PROPERTY(bool isSaving READ isSaving)
+    Q_PROPERTY(bool isReceipt READ isReceipt)
+    Q_PROPERTY(bool isCancelled READ isCancelled)
 public:
     enum class Phase { receiving, saving, receipt, cancelled };
     Q_ENUM(Phase)
+    bool isReceiving() const { return phase == Phase::receiving; }
+    bool isSaving() const { return phase == Phase::saving; }
+    bool isReceipt() const { return phase == Phase::receipt; }
+    bool isCancelled() const { return phase == Phase::cancelled; }
 
     bool open = false;
     Phase phase = Phase::receiving;

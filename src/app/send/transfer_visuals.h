@@ -18,9 +18,18 @@ struct SendButtonLook {
     Q_PROPERTY(bool tappable MEMBER tappable)
     Q_PROPERTY(int style MEMBER style)
     Q_PROPERTY(QString hintKey MEMBER hintKey)
+    // The style by name, for views.
+    Q_PROPERTY(bool styleBusy READ styleBusy)
+    Q_PROPERTY(bool styleReady READ styleReady)
+    Q_PROPERTY(bool styleDimmed READ styleDimmed)
+    Q_PROPERTY(bool styleGrey READ styleGrey)
 public:
     enum Style { Busy, Ready, Dimmed, Grey };
     Q_ENUM(Style)
+    bool styleBusy() const { return style == Busy; }
+    bool styleReady() const { return style == Ready; }
+    bool styleDimmed() const { return style == Dimmed; }
+    bool styleGrey() const { return style == Grey; }
     QString labelKey;
     QString labelArg;
     bool busy = false;

@@ -39,6 +39,10 @@ struct WinSelectedItem {
     Q_PROPERTY(QStringList folders MEMBER folders)
     Q_PROPERTY(QString name READ nameValue)
     Q_PROPERTY(bool isEmpty READ isEmpty)
+    // The kind by name, for views.
+    Q_PROPERTY(bool isFiles READ isFiles)
+    Q_PROPERTY(bool isFolder READ isFolder)
+    Q_PROPERTY(bool isText READ isText)
     Q_PROPERTY(QStringList folderNames READ folderNames)
     Q_PROPERTY(QString folderName READ folderName)
     Q_PROPERTY(QString folderPath READ folderPathValue)
@@ -66,6 +70,9 @@ public:
     static QString _nameOf(const QString& path);
 
     bool isEmpty() const;
+    bool isFiles() const { return type == Type::files; }
+    bool isFolder() const { return type == Type::folder; }
+    bool isText() const { return type == Type::text; }
     QStringList folderNames() const;
     // "" without folders, the first folder's name for one, "Photos (+2)" for three.
     QString folderName() const;

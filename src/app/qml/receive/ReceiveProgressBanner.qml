@@ -3,16 +3,16 @@ import QtQuick.Controls
 import Lumaro
 
 // The accepted transfer as it arrives, is saved, and is done: a card at the foot of the window
-// that can shrink to a pill. Phases: 0 receiving, 1 saving, 2 receipt, 3 cancelled.
+// that can shrink to a pill.
 Popup {
     id: banner
     objectName: "receiveProgressBanner"
     readonly property var st: ReceiveProgressOverlay.state
     readonly property color tint: DesktopColors.deviceColor(st.senderColor)
-    readonly property bool receiving: st.phase === 0
-    readonly property bool saving: st.phase === 1
-    readonly property bool receipt: st.phase === 2
-    readonly property bool cancelled: st.phase === 3
+    readonly property bool receiving: st.isReceiving
+    readonly property bool saving: st.isSaving
+    readonly property bool receipt: st.isReceipt
+    readonly property bool cancelled: st.isCancelled
 
     parent: Overlay.overlay
     x: (parent.width - width) / 2

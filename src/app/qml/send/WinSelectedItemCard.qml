@@ -8,8 +8,10 @@ Rectangle {
     property var notifier: AppState.winSelection
     property bool expanded: false
 
-    readonly property int kind: selection.type   // 0 files, 1 folder, 2 text
-    readonly property color tint: kind === 2 ? DesktopColors.kindText : (kind === 1 ? DesktopColors.kindFolder : DesktopColors.kindFiles)
+    readonly property bool isFiles: selection.isFiles
+    readonly property bool isFolder: selection.isFolder
+    readonly property bool isText: selection.isText
+    readonly property color tint: isText ? DesktopColors.kindText : (isFolder ? DesktopColors.kindFolder : DesktopColors.kindFiles)
     readonly property var fileList: selection.files
     readonly property int hiddenCount: Math.max(0, fileList.length - 5)
     readonly property var folderList: selection.folders
@@ -30,7 +32,7 @@ Rectangle {
 
         // Files
         Column {
-            visible: card.kind === 0
+            visible: card.isFiles
             width: parent.width
             spacing: 6
             CardHeader {
@@ -75,7 +77,7 @@ Rectangle {
 
         // One folder
         CardHeader {
-            visible: card.kind === 1 && card.folderList.length === 1
+            visible: card.isFolder && card.folderList.length === 1
             icon: "folder"
             title: selection.folderName
             subtitle: card.folderList.length === 1 ? card.folderList[0] : ""
@@ -85,7 +87,7 @@ Rectangle {
 
         // Several folders
         Column {
-            visible: card.kind === 1 && card.folderList.length > 1
+            visible: card.isFolder && card.folderList.length > 1
             width: parent.width
             spacing: 6
             CardHeader {
@@ -109,7 +111,7 @@ Rectangle {
 
         // Text
         CardHeader {
-            visible: card.kind === 2
+            visible: card.isText
             icon: "text_fields"
             title: TransferVisuals.textPreview(card.selection.text)
             italic: true

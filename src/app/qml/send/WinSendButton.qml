@@ -15,10 +15,10 @@ Column {
         width: parent.width
         height: 52
         radius: 14
-        readonly property color fill: root.look.style === 1 ? DesktopColors.accent
-                                   : (root.look.style === 0 ? "#334A6FFF" : (root.look.style === 2 ? "#1F4A6FFF" : DesktopColors.card))
+        readonly property color fill: root.look.styleReady ? DesktopColors.accent
+                                   : (root.look.styleBusy ? "#334A6FFF" : (root.look.styleDimmed ? "#1F4A6FFF" : DesktopColors.card))
         color: area.containsMouse && root.look.tappable ? Qt.lighter(fill, 1.08) : fill
-        border.width: root.look.style === 3 ? 1 : 0
+        border.width: root.look.styleGrey ? 1 : 0
         border.color: DesktopColors.border
         Behavior on color { ColorAnimation { duration: 160 } }
 
@@ -36,7 +36,7 @@ Column {
                 name: "send"
                 size: 18
                 anchors.verticalCenter: parent.verticalCenter
-                color: root.look.style === 1 ? "white" : (root.look.style === 2 ? "#994A6FFF" : DesktopColors.textMuted)
+                color: root.look.styleReady ? "white" : (root.look.styleDimmed ? "#994A6FFF" : DesktopColors.textMuted)
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
@@ -44,7 +44,7 @@ Column {
                 font.family: DesktopColors.fontText
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
-                color: root.look.style === 1 ? "white" : (root.look.style === 3 ? DesktopColors.textMuted : DesktopColors.textSecondary)
+                color: root.look.styleReady ? "white" : (root.look.styleGrey ? DesktopColors.textMuted : DesktopColors.textSecondary)
             }
         }
         MouseArea {

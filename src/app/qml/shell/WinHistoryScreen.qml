@@ -51,20 +51,20 @@ Item {
                 HistoryFilterChip {
                     icon: "apps"
                     label: qsTrId("all")
-                    current: historyModel.filter === 0
-                    onTapped: historyModel.filter = 0
+                    current: historyModel.showingAll
+                    onTapped: historyModel.showAll()
                 }
                 HistoryFilterChip {
                     icon: "upload"
                     label: qsTrId("sent")
-                    current: historyModel.filter === 1
-                    onTapped: historyModel.filter = 1
+                    current: historyModel.showingSent
+                    onTapped: historyModel.showSent()
                 }
                 HistoryFilterChip {
                     icon: "download"
                     label: qsTrId("received")
-                    current: historyModel.filter === 2
-                    onTapped: historyModel.filter = 2
+                    current: historyModel.showingReceived
+                    onTapped: historyModel.showReceived()
                 }
             }
             Item { width: 1; height: 20 }
