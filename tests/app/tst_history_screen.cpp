@@ -635,6 +635,8 @@ private Q_SLOTS:
                     walk(c);
             };
             walk(child(card, "historyFiles"));
+            if (const QString dir = qEnvironmentVariable("LUMARO_VIEW_SHOTS"); !dir.isEmpty())
+                window->grabWindow().save(dir + "/history-received-expanded.png");
             QCOMPARE(listed, (QStringList{"a report.pdf", "b.png", "c.txt"}));
             QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
         }
