@@ -146,6 +146,8 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    // The deps' store, else the state container's (or the process's) as it is now.
+    PreferenceStore* store() const;
     struct Pair {
         QPointer<QObject> context;
         IncomingTransferRequestPtr request;

@@ -278,13 +278,12 @@ ReceiveProgressOverlay* ReceiveProgressOverlay::instance() {
     static auto* self = [] {
         MobileReceiveSession::Deps d;
         d.saveFile = [](const QString& path) { return FileSaveService::instance().saveFile(path); };
-        if (AppState* state = AppState::global()) {
-            d.history = state->history();
-            QPointer<AppState> container(state);
-            d.hideHistory = [container] {
-                return container && container->securityPrefs()->state().hideHistory;
-            };
-        }
+        // The history of the state container in place when a receive starts (see show()).
+        d.hideHistory = [] {
+            AppState* state = AppState::global();
+            return state && state->securityPrefs()->state().hideHistory;
+        };
+        d.historyOfApp = true;
         d.notifyComplete = [](int count, const QString& sender) {
             NotificationService::instance().showTransferComplete(count, sender);
         };
@@ -305,7 +304,9 @@ ReceiveBannerState ReceiveProgressOverlay::state() const {
 
 void ReceiveProgressOverlay::show(const IncomingTransferRequestPtr& request) {
     if (!request) return;
-    auto* session = new MobileReceiveSession(*request, request->server, m_deps, this);
+    MobileReceiveSession::Deps deps = m_deps;
+    if (deps.historyOfApp) deps.history = AppState::global() ? AppState::global()->history() : nullptr;
+    auto* session = new MobileReceiveSession(*request, request->server, deps, this);
     m_sessions << session;
     connect(session, &MobileReceiveSession::changed, this, [this, session] {
         if (session == m_shown) Q_EMIT stateChanged();
