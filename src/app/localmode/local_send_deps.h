@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/transfer/local_send_history.h"
+
 namespace lumaro {
 
 class AppRouter;
@@ -18,6 +20,8 @@ struct LocalSendDeps {
     SecurityPrefsNotifier* security = nullptr;
 
     static LocalSendDeps fromApp();
+    // Where these screens' sends are recorded when they end.
+    LocalSendHistory sendHistory() const;
 };
 
 // The waits of the screens; tests shorten them.
