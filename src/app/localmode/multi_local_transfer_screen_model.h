@@ -2,6 +2,7 @@
 
 #include "app/localmode/local_send_deps.h"
 #include "app/platform/wake_lock.h"
+#include "core/protocol/constants.h"
 #include "core/protocol/local_device.h"
 #include "core/send/local_transfer_client.h"
 #include "core/transfer/multi_send_session.h"
@@ -24,7 +25,7 @@ namespace lumaro {
 // What a peer's card adds to its send: the countdown to accept, shown only (a peer that never
 // answers is ended by the client's own limit), and the screen's text for a failure.
 struct PeerCardState {
-    int countdown = 120;
+    int countdown = protocol::kAnswerWindowSeconds;
     std::unique_ptr<QTimer> countdownTimer;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/protocol/constants.h"
 #include "core/receive/local_server_service.h"
 
 #include <functional>
@@ -113,7 +114,7 @@ public:
         std::function<void()> cancelNotification;
         std::function<void(const IncomingTransferRequestPtr&)> openProgress;
         std::function<void()> playIncoming;
-        int timeoutMs = 120 * 1000;
+        int timeoutMs = protocol::kAnswerWindowSeconds * 1000;
         int tickMs = 1000;
     };
 
