@@ -40,7 +40,8 @@ struct ReceiveCommonOptions {
     QSet<QString> trusted; // normalised fingerprints from --accept-from
     bool discovery = true;
     bool once = false;
-    int answerSeconds = 120;
+    int answerSeconds = protocol::kAnswerWindowSeconds;
+    std::optional<QString> saveDir; // --save-dir: absolute, created and writable
 
     // True when the connection that carried an offer proved one of the --accept-from
     // certificates. What an offer declares never counts: every device's fingerprint is in its
@@ -53,7 +54,10 @@ struct ReceiveCommonOptions {
 QString offerFingerprintLine(const QString& provenFingerprint, const std::optional<QString>& declared);
 // --accept-from, --port, --no-discovery (with its help text), --once, --answer-timeout.
 void addReceiveOptions(QCommandLineParser& parser, const QString& noDiscoveryHelp);
-// Reads them; prints what is wrong and returns nothing on a bad value.
-std::optional<ReceiveCommonOptions> readReceiveOptions(const QCommandLineParser& parser);
+// The start both receive commands share: the arguments parsed (with --help answered), nothing
+// left over, these options and --save-dir read. Prints what is wrong and returns nothing, with
+// the exit code in `exit`.
+std::optional<ReceiveCommonOptions> startReceiveCommand(QCommandLineParser& parser, const QStringList& args,
+                                                        const QString& usage, int* exit);
 
 } // namespace lumaro::cli

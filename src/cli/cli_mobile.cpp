@@ -409,42 +409,25 @@ int runMobileReceive(const QStringList& args) {
                       QStringLiteral("DIR")});
     addReceiveOptions(parser, QStringLiteral("Do not announce or gossip; serve only."));
     addDiscoveryOptions(parser);
-    if (auto exit = parseCommand(parser, args, kReceiveUsage)) return *exit;
+    int exit = kExitOk;
+    const auto common = startReceiveCommand(parser, args, kReceiveUsage, &exit);
+    if (!common) return exit;
     Console& out = Console::instance();
-    if (!parser.positionalArguments().isEmpty()) {
-        out.error(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
-        out.line(kReceiveUsage);
-        return kExitUsage;
-    }
 
     MobileReceiveOptions options;
-    const auto common = readReceiveOptions(parser);
-    if (!common) return kExitUsage;
     static_cast<ReceiveCommonOptions&>(options) = *common;
     bool ok = true;
     options.discoveryConfig = mobileDiscoveryConfig(parser, options.port, &ok);
     if (!ok) return kExitUsage;
 
-    // Uploads land in a folder of this run's own; --save-dir lives in a preference store of its own.
+    // Uploads land in a folder of this run's own.
     QTemporaryDir runFolder;
     if (!runFolder.isValid()) {
         out.error(QStringLiteral("cannot create a temporary folder: %1").arg(runFolder.errorString()));
         return kExitUnavailable;
     }
-    std::unique_ptr<PreferenceStore> runPreferences;
-    PreferenceStore* preferences = &PreferenceStore::instance();
-    if (parser.isSet(QStringLiteral("save-dir"))) {
-        const QString dir = QFileInfo(parser.value(QStringLiteral("save-dir"))).absoluteFilePath();
-        if (!QDir().mkpath(dir) || !QFileInfo(dir).isWritable()) {
-            out.error(QStringLiteral("cannot write to the save folder \"%1\"").arg(dir));
-            return kExitUnavailable;
-        }
-        runPreferences =
-            std::make_unique<PreferenceStore>(runFolder.filePath(QStringLiteral("preferences.json")));
-        runPreferences->setString(QString::fromLatin1(FileSaveService::kSaveDirectoryKey), dir);
-        preferences = runPreferences.get();
-    }
-    FileSaveService saver(*preferences);
+    FileSaveService saver(PreferenceStore::instance());
+    if (options.saveDir) saver.setSaveDirectory(*options.saveDir); // this run only; the stored choice stays
 
     if (!loadIdentity()) return kExitFailed;
     options.name = runDeviceName(parser.value(QStringLiteral("name")));
