@@ -18,12 +18,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QNetworkInformation>
 #include <QSysInfo>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcRecipient, "lumaro.cloud.recipient")
 
 namespace lumaro {
 
