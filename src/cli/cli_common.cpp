@@ -90,8 +90,8 @@ WinDiscoveryConfig discoveryConfig(const QCommandLineParser& parser, quint16 ann
     return config;
 }
 
-WinDiscoveryIdentity discoveryIdentity(const QString& name) {
-    WinDiscoveryIdentity identity = WinDiscoveryIdentity::production();
+DiscoveryIdentity discoveryIdentity(const QString& name) {
+    DiscoveryIdentity identity = DiscoveryIdentity::production();
     identity.deviceName = [name] { return name; };
     return identity;
 }

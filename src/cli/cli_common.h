@@ -25,7 +25,7 @@ QString runDeviceName(const QString& overrideName);
 void addDiscoveryOptions(QCommandLineParser& parser);
 // Discovery for this run: the named identity, the chosen UDP port, the announced HTTPS port.
 WinDiscoveryConfig discoveryConfig(const QCommandLineParser& parser, quint16 announcedHttpsPort, bool* ok);
-WinDiscoveryIdentity discoveryIdentity(const QString& name);
+DiscoveryIdentity discoveryIdentity(const QString& name);
 
 // A port number option: nothing when absent, `*ok` false when not a port.
 std::optional<quint16> portOption(const QCommandLineParser& parser, const QString& name, bool* ok);

@@ -13,7 +13,7 @@
 
 namespace lumaro {
 
-LocalDiscoveryService::LocalDiscoveryService(WinDiscoveryIdentity identity, LocalDiscoveryConfig config,
+LocalDiscoveryService::LocalDiscoveryService(DiscoveryIdentity identity, LocalDiscoveryConfig config,
                                              QObject* parent)
     : QObject(parent), m_identity(std::move(identity)), m_config(config),
       m_random(QRandomGenerator::securelySeeded()),
@@ -27,7 +27,7 @@ LocalDiscoveryService::~LocalDiscoveryService() {
 }
 
 LocalDiscoveryService& LocalDiscoveryService::instance() {
-    static auto* service = new LocalDiscoveryService(WinDiscoveryIdentity::production());
+    static auto* service = new LocalDiscoveryService(DiscoveryIdentity::production());
     return *service;
 }
 

@@ -399,9 +399,9 @@ private Q_SLOTS:
     // No peer within the delay shows "No devices found"; a peer heard later fills the grid;
     // "Rescan" empties it again. Pending files start a send of exactly those files.
     void localModeGridRescanAndPending() {
-        WinDiscoveryIdentity identity{[] { return QStringLiteral("DESK"); }, [] { return 1; },
-                                      [] { return QStringLiteral("AA:BB"); },
-                                      [] { return QList<QHostAddress>{}; }};
+        DiscoveryIdentity identity{[] { return QStringLiteral("DESK"); }, [] { return 1; },
+                                   [] { return QStringLiteral("AA:BB"); },
+                                   [] { return QList<QHostAddress>{}; }};
         LocalDiscoveryConfig config;
         config.listenPort = 0;
         config.announcePort = 9;
