@@ -12,9 +12,11 @@
 #include "core/receive/local_server_service.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
+#include "core/transfer/local_transfer_history.h"
 #include "core/util/file_kinds.h"
 #include "core/util/transfer_texts.h"
 
+#include <algorithm>
 #include <memory>
 #include <QCoreApplication>
 #include <QDir>
@@ -241,13 +243,15 @@ private:
     }
 
     // Moves what arrived out of the receive folder; false when any file could not be moved.
-    bool file(const QStringList& paths, QList<FileSaveResult>* filed = nullptr) {
+    // `filed` gets the result for each path in order (nothing for one that stays).
+    bool file(const QStringList& paths, QList<std::optional<FileSaveResult>>* filed = nullptr) {
         Console& out = Console::instance();
         bool all = true;
         for (const QString& path : paths) {
-            if (const auto saved = m_saver.saveFile(path)) {
+            const auto saved = m_saver.saveFile(path);
+            if (filed) filed->append(saved);
+            if (saved) {
                 out.line(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(saved->savedPath)));
-                if (filed) filed->append(*saved);
             } else {
                 all = false;
                 m_keepReceiveFolder = true;
@@ -268,41 +272,25 @@ private:
                      .arg(e.savedPaths.size())
                      .arg(e.savedPaths.size() == 1 ? QString() : QStringLiteral("s"),
                           transfer_texts::sizeText(total), transfer_texts::durationText(m_clock.elapsed())));
-        QList<FileSaveResult> filed;
+        QList<std::optional<FileSaveResult>> filed;
         const bool all = file(e.savedPaths, &filed);
         recordHistory(filed, e.files, m_receiving->senderName);
         next(all);
     }
 
-    // The same records as the app's receive-only screen writes: one per filed file.
-    void recordHistory(const QList<FileSaveResult>& filed, const QList<TransferFileInfo>& offered,
-                       const QString& senderName) {
-        if (filed.isEmpty()) return;
-        if (PreferenceStore::instance().getBool(QStringLiteral("sec_hideHistory")).value_or(false)) return;
+    // The same records as the app's receive-only screen writes, written when the stored history
+    // has loaded (the command waits for it before it ends).
+    void recordHistory(const QList<std::optional<FileSaveResult>>& filed,
+                       const QList<TransferFileInfo>& offered, const QString& senderName) {
+        if (std::none_of(filed.begin(), filed.end(), [](const auto& r) { return r.has_value(); })) return;
         if (!m_history)
             m_history =
                 std::make_unique<HistoryNotifier>(SecureStore::instance(), PreferenceStore::instance(), 0);
-        const qint64 total = totalSizeOf(offered);
-        const int n = int(filed.size());
-        QList<TransferItem> items;
-        for (int i = 0; i < n; ++i) {
-            TransferItem item;
-            item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            item.fileName = filed[i].fileName;
-            item.fileSize =
-                transfer_texts::sizeText(i < offered.size() ? offered[i].size : total / qBound(1, n, 999));
-            item.fileType = file_kinds::extensionOf(filed[i].fileName);
-            item.mode = HistoryMode::local;
-            item.status = HistoryStatus::received;
-            item.timestamp = QDateTime::currentDateTime();
-            item.senderName = senderName;
-            items << item;
-        }
-        HistoryNotifier* history = m_history.get();
-        history->whenLoaded([history, items] {
-            for (const TransferItem& item : items)
-                history->addTransfer(item);
-        });
+        const LocalTransferHistory record{
+            m_history.get(), [] {
+                return PreferenceStore::instance().getBool(QStringLiteral("sec_hideHistory")).value_or(false);
+            }};
+        record.recordReceive(senderName, filed, offered, totalSizeOf(offered));
     }
 
     void onCancelled(const TransferCancelledEvent& e) {

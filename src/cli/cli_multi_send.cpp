@@ -237,7 +237,7 @@ private:
         // The same record as the app's multi-peer screen, in the same history.
         m_history =
             std::make_unique<HistoryNotifier>(SecureStore::instance(), PreferenceStore::instance(), 0);
-        const LocalSendHistory history{
+        const LocalTransferHistory history{
             m_history.get(), [] {
                 return PreferenceStore::instance().getBool(QStringLiteral("sec_hideHistory")).value_or(false);
             }};

@@ -21,7 +21,7 @@ LocalSendDeps LocalSendDeps::fromApp() {
     return deps;
 }
 
-LocalSendHistory LocalSendDeps::sendHistory() const {
+LocalTransferHistory LocalSendDeps::sendHistory() const {
     return {history, [security = QPointer<SecurityPrefsNotifier>(security)] {
                 return security && security->state().hideHistory;
             }};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/protocol/constants.h"
-#include "core/transfer/local_send_history.h"
+#include "core/transfer/local_transfer_history.h"
 
 namespace lumaro {
 
@@ -22,7 +22,7 @@ struct LocalSendDeps {
 
     static LocalSendDeps fromApp();
     // Where these screens' sends are recorded when they end.
-    LocalSendHistory sendHistory() const;
+    LocalTransferHistory sendHistory() const;
 };
 
 // The waits of the screens; tests shorten them.

@@ -231,7 +231,7 @@ void LocalTransferScreenModel::onComplete() {
                      {QStringLiteral("durationSeconds"), elapsedMs / 1000},
                      {QStringLiteral("averageSpeed"), average}};
     // Recorded as it ends: the person may leave before the completion screen opens.
-    m_deps.sendHistory().record(m_peer.name, m_paths, total);
+    m_deps.sendHistory().recordSend(m_peer.name, m_paths, total);
     QTimer::singleShot(m_timings.completeDelayMs, this, [this, args] {
         if (m_deps.router) m_deps.router->replace(QStringLiteral("/local-complete"), args);
     });

@@ -5,7 +5,7 @@
 
 namespace lumaro {
 
-MultiSendSession::MultiSendSession(LocalTransferClient& client, LocalSendHistory history, Request request,
+MultiSendSession::MultiSendSession(LocalTransferClient& client, LocalTransferHistory history, Request request,
                                    QObject* parent)
     : QObject(parent), m_client(client), m_history(std::move(history)), m_request(std::move(request)) {
     for (const LocalDevice& d : std::as_const(m_request.devices)) {
@@ -164,7 +164,7 @@ void MultiSendSession::checkAllFinished() {
     // Written here, whoever shows the send and whether or not anyone still looks at it.
     if (done > 0)
         r.recorded =
-            m_history.record(r.doneNames.join(QStringLiteral(", ")), m_request.filePaths, r.totalBytes);
+            m_history.recordSend(r.doneNames.join(QStringLiteral(", ")), m_request.filePaths, r.totalBytes);
     m_result = r;
     Q_EMIT finished();
 }

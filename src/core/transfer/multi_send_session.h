@@ -2,7 +2,7 @@
 
 #include "core/protocol/local_device.h"
 #include "core/send/local_transfer_client.h"
-#include "core/transfer/local_send_history.h"
+#include "core/transfer/local_transfer_history.h"
 
 #include <optional>
 #include <QElapsedTimer>
@@ -53,7 +53,7 @@ public:
         int recorded = 0;        // history records written
     };
 
-    MultiSendSession(LocalTransferClient& client, LocalSendHistory history, Request request,
+    MultiSendSession(LocalTransferClient& client, LocalTransferHistory history, Request request,
                      QObject* parent = nullptr);
 
     // One send per peer, in order, none waited for. A session without peers finishes at once.
@@ -95,7 +95,7 @@ private:
     void checkAllFinished();
 
     LocalTransferClient& m_client;
-    LocalSendHistory m_history;
+    LocalTransferHistory m_history;
     Request m_request;
     std::vector<MultiSendPeer> m_peers;
     bool m_started = false;
