@@ -129,6 +129,14 @@ void addReceiveOptions(QCommandLineParser& parser, const QString& noDiscoveryHel
                       QStringLiteral("SECONDS")});
 }
 
+OfferAnswer readOfferAnswer(const QString& line) {
+    const QString a = line.toLower();
+    if (a == QLatin1String("y") || a == QLatin1String("yes")) return OfferAnswer::yes;
+    if (a == QLatin1String("n") || a == QLatin1String("no")) return OfferAnswer::no;
+    Console::instance().line(QStringLiteral("Please answer y or n."));
+    return OfferAnswer::neither;
+}
+
 namespace {
 
 std::optional<ReceiveCommonOptions> readReceiveOptions(const QCommandLineParser& parser) {

@@ -52,6 +52,10 @@ struct ReceiveCommonOptions {
 };
 // The offer's "fingerprint:" line: the certificate its connection presented, or that it proved none.
 QString offerFingerprintLine(const QString& provenFingerprint, const std::optional<QString>& declared);
+// An answer typed at an offer's prompt: "y"/"yes" or "n"/"no" in any case; anything else is
+// neither, and the person has been told to answer y or n.
+enum class OfferAnswer { yes, no, neither };
+OfferAnswer readOfferAnswer(const QString& line);
 // --accept-from, --port, --no-discovery (with its help text), --once, --answer-timeout.
 void addReceiveOptions(QCommandLineParser& parser, const QString& noDiscoveryHelp);
 // The start both receive commands share: the arguments parsed (with --help answered), nothing

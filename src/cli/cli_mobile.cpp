@@ -178,13 +178,12 @@ private:
 
     void onAnswer(const QString& line) {
         if (!m_asking) return;
-        const QString a = line.toLower();
-        if (a == QLatin1String("y") || a == QLatin1String("yes")) {
-            accept();
-        } else if (a == QLatin1String("n") || a == QLatin1String("no")) {
-            decline(QString());
-        } else {
-            Console::instance().line(QStringLiteral("Please answer y or n."));
+        switch (readOfferAnswer(line)) {
+        case OfferAnswer::yes:
+            return accept();
+        case OfferAnswer::no:
+            return decline(QString());
+        case OfferAnswer::neither:
             prompt(true);
             m_input.requestLine();
         }

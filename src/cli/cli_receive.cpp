@@ -194,18 +194,17 @@ private:
 
     void onAnswer(const QString& line) {
         if (!m_asking) return;
-        const QString a = line.toLower();
-        if (a == QLatin1String("y") || a == QLatin1String("yes")) {
+        switch (readOfferAnswer(line)) {
+        case OfferAnswer::yes:
             stopAsking();
             Console::instance().event(
                 QStringLiteral("accepted"),
                 {{QStringLiteral("transferId"), m_current ? m_current->transferId : QString()},
                  {QStringLiteral("by"), QStringLiteral("answer")}});
-            m_receiver.accept();
-        } else if (a == QLatin1String("n") || a == QLatin1String("no")) {
-            decline(QString());
-        } else {
-            Console::instance().line(QStringLiteral("Please answer y or n."));
+            return m_receiver.accept();
+        case OfferAnswer::no:
+            return decline(QString());
+        case OfferAnswer::neither:
             prompt(true);
             m_input.requestLine();
         }
