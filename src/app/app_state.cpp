@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 
+#include "app/cloud/recipient_screen_model.h"
 #include "app/router/app_router.h"
 #include "core/cloud/google_oauth_sign_in.h"
 #include "core/discovery/win_discovery_service.h"
@@ -23,7 +24,15 @@ AppState* g_state = nullptr;
 AppState::AppState(PreferenceStore& store, QObject* parent) : AppState(store, Services{}, parent) {}
 
 AppState::AppState(PreferenceStore& store, Services services, QObject* parent)
-    : QObject(parent), m_store(store), m_services(services) {}
+    : QObject(parent), m_store(store), m_services(services) {
+    // The cloud screens take the services of the container in place when they open.
+    RecipientScreenModel::setServices([]() -> std::optional<RecipientScreenServices> {
+        AppState* state = AppState::global();
+        if (!state) return std::nullopt;
+        return RecipientScreenServices{state->apiService(), state->downloadService(), state->download(),
+                                       &state->store(), state->history()};
+    });
+}
 
 WinDiscoveryService& AppState::discoveryService() {
     return m_services.discovery ? *m_services.discovery : WinDiscoveryService::instance();

@@ -5,7 +5,9 @@
 #include "core/identity/tls_cert_service.h"
 #include "core/net/pinned_ssl_socket.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 
 namespace lumaro::cli {
 
@@ -88,8 +90,8 @@ WinDiscoveryConfig discoveryConfig(const QCommandLineParser& parser, quint16 ann
     return config;
 }
 
-WinDiscoveryIdentity discoveryIdentity(const QString& name) {
-    WinDiscoveryIdentity identity = WinDiscoveryIdentity::production();
+DiscoveryIdentity discoveryIdentity(const QString& name) {
+    DiscoveryIdentity identity = DiscoveryIdentity::production();
     identity.deviceName = [name] { return name; };
     return identity;
 }
@@ -122,9 +124,20 @@ void addReceiveOptions(QCommandLineParser& parser, const QString& noDiscoveryHel
     parser.addOption(
         {QStringLiteral("once"), QStringLiteral("Exit after the first offer has been handled.")});
     parser.addOption({QStringLiteral("answer-timeout"),
-                      QStringLiteral("Seconds before an unanswered offer is declined (default 120)."),
+                      QStringLiteral("Seconds before an unanswered offer is declined (default %1).")
+                          .arg(protocol::kAnswerWindowSeconds),
                       QStringLiteral("SECONDS")});
 }
+
+OfferAnswer readOfferAnswer(const QString& line) {
+    const QString a = line.toLower();
+    if (a == QLatin1String("y") || a == QLatin1String("yes")) return OfferAnswer::yes;
+    if (a == QLatin1String("n") || a == QLatin1String("no")) return OfferAnswer::no;
+    Console::instance().line(QStringLiteral("Please answer y or n."));
+    return OfferAnswer::neither;
+}
+
+namespace {
 
 std::optional<ReceiveCommonOptions> readReceiveOptions(const QCommandLineParser& parser) {
     Console& out = Console::instance();
@@ -150,6 +163,35 @@ std::optional<ReceiveCommonOptions> readReceiveOptions(const QCommandLineParser&
             return std::nullopt;
         }
         options.trusted.insert(normalized);
+    }
+    return options;
+}
+
+} // namespace
+
+std::optional<ReceiveCommonOptions> startReceiveCommand(QCommandLineParser& parser, const QStringList& args,
+                                                        const QString& usage, int* exit) {
+    if (const auto code = parseCommand(parser, args, usage)) {
+        *exit = *code;
+        return std::nullopt;
+    }
+    Console& out = Console::instance();
+    *exit = kExitUsage;
+    if (!parser.positionalArguments().isEmpty()) {
+        out.error(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+        out.line(usage);
+        return std::nullopt;
+    }
+    auto options = readReceiveOptions(parser);
+    if (!options) return std::nullopt;
+    if (parser.isSet(QStringLiteral("save-dir"))) {
+        const QString dir = QFileInfo(parser.value(QStringLiteral("save-dir"))).absoluteFilePath();
+        if (!QDir().mkpath(dir) || !QFileInfo(dir).isWritable()) {
+            out.error(QStringLiteral("cannot write to the save folder \"%1\"").arg(dir));
+            *exit = kExitUnavailable;
+            return std::nullopt;
+        }
+        options->saveDir = dir;
     }
     return options;
 }

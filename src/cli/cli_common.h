@@ -25,7 +25,7 @@ QString runDeviceName(const QString& overrideName);
 void addDiscoveryOptions(QCommandLineParser& parser);
 // Discovery for this run: the named identity, the chosen UDP port, the announced HTTPS port.
 WinDiscoveryConfig discoveryConfig(const QCommandLineParser& parser, quint16 announcedHttpsPort, bool* ok);
-WinDiscoveryIdentity discoveryIdentity(const QString& name);
+DiscoveryIdentity discoveryIdentity(const QString& name);
 
 // A port number option: nothing when absent, `*ok` false when not a port.
 std::optional<quint16> portOption(const QCommandLineParser& parser, const QString& name, bool* ok);
@@ -40,7 +40,8 @@ struct ReceiveCommonOptions {
     QSet<QString> trusted; // normalised fingerprints from --accept-from
     bool discovery = true;
     bool once = false;
-    int answerSeconds = 120;
+    int answerSeconds = protocol::kAnswerWindowSeconds;
+    std::optional<QString> saveDir; // --save-dir: absolute, created and writable
 
     // True when the connection that carried an offer proved one of the --accept-from
     // certificates. What an offer declares never counts: every device's fingerprint is in its
@@ -51,9 +52,16 @@ struct ReceiveCommonOptions {
 };
 // The offer's "fingerprint:" line: the certificate its connection presented, or that it proved none.
 QString offerFingerprintLine(const QString& provenFingerprint, const std::optional<QString>& declared);
+// An answer typed at an offer's prompt: "y"/"yes" or "n"/"no" in any case; anything else is
+// neither, and the person has been told to answer y or n.
+enum class OfferAnswer { yes, no, neither };
+OfferAnswer readOfferAnswer(const QString& line);
 // --accept-from, --port, --no-discovery (with its help text), --once, --answer-timeout.
 void addReceiveOptions(QCommandLineParser& parser, const QString& noDiscoveryHelp);
-// Reads them; prints what is wrong and returns nothing on a bad value.
-std::optional<ReceiveCommonOptions> readReceiveOptions(const QCommandLineParser& parser);
+// The start both receive commands share: the arguments parsed (with --help answered), nothing
+// left over, these options and --save-dir read. Prints what is wrong and returns nothing, with
+// the exit code in `exit`.
+std::optional<ReceiveCommonOptions> startReceiveCommand(QCommandLineParser& parser, const QStringList& args,
+                                                        const QString& usage, int* exit);
 
 } // namespace lumaro::cli

@@ -12,9 +12,11 @@
 #include "core/receive/local_server_service.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
+#include "core/transfer/local_transfer_history.h"
 #include "core/util/file_kinds.h"
 #include "core/util/transfer_texts.h"
 
+#include <algorithm>
 #include <memory>
 #include <QCoreApplication>
 #include <QDir>
@@ -176,13 +178,12 @@ private:
 
     void onAnswer(const QString& line) {
         if (!m_asking) return;
-        const QString a = line.toLower();
-        if (a == QLatin1String("y") || a == QLatin1String("yes")) {
-            accept();
-        } else if (a == QLatin1String("n") || a == QLatin1String("no")) {
-            decline(QString());
-        } else {
-            Console::instance().line(QStringLiteral("Please answer y or n."));
+        switch (readOfferAnswer(line)) {
+        case OfferAnswer::yes:
+            return accept();
+        case OfferAnswer::no:
+            return decline(QString());
+        case OfferAnswer::neither:
             prompt(true);
             m_input.requestLine();
         }
@@ -241,13 +242,15 @@ private:
     }
 
     // Moves what arrived out of the receive folder; false when any file could not be moved.
-    bool file(const QStringList& paths, QList<FileSaveResult>* filed = nullptr) {
+    // `filed` gets the result for each path in order (nothing for one that stays).
+    bool file(const QStringList& paths, QList<std::optional<FileSaveResult>>* filed = nullptr) {
         Console& out = Console::instance();
         bool all = true;
         for (const QString& path : paths) {
-            if (const auto saved = m_saver.saveFile(path)) {
+            const auto saved = m_saver.saveFile(path);
+            if (filed) filed->append(saved);
+            if (saved) {
                 out.line(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(saved->savedPath)));
-                if (filed) filed->append(*saved);
             } else {
                 all = false;
                 m_keepReceiveFolder = true;
@@ -268,41 +271,25 @@ private:
                      .arg(e.savedPaths.size())
                      .arg(e.savedPaths.size() == 1 ? QString() : QStringLiteral("s"),
                           transfer_texts::sizeText(total), transfer_texts::durationText(m_clock.elapsed())));
-        QList<FileSaveResult> filed;
+        QList<std::optional<FileSaveResult>> filed;
         const bool all = file(e.savedPaths, &filed);
         recordHistory(filed, e.files, m_receiving->senderName);
         next(all);
     }
 
-    // The same records as the app's receive-only screen writes: one per filed file.
-    void recordHistory(const QList<FileSaveResult>& filed, const QList<TransferFileInfo>& offered,
-                       const QString& senderName) {
-        if (filed.isEmpty()) return;
-        if (PreferenceStore::instance().getBool(QStringLiteral("sec_hideHistory")).value_or(false)) return;
+    // The same records as the app's receive-only screen writes, written when the stored history
+    // has loaded (the command waits for it before it ends).
+    void recordHistory(const QList<std::optional<FileSaveResult>>& filed,
+                       const QList<TransferFileInfo>& offered, const QString& senderName) {
+        if (std::none_of(filed.begin(), filed.end(), [](const auto& r) { return r.has_value(); })) return;
         if (!m_history)
             m_history =
                 std::make_unique<HistoryNotifier>(SecureStore::instance(), PreferenceStore::instance(), 0);
-        const qint64 total = totalSizeOf(offered);
-        const int n = int(filed.size());
-        QList<TransferItem> items;
-        for (int i = 0; i < n; ++i) {
-            TransferItem item;
-            item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            item.fileName = filed[i].fileName;
-            item.fileSize =
-                transfer_texts::sizeText(i < offered.size() ? offered[i].size : total / qBound(1, n, 999));
-            item.fileType = file_kinds::extensionOf(filed[i].fileName);
-            item.mode = HistoryMode::local;
-            item.status = HistoryStatus::received;
-            item.timestamp = QDateTime::currentDateTime();
-            item.senderName = senderName;
-            items << item;
-        }
-        HistoryNotifier* history = m_history.get();
-        history->whenLoaded([history, items] {
-            for (const TransferItem& item : items)
-                history->addTransfer(item);
-        });
+        const LocalTransferHistory record{
+            m_history.get(), [] {
+                return PreferenceStore::instance().getBool(QStringLiteral("sec_hideHistory")).value_or(false);
+            }};
+        record.recordReceive(senderName, filed, offered, totalSizeOf(offered));
     }
 
     void onCancelled(const TransferCancelledEvent& e) {
@@ -409,42 +396,25 @@ int runMobileReceive(const QStringList& args) {
                       QStringLiteral("DIR")});
     addReceiveOptions(parser, QStringLiteral("Do not announce or gossip; serve only."));
     addDiscoveryOptions(parser);
-    if (auto exit = parseCommand(parser, args, kReceiveUsage)) return *exit;
+    int exit = kExitOk;
+    const auto common = startReceiveCommand(parser, args, kReceiveUsage, &exit);
+    if (!common) return exit;
     Console& out = Console::instance();
-    if (!parser.positionalArguments().isEmpty()) {
-        out.error(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
-        out.line(kReceiveUsage);
-        return kExitUsage;
-    }
 
     MobileReceiveOptions options;
-    const auto common = readReceiveOptions(parser);
-    if (!common) return kExitUsage;
     static_cast<ReceiveCommonOptions&>(options) = *common;
     bool ok = true;
     options.discoveryConfig = mobileDiscoveryConfig(parser, options.port, &ok);
     if (!ok) return kExitUsage;
 
-    // Uploads land in a folder of this run's own; --save-dir lives in a preference store of its own.
+    // Uploads land in a folder of this run's own.
     QTemporaryDir runFolder;
     if (!runFolder.isValid()) {
         out.error(QStringLiteral("cannot create a temporary folder: %1").arg(runFolder.errorString()));
         return kExitUnavailable;
     }
-    std::unique_ptr<PreferenceStore> runPreferences;
-    PreferenceStore* preferences = &PreferenceStore::instance();
-    if (parser.isSet(QStringLiteral("save-dir"))) {
-        const QString dir = QFileInfo(parser.value(QStringLiteral("save-dir"))).absoluteFilePath();
-        if (!QDir().mkpath(dir) || !QFileInfo(dir).isWritable()) {
-            out.error(QStringLiteral("cannot write to the save folder \"%1\"").arg(dir));
-            return kExitUnavailable;
-        }
-        runPreferences =
-            std::make_unique<PreferenceStore>(runFolder.filePath(QStringLiteral("preferences.json")));
-        runPreferences->setString(QString::fromLatin1(FileSaveService::kSaveDirectoryKey), dir);
-        preferences = runPreferences.get();
-    }
-    FileSaveService saver(*preferences);
+    FileSaveService saver(PreferenceStore::instance());
+    if (options.saveDir) saver.setSaveDirectory(*options.saveDir); // this run only; the stored choice stays
 
     if (!loadIdentity()) return kExitFailed;
     options.name = runDeviceName(parser.value(QStringLiteral("name")));

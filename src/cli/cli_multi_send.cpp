@@ -4,13 +4,14 @@
 #include "cli/cli_console.h"
 #include "core/discovery/manual_devices.h"
 #include "core/discovery/trusted_names.h"
-#include "core/history/win_history_notifier.h"
-#include "core/history/win_history_writers.h"
+#include "core/history/history_notifier.h"
 #include "core/identity/device_name_utils.h"
 #include "core/identity/known_devices.h"
 #include "core/identity/tls_cert_service.h"
 #include "core/send/local_transfer_client.h"
 #include "core/storage/preference_store.h"
+#include "core/storage/secure_store.h"
+#include "core/transfer/multi_send_session.h"
 #include "core/util/transfer_texts.h"
 
 #include <cstdio>
@@ -145,14 +146,14 @@ private:
     struct Target {
         QString typed;
         std::optional<LocalDevice> peer;
-        Kind kind = offering;
-        double progress = 0;
-        double speed = 0;
-        int remaining = 0;
-        int fileIndex = 0;
-        QString message;
-        QElapsedTimer clock; // from the first byte
     };
+
+    static Kind kindOf(const MultiSendPeer& p) {
+        if (p.done) return done;
+        if (p.finished()) return failed;
+        if (p.upload.isValid()) return sending;
+        return p.waiting ? waiting : offering;
+    }
 
     QString typedList() const {
         QStringList out;
@@ -224,44 +225,40 @@ private:
                 .arg(count)
                 .arg(count == 1 ? QString() : QStringLiteral("s"), transfer_texts::sizeText(m_totalBytes))
                 .arg(m_targets.size()));
-        for (const Target& t : std::as_const(m_targets))
+        MultiSendSession::Request request;
+        for (const Target& t : std::as_const(m_targets)) {
             m_nameWidth = qMax(m_nameWidth, int(qMin<qsizetype>(24, visible(t.peer->name).size())));
+            request.devices << *t.peer;
+        }
+        request.filePaths = m_request.filePaths;
+        request.myName = m_request.ownName;
+        request.myColor = DeviceNameUtils::getDeviceColorIndex();
+        request.folderName = m_request.folderName;
+        // The same record as the app's multi-peer screen, in the same history.
+        m_history =
+            std::make_unique<HistoryNotifier>(SecureStore::instance(), PreferenceStore::instance(), 0);
+        const LocalTransferHistory history{
+            m_history.get(), [] {
+                return PreferenceStore::instance().getBool(QStringLiteral("sec_hideHistory")).value_or(false);
+            }};
+        m_send = std::make_unique<MultiSendSession>(m_client, history, request);
+        connect(m_send.get(), &MultiSendSession::peerChanged, this, [this](int i) { show(i); });
+        connect(m_send.get(), &MultiSendSession::finished, this, [this] {
+            m_lines->redraw(true);
+            summarize();
+        });
         m_lines = std::make_unique<LineBlock>(int(m_targets.size()));
         for (int i = 0; i < m_targets.size(); ++i)
             show(i);
-        const int color = DeviceNameUtils::getDeviceColorIndex();
-        for (int i = 0; i < m_targets.size(); ++i) {
-            LocalTransferClient::SendOptions options;
-            options.onWaitingForAcceptance = [this, i] {
-                m_targets[i].kind = waiting;
-                show(i);
-            };
-            if (m_request.folderName) {
-                options.transferKind = QStringLiteral("folder");
-                options.folderName = m_request.folderName;
-            }
-            m_client.sendFiles(
-                m_request.filePaths, color, m_request.ownName, [this, i](const QString&) { ended(i, {}); },
-                [this, i](const QString& message) { ended(i, message); },
-                [this, i](double progress, double speed, int remaining, int fileIndex, int) {
-                    Target& t = m_targets[i];
-                    if (t.kind != sending) t.clock.start();
-                    t.kind = sending;
-                    t.progress = progress;
-                    t.speed = speed;
-                    t.remaining = remaining;
-                    t.fileIndex = fileIndex;
-                    show(i);
-                },
-                *m_targets[i].peer, options);
-        }
+        m_send->start();
     }
 
     void show(int i) {
-        const Target& t = m_targets[i];
-        const QString name = visible(t.peer->name).left(24).leftJustified(m_nameWidth);
+        const MultiSendPeer& t = m_send->peer(i);
+        const QString name = visible(t.device.name).left(24).leftJustified(m_nameWidth);
+        const Kind kind = kindOf(t);
         QString text;
-        switch (t.kind) {
+        switch (kind) {
         case offering:
             text = QStringLiteral("offering…");
             break;
@@ -274,8 +271,8 @@ private:
                             transfer_texts::sizeText(qint64(t.progress * double(m_totalBytes))),
                             transfer_texts::sizeText(m_totalBytes));
             if (t.speed > 0) text += QStringLiteral("  ") + transfer_texts::speedText(t.speed);
-            if (t.remaining > 0 && t.progress < 1)
-                text += QStringLiteral("  ") + transfer_texts::durationText(qint64(t.remaining) * 1000) +
+            if (t.secondsLeft > 0 && t.progress < 1)
+                text += QStringLiteral("  ") + transfer_texts::durationText(qint64(t.secondsLeft) * 1000) +
                         QStringLiteral(" left");
             const int files = int(m_request.filePaths.size());
             if (files > 1) text += QStringLiteral("  [%1/%2]").arg(qMin(t.fileIndex + 1, files)).arg(files);
@@ -284,61 +281,31 @@ private:
         case done:
             text = QStringLiteral("done: %1 in %2 (average %3)")
                        .arg(transfer_texts::sizeText(m_totalBytes),
-                            transfer_texts::durationText(t.clock.isValid() ? t.clock.elapsed() : 0),
+                            transfer_texts::durationText(t.upload.isValid() ? t.upload.elapsed() : 0),
                             transfer_texts::speedText(t.speed));
             break;
         case failed:
-            text = QStringLiteral("failed: ") + visible(t.message);
+            text = QStringLiteral("failed: ") + visible(t.error);
             break;
         }
-        m_lines->set(i, name + QStringLiteral("  ") + text, int(t.kind));
+        m_lines->set(i, name + QStringLiteral("  ") + text, int(kind));
     }
 
-    void ended(int i, const std::optional<QString>& error) {
-        Target& t = m_targets[i];
-        t.kind = error ? failed : done;
-        if (error) t.message = *error;
-        if (!error) t.progress = 1;
-        show(i);
-        for (const Target& other : std::as_const(m_targets))
-            if (other.kind != done && other.kind != failed) return;
-        m_lines->redraw(true);
-        summarize();
-    }
-
+    // The session has recorded the devices that took the files.
     void summarize() {
-        int delivered = 0;
-        for (const Target& t : std::as_const(m_targets)) {
-            if (t.kind != done) continue;
-            ++delivered;
-            writeHistory(*t.peer);
-            if (m_request.stats)
-                Console::instance().line(QStringLiteral("STATS device=%1 upload_ms=%2 bytes=%3 files=%4")
-                                             .arg(visible(t.peer->name))
-                                             .arg(t.clock.isValid() ? t.clock.elapsed() : 0)
-                                             .arg(m_totalBytes)
-                                             .arg(m_request.filePaths.size()));
-        }
+        const int delivered = m_send->doneCount();
+        if (m_request.stats)
+            for (const MultiSendPeer& t : m_send->peers())
+                if (t.done)
+                    Console::instance().line(QStringLiteral("STATS device=%1 upload_ms=%2 bytes=%3 files=%4")
+                                                 .arg(visible(t.device.name))
+                                                 .arg(t.upload.isValid() ? t.upload.elapsed() : 0)
+                                                 .arg(m_totalBytes)
+                                                 .arg(m_request.filePaths.size()));
         Console::instance().line(
             QStringLiteral("Sent to %1 of %2 devices.").arg(delivered).arg(m_targets.size()));
         if (m_interrupted) return finish(kExitInterrupted);
         finish(delivered == m_targets.size() ? kExitOk : kExitFailed);
-    }
-
-    void writeHistory(const LocalDevice& peer) {
-        PreferenceStore& store = PreferenceStore::instance();
-        WinHistoryNotifier history(store);
-        WinHideHistoryNotifier hide(store);
-        SentTransferRecord record;
-        record.kind =
-            m_request.folderName ? SentTransferRecord::Kind::folder : SentTransferRecord::Kind::files;
-        record.folderName = m_request.folderName.value_or(QString());
-        for (const QString& path : std::as_const(m_request.filePaths)) {
-            const QFileInfo info(path);
-            record.files.append({info.fileName(), info.size()});
-        }
-        record.deviceName = peer.name;
-        writeSentHistory(history, hide, record);
     }
 
     void onInterrupt(int count) {
@@ -347,7 +314,7 @@ private:
         m_interrupted = true;
         Console::instance().error(
             QStringLiteral("cancelling every send… (press Ctrl-C again to quit at once)"));
-        m_client.cancel();
+        m_send->cancelAll();
     }
 
     void finish(int code) {
@@ -355,12 +322,25 @@ private:
         m_stage = Stage::finished;
         if (m_discovery) m_discovery->stop();
         // Lets cancel notices already on their way leave before the process ends.
-        QTimer::singleShot(code == kExitInterrupted || code == kExitFailed ? 300 : 0, qApp,
-                           [code] { QCoreApplication::exit(code); });
+        m_quitClock.start();
+        waitThenExit(code, code == kExitInterrupted || code == kExitFailed ? 300 : 0);
+    }
+
+    // Records wait for the stored history to load; they are written out when it goes.
+    void waitThenExit(int code, qint64 grace) {
+        const bool recording = m_history && !m_history->isLoaded();
+        if ((recording && m_quitClock.elapsed() < 5000) || m_quitClock.elapsed() < grace) {
+            QTimer::singleShot(50, this, [this, code, grace] { waitThenExit(code, grace); });
+            return;
+        }
+        QCoreApplication::exit(code);
     }
 
     MultiSendRequest m_request;
     LocalTransferClient m_client;
+    std::unique_ptr<HistoryNotifier> m_history; // written out when the command goes, at the latest
+    std::unique_ptr<MultiSendSession> m_send;
+    QElapsedTimer m_quitClock;
     QList<Target> m_targets;
     qint64 m_totalBytes = 0;
     int m_nameWidth = 0;

@@ -16,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTimer>
 
 namespace lumaro::cli {
@@ -30,7 +29,6 @@ constexpr int kMaxListedFiles = 20;
 
 struct ReceiveOptions : ReceiveCommonOptions {
     QString name;
-    std::optional<QString> saveDir;
     WinDiscoveryConfig discoveryConfig;
 };
 
@@ -38,9 +36,10 @@ struct ReceiveOptions : ReceiveCommonOptions {
 // accepts trusted senders), receives into the save folder and records the history.
 class ReceiveCommand : public QObject {
 public:
-    ReceiveCommand(ReceiveOptions options, PreferenceStore& serverPreferences)
+    explicit ReceiveCommand(ReceiveOptions options)
         : m_options(std::move(options)),
-          m_server(TlsCertService::instance(), serverPreferences, serverOptions()), m_receiver(m_server) {
+          m_server(TlsCertService::instance(), PreferenceStore::instance(), serverOptions()),
+          m_receiver(m_server) {
         // The transfer session owns the answer deadline and the history record.
         m_receiver.setRecorder({&m_history, &m_hide, &m_known});
         IncomingTransfer::Options session;
@@ -84,6 +83,7 @@ private:
     WinLocalServerService::Options serverOptions() const {
         WinLocalServerService::Options o;
         o.port = m_options.port;
+        o.saveFolder = m_options.saveDir.value_or(QString()); // this run only; the stored choice stays
         return o;
     }
 
@@ -194,18 +194,17 @@ private:
 
     void onAnswer(const QString& line) {
         if (!m_asking) return;
-        const QString a = line.toLower();
-        if (a == QLatin1String("y") || a == QLatin1String("yes")) {
+        switch (readOfferAnswer(line)) {
+        case OfferAnswer::yes:
             stopAsking();
             Console::instance().event(
                 QStringLiteral("accepted"),
                 {{QStringLiteral("transferId"), m_current ? m_current->transferId : QString()},
                  {QStringLiteral("by"), QStringLiteral("answer")}});
-            m_receiver.accept();
-        } else if (a == QLatin1String("n") || a == QLatin1String("no")) {
-            decline(QString());
-        } else {
-            Console::instance().line(QStringLiteral("Please answer y or n."));
+            return m_receiver.accept();
+        case OfferAnswer::no:
+            return decline(QString());
+        case OfferAnswer::neither:
             prompt(true);
             m_input.requestLine();
         }
@@ -346,13 +345,15 @@ private:
 int runReceive(const QStringList& args) {
     if (args.contains(QStringLiteral("--mobile"))) return runMobileReceive(args);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Announces this device and receives transfers like the desktop application. Each offer is shown\n"
-        "with its sender, files and sizes and answered here (y/n) within 120 s.\n"
-        "--accept-from takes an offer without asking only when the connection that carried it presented\n"
-        "that certificate; a fingerprint merely written in an offer is asked about like any other.\n"
-        "Exit codes: 0 stopped (or, with --once, received), 1 with --once: not received, 2 bad\n"
-        "arguments, 4 port or save folder not available, 130 interrupted during a transfer."));
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "Announces this device and receives transfers like the desktop application. Each offer is shown\n"
+            "with its sender, files and sizes and answered here (y/n) within %1 s.\n"
+            "--accept-from takes an offer without asking only when the connection that carried it presented\n"
+            "that certificate; a fingerprint merely written in an offer is asked about like any other.\n"
+            "Exit codes: 0 stopped (or, with --once, received), 1 with --once: not received, 2 bad\n"
+            "arguments, 4 port or save folder not available, 130 interrupted during a transfer.")
+            .arg(protocol::kAnswerWindowSeconds));
     parser.addOption({QStringLiteral("save-dir"),
                       QStringLiteral("Save received files here for this run (the stored setting is kept)."),
                       QStringLiteral("DIR")});
@@ -362,46 +363,20 @@ int runReceive(const QStringList& args) {
          QStringLiteral("Print one JSON object per line for each event (offer, accepted, progress, "
                         "saved, done) instead of text; answers are then given by --accept-from only.")});
     addDiscoveryOptions(parser);
-    if (auto exit = parseCommand(parser, args, kUsage)) return *exit;
-    Console& out = Console::instance();
-    out.setJsonEvents(parser.isSet(QStringLiteral("json")));
-    if (!parser.positionalArguments().isEmpty()) {
-        out.error(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
-        out.line(kUsage);
-        return kExitUsage;
-    }
+    int exit = kExitOk;
+    const auto common = startReceiveCommand(parser, args, kUsage, &exit);
+    if (!common) return exit;
+    Console::instance().setJsonEvents(parser.isSet(QStringLiteral("json")));
 
     ReceiveOptions options;
-    const auto common = readReceiveOptions(parser);
-    if (!common) return kExitUsage;
     static_cast<ReceiveCommonOptions&>(options) = *common;
     bool ok = true;
     options.discoveryConfig = discoveryConfig(parser, options.port, &ok);
     if (!ok) return kExitUsage;
 
-    // --save-dir lives in a preference store of its own for this run only.
-    QTemporaryDir runFolder;
-    std::unique_ptr<PreferenceStore> runPreferences;
-    PreferenceStore* serverPreferences = &PreferenceStore::instance();
-    if (parser.isSet(QStringLiteral("save-dir"))) {
-        const QString dir = QFileInfo(parser.value(QStringLiteral("save-dir"))).absoluteFilePath();
-        if (!QDir().mkpath(dir) || !QFileInfo(dir).isWritable()) {
-            out.error(QStringLiteral("cannot write to the save folder \"%1\"").arg(dir));
-            return kExitUnavailable;
-        }
-        if (!runFolder.isValid()) {
-            out.error(QStringLiteral("cannot create a temporary folder: %1").arg(runFolder.errorString()));
-            return kExitUnavailable;
-        }
-        runPreferences =
-            std::make_unique<PreferenceStore>(runFolder.filePath(QStringLiteral("preferences.json")));
-        runPreferences->setString(QStringLiteral("win_save_path"), dir);
-        serverPreferences = runPreferences.get();
-    }
-
     if (!loadIdentity()) return kExitFailed;
     options.name = runDeviceName(parser.value(QStringLiteral("name")));
-    ReceiveCommand command(std::move(options), *serverPreferences);
+    ReceiveCommand command(std::move(options));
     if (const int exit = command.start(); exit >= 0) return exit;
     return QCoreApplication::exec();
 }

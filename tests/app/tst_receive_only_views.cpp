@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/localmode/desktop_local_mode_screen_model.h"
 #include "app/receive/incoming_transfer_overlay.h"
 #include "app/receive/mobile_receive_stack.h"
 #include "app/receive/receive_progress_overlay.h"
@@ -6,6 +7,7 @@
 #include "app/ui/decor_loop.h"
 #include "app/ui/fonts.h"
 #include "core/cloud/file_save_service.h"
+#include "core/discovery/local_discovery_service.h"
 #include "core/i18n/translator_manager.h"
 #include "core/storage/preference_store.h"
 #include "core/util/core_resources.h"
@@ -16,13 +18,16 @@
 #include "test_support.h"
 #include "view_driving.h"
 
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QUdpSocket>
 
 Q_IMPORT_QML_PLUGIN(LumaroPlugin)
 
@@ -118,10 +123,15 @@ private Q_SLOTS:
         m_state = new AppState(*m_store, this);
         AppState::setGlobal(m_state);
 
-        // The screen's stack: a real server on its own port, discovery left out.
+        // The screens' stack: a real server on its own port and the gossip discovery that local
+        // mode lists its peers from (53317, or any port when another test holds it).
         m_receiver = std::make_unique<test::MobileReceiver>();
         MobileReceiveStack::Deps deps;
         deps.server = m_receiver->server.get();
+        deps.startDiscovery = [](std::function<void(bool)> started) {
+            LocalDiscoveryService::instance().start(std::move(started));
+        };
+        deps.stopDiscovery = [] { LocalDiscoveryService::instance().stop(); };
         m_stack = new MobileReceiveStack(deps, this);
         MobileReceiveStack::setInstance(m_stack);
 
@@ -359,6 +369,30 @@ private Q_SLOTS:
         open("en", "/local-mode");
         QVERIFY(m_window);
         QTRY_VERIFY(m_stack->serving());
+        LocalDiscoveryService& discovery = LocalDiscoveryService::instance();
+        QVERIFY(discovery.isRunning());
+
+        // A phone on the link announces itself every second (a peer is forgotten after ten).
+        QUdpSocket phone;
+        QVERIFY(phone.bind(QHostAddress("127.0.0.2"), 0));
+        QTimer announcing;
+        announcing.setInterval(1000);
+        const auto announce = [&phone, &discovery] {
+            phone.writeDatagram(writeDiscoveryDatagram("PIXEL-8", 1, QString("BB:").repeated(31) + "BB"),
+                                QHostAddress::LocalHost, discovery.boundPort());
+        };
+        connect(&announcing, &QTimer::timeout, this, announce);
+        announce();
+        announcing.start();
+        const auto listed = [this](const char* name) {
+            auto* screen = m_root->findChild<QQuickItem*>("localModeScreen");
+            auto* model = screen ? screen->findChild<DesktopLocalModeScreenModel*>() : nullptr;
+            if (!model) return false;
+            for (const LocalDevice& d : model->deviceList())
+                if (d.name == QLatin1String(name)) return true;
+            return false;
+        };
+        QTRY_VERIFY(listed("PIXEL-8"));
         const qint64 size = 3'000'000;
         const auto offer = m_receiver->offer("QUANTUM-CLOAK", {{"movie.bin", size}});
         QVERIFY(offer);
@@ -396,9 +430,24 @@ private Q_SLOTS:
         QCOMPARE(upload.readAllStandardOutput(), QByteArray("200"));
         QTRY_COMPARE(int(ReceiveProgressOverlay::instance()->state().phase),
                      int(ReceiveBannerState::Phase::receipt));
+        // Under the send, the phone is still heard and a new offer still reaches a banner.
+        QVERIFY(discovery.isRunning());
+        QCOMPARE(discovery.devices().size(), 1);
+        QCOMPARE(discovery.devices().first().name, QString("PIXEL-8"));
+        const auto second = m_receiver->offer("PIXEL-8", {{"later.txt", 5}});
+        QVERIFY(second);
+        QTRY_VERIFY(shows("incomingBanner"));
+        QTest::qWait(300);
+        click(visibleIn("incomingBanner", "primaryButton"));
+        QTRY_COMPARE(second->decision, std::optional<bool>(true));
+        QCOMPARE(m_receiver->upload(second->transferId, "later.txt", "later"), 200);
+        QTRY_COMPARE(int(ReceiveProgressOverlay::instance()->state().phase),
+                     int(ReceiveBannerState::Phase::receipt));
 
-        // Back on local mode: still serving, the receipt waits in its banner, the file is filed.
+        // Back on local mode: still serving, the phone listed at once, the receipt waits in its
+        // banner, both files filed.
         QVERIFY(m_state->router()->pop());
+        QTRY_VERIFY(listed("PIXEL-8"));
         QTRY_VERIFY(shows("receiveProgressBanner"));
         QVERIFY(m_stack->serving());
         const FileSaveService saver(*m_store, folders());
@@ -406,9 +455,13 @@ private Q_SLOTS:
         click(visibleIn("receiveProgressBanner", "primaryButton"));
         QTRY_VERIFY(!popup("receiveProgressBanner")->property("visible").toBool());
 
+        QTRY_COMPARE(test::sha256Of(saver.getDefaultSaveDirectory() + "/later.txt"),
+                     QCryptographicHash::hash("later", QCryptographicHash::Sha256).toHex());
+
         m_state->router()->go("/home");
         QTRY_VERIFY(!m_stack->active());
         QVERIFY(!m_receiver->server->isRunning());
+        QVERIFY(!discovery.isRunning());
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 

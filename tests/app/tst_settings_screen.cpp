@@ -640,7 +640,7 @@ private Q_SLOTS:
                     heardNames << QString::fromStdString(json["name"].get<std::string>());
             }
         });
-        WinDiscoveryIdentity identity = WinDiscoveryIdentity::production();
+        DiscoveryIdentity identity = DiscoveryIdentity::production();
         identity.fingerprint = [] { return QStringLiteral("FP"); };
         WinDiscoveryConfig config;
         config.listenPort = 0;

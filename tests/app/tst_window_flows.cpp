@@ -152,7 +152,7 @@ struct App {
         prefs->setString("win_save_path", saveDir());
         prefs->setString("win_device_name", "LAPTOP");
 
-        WinDiscoveryIdentity me;
+        DiscoveryIdentity me;
         me.deviceName = [] { return QStringLiteral("LAPTOP"); };
         me.colorIndex = [] { return 1; };
         me.fingerprint = [fp = fingerprint] { return fp; };

@@ -7,6 +7,8 @@
 #   2. The links are slowed so that both uploads are under way together, and receiver B is
 #      killed mid-way: A still stores byte-identical copies, B's send fails on its own, and the
 #      sender reports 1 of 2 and exits 1.
+# Each run leaves the record the app's multi-peer screen writes, in the same history: one sent
+# entry per file naming the devices that took the files.
 # Usage: test_multi_send.sh <build-dir>. Exit 77 = skipped (needs root).
 set -euo pipefail
 
@@ -88,6 +90,22 @@ head -c 12582912 /dev/urandom >"$src/video.mp4"
 head -c 70000 /dev/urandom >"$src/photo.jpg"
 printf 'notes for both\n' >"$src/notes.txt"
 
+# The sender's history holds exactly these sent entries, newest first: "<device names>|<file>" each.
+expect_history() {
+    local who=$1
+    shift
+    python3 - "$work/sender/data" "$@" <<'PY' || fail "$who: history differs"
+import json, pathlib, sys
+stores = list(pathlib.Path(sys.argv[1]).rglob("secure-store.json"))
+items = json.loads(json.load(open(stores[0])).get("transfer_history", "[]")) if stores else []
+got = sorted(f"{i['senderName']}|{i['fileName']}" for i in items if i["mode"] == "local" and i["status"] == "sent")
+want = sorted(sys.argv[2:])
+if got != want:
+    print("history:", got, "expected:", want)
+    sys.exit(1)
+PY
+}
+
 # Starts a receiver that trusts the sender and exits after one offer; sets $started to its pid.
 start_receiver() {
     local ns=$1 name=$2 save=$3 log=$4
@@ -138,7 +156,8 @@ pid_a=""
 pid_b=""
 expect_identical "$work/save1a" "run 1, E2E-A"
 expect_identical "$work/save1b" "run 1, E2E-B"
-echo "run 1: both receivers hold identical copies"
+expect_history "run 1" "E2E-A, E2E-B|video.mp4" "E2E-A, E2E-B|photo.jpg" "E2E-A, E2E-B|notes.txt"
+echo "run 1: both receivers hold identical copies, one record per file names both"
 
 # 2. Slow links (about 2.5 s for A, 5 s for B), and B killed once its upload is under way.
 ip netns exec "$ns_s" tc qdisc add dev msp2 root tbf rate 40mbit burst 32kbit latency 400ms
@@ -175,6 +194,8 @@ wait "$pid_a" || status=$?
 pid_a=""
 [ "$status" -eq 0 ] || fail "run 2: E2E-A exited with $status"
 expect_identical "$work/save2a" "run 2, E2E-A"
+expect_history "run 2" "E2E-A, E2E-B|video.mp4" "E2E-A, E2E-B|photo.jpg" "E2E-A, E2E-B|notes.txt" \
+    "E2E-A|video.mp4" "E2E-A|photo.jpg" "E2E-A|notes.txt"
 echo "--- sender, run 1"; cat "$work/send1.out"
 echo "--- sender, run 2"; cat "$work/send2.out"
 echo "PASS: same files to two receivers at once, identical on both; with one receiver killed mid-way the other completed"

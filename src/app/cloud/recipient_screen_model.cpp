@@ -1,6 +1,5 @@
 #include "app/cloud/recipient_screen_model.h"
 
-#include "app/app_state.h"
 #include "core/cloud/api_service.h"
 #include "core/cloud/cloud_receive.h"
 #include "core/cloud/download_service.h"
@@ -18,18 +17,16 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QNetworkInformation>
 #include <QSysInfo>
 #include <QUrl>
-
-Q_LOGGING_CATEGORY(lcRecipient, "lumaro.cloud.recipient")
 
 namespace lumaro {
 
 namespace {
 
 RecipientScreenHooks g_hooks;
+std::function<std::optional<RecipientScreenServices>()> g_services;
 
 // Reminders of scheduled transfers by code. They outlive the screen but not the process: the
 // stored key only records that one was asked for.
@@ -78,6 +75,10 @@ bool PlatformMobileDataConnectivity::mobileDataOnly() {
            info->transportMedium() == QNetworkInformation::TransportMedium::Cellular;
 }
 
+void RecipientScreenModel::setServices(std::function<std::optional<RecipientScreenServices>()> source) {
+    g_services = std::move(source);
+}
+
 void RecipientScreenModel::setHooks(RecipientScreenHooks hooks) {
     g_hooks = std::move(hooks);
 }
@@ -123,14 +124,14 @@ QDateTime RecipientScreenModel::_now() const {
 }
 
 void RecipientScreenModel::componentComplete() {
-    AppState* state = AppState::global();
-    if (!state || m_started) return;
+    const auto services = g_services ? g_services() : std::nullopt;
+    if (!services || m_started) return;
     m_started = true;
-    m_api = state->apiService();
-    m_downloads = state->downloadService();
-    m_download = state->download();
-    m_store = &state->store();
-    m_history = state->history();
+    m_api = services->api;
+    m_downloads = services->downloads;
+    m_download = services->download;
+    m_store = services->store;
+    m_history = services->history;
     connect(m_download, &DownloadNotifier::stateChanged, this, &RecipientScreenModel::changed);
 
     m_notifyMe = m_store->getBool(QStringLiteral("notify_") + m_code).value_or(false);

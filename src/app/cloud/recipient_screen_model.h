@@ -55,6 +55,16 @@ struct RecipientScreenHooks {
     std::function<QString()> computerName;
 };
 
+// The services the screen works with, as whoever holds them hands them over (the application's
+// state container): the screen knows nothing of that holder.
+struct RecipientScreenServices {
+    ApiService* api = nullptr;
+    DownloadService* downloads = nullptr;
+    DownloadNotifier* download = nullptr;
+    PreferenceStore* store = nullptr;
+    HistoryNotifier* history = nullptr;
+};
+
 // The recipient screen of one transfer code: fetches the transfer, counts down to its unlock
 // and expiry, downloads it (asking for a password when it has one, waiting for Wi-Fi when told
 // to), and tells the view which of its views to show with every text it needs.
@@ -105,6 +115,8 @@ public:
 
     // Null members keep the production behaviour.
     static void setHooks(RecipientScreenHooks hooks);
+    // Where each new screen takes its services from; a screen without them stays empty.
+    static void setServices(std::function<std::optional<RecipientScreenServices>()> source);
 
     void classBegin() override {}
     void componentComplete() override;

@@ -144,7 +144,6 @@ public:
     // Entering or leaving always empties the selection.
     Q_INVOKABLE void setSelectMode(bool on);
     Q_INVOKABLE void toggleSelected(const QString& id);
-    Q_INVOKABLE bool isSelected(const QString& id) const { return m_selected.contains(id); }
     // Deletes the record and offers "Undo" in a snack shown for requester.
     Q_INVOKABLE void deleteOne(QQuickItem* requester, const QString& id);
     // Deletes the selected records, leaves select mode and offers "Undo" for all of them.

@@ -9,8 +9,8 @@
 
 namespace lumaro {
 
-// The completion screen of the mobile-flavour sends: the figures it shows and, once per send, the
-// sent files in the transfer history.
+// The completion screen of the mobile-flavour sends: the figures it shows. The send was recorded
+// by whoever ran it, as it ended.
 class LocalCompleteScreenModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,18 +35,9 @@ public:
     QString averageSpeedText() const;
 
     // The route's arguments ("deviceName", "deviceColor", "filePaths", "totalBytes",
-    // "durationSeconds", "averageSpeed", and "sendId", which records a send only once).
+    // "durationSeconds", "averageSpeed").
     Q_INVOKABLE void open(const QVariantMap& extra);
     Q_INVOKABLE void done();
-
-    // The history records of one finished send (one per file), as the completion screen writes them.
-    // Records a send once per id in this run (nothing while history is hidden); "" has no id.
-    // The sending screen records as soon as the send ends, so that leaving before the completion
-    // screen opens loses nothing; the completion screen then finds it recorded.
-    static void recordOnce(const LocalSendDeps& deps, const QString& sendId, const QString& deviceName,
-                           const QStringList& filePaths, qint64 totalBytes);
-    static int recordSend(HistoryNotifier& history, const QString& deviceName, const QStringList& filePaths,
-                          qint64 totalBytes);
 
 Q_SIGNALS:
     void changed();

@@ -3,6 +3,9 @@
 #include "app/app_state.h"
 #include "app/localmode/route_args.h"
 #include "core/send/local_transfer_client.h"
+#include "core/settings/preference_holders.h"
+
+#include <QPointer>
 
 namespace lumaro {
 
@@ -16,6 +19,12 @@ LocalSendDeps LocalSendDeps::fromApp() {
         deps.security = s->securityPrefs();
     }
     return deps;
+}
+
+LocalTransferHistory LocalSendDeps::sendHistory() const {
+    return {history, [security = QPointer<SecurityPrefsNotifier>(security)] {
+                return security && security->state().hideHistory;
+            }};
 }
 
 namespace route_args {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/protocol/constants.h"
+#include "core/transfer/local_transfer_history.h"
+
 namespace lumaro {
 
 class AppRouter;
@@ -18,12 +21,14 @@ struct LocalSendDeps {
     SecurityPrefsNotifier* security = nullptr;
 
     static LocalSendDeps fromApp();
+    // Where these screens' sends are recorded when they end.
+    LocalTransferHistory sendHistory() const;
 };
 
 // The waits of the screens; tests shorten them.
 struct LocalSendTimings {
-    int startDelayMs = 300;  // after the first frame, before listing and confirming
-    int countdownFrom = 120; // seconds to accept
+    int startDelayMs = 300; // after the first frame, before listing and confirming
+    int countdownFrom = protocol::kAnswerWindowSeconds; // seconds to accept
     int countdownTickMs = 1000;
     int minProgressGapMs = 150; // reports closer than this to the last shown one are skipped
     int completeDelayMs = 500;  // done shown this long before the completion screen

@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QPointer>
-#include <QUuid>
 
 namespace lumaro {
 
@@ -230,8 +229,9 @@ void LocalTransferScreenModel::onComplete() {
                      {QStringLiteral("filePaths"), m_paths},
                      {QStringLiteral("totalBytes"), total},
                      {QStringLiteral("durationSeconds"), elapsedMs / 1000},
-                     {QStringLiteral("averageSpeed"), average},
-                     {QStringLiteral("sendId"), QUuid::createUuid().toString(QUuid::WithoutBraces)}};
+                     {QStringLiteral("averageSpeed"), average}};
+    // Recorded as it ends: the person may leave before the completion screen opens.
+    m_deps.sendHistory().recordSend(m_peer.name, m_paths, total);
     QTimer::singleShot(m_timings.completeDelayMs, this, [this, args] {
         if (m_deps.router) m_deps.router->replace(QStringLiteral("/local-complete"), args);
     });

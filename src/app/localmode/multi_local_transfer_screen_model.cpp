@@ -1,45 +1,28 @@
 #include "app/localmode/multi_local_transfer_screen_model.h"
 
-#include "app/localmode/local_complete_screen_model.h"
 #include "app/localmode/local_send_rules.h"
 #include "app/localmode/route_args.h"
 #include "app/localmode/send_progress_overlay.h"
 #include "app/router/app_router.h"
 #include "core/identity/device_name_utils.h"
-#include "core/net/lan_http_client.h"
-#include "core/protocol/uri_component.h"
 #include "core/util/transfer_texts.h"
 
-#include <QDebug>
-#include <QFileInfo>
 #include <QPointer>
 #include <QQmlEngine>
-#include <QUuid>
 
 namespace lumaro {
 
 namespace {
-
 MultiLocalTransferScreenModel* g_global = nullptr;
-
-qint64 sizeOnDisk(const QStringList& paths) {
-    qint64 total = 0;
-    for (const QString& path : paths) {
-        const QFileInfo info(path);
-        if (info.isFile()) total += info.size();
-    }
-    return total;
-}
-
 } // namespace
 
 int MultiPeerListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_states.size());
+    return parent.isValid() ? 0 : m_screen.peerCount();
 }
 
 QVariant MultiPeerListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(m_states.size())) return {};
-    const DeviceTransferState& s = m_states[std::size_t(index.row())];
+    if (!index.isValid() || index.row() >= m_screen.peerCount()) return {};
+    const MultiSendPeer& s = m_screen.peer(index.row());
     switch (role) {
     case NameRole:
         return s.device.name;
@@ -64,9 +47,9 @@ QVariant MultiPeerListModel::data(const QModelIndex& index, int role) const {
     case FinishedRole:
         return s.finished();
     case ErrorMessageRole:
-        return s.errorMessage;
+        return m_screen.errorMessage(index.row());
     case CountdownRole:
-        return s.countdown;
+        return m_screen.countdown(index.row());
     default:
         return {};
     }
@@ -119,113 +102,104 @@ QString MultiLocalTransferScreenModel::totalSizeText() const {
     return transfer_texts::sizeText(m_totalBytes);
 }
 
+QString MultiLocalTransferScreenModel::errorMessage(int i) const {
+    const MultiSendPeer& p = peer(i);
+    return p.failed ? local_send_rules::multiScreenMessage(p.error) : QString();
+}
+
 bool MultiLocalTransferScreenModel::allFinished() const {
-    for (const DeviceTransferState& s : m_states)
-        if (!s.finished()) return false;
-    return true;
+    return !m_send || m_send->allFinished();
 }
 
 int MultiLocalTransferScreenModel::doneCount() const {
-    int n = 0;
-    for (const DeviceTransferState& s : m_states)
-        n += s.done ? 1 : 0;
-    return n;
+    return m_send ? m_send->doneCount() : 0;
 }
 
 double MultiLocalTransferScreenModel::averageProgress() const {
-    double sum = 0;
-    for (const DeviceTransferState& s : m_states)
-        sum += s.progress;
-    return sum / double(qBound<qsizetype>(qsizetype(1), qsizetype(m_states.size()), qsizetype(999)));
+    return m_send ? m_send->averageProgress() : 0;
 }
 
 void MultiLocalTransferScreenModel::open(const QVariantMap& extra) {
     // The same send shown again (back from the pill, or its page built anew for the same route
     // entry): nothing starts again.
-    const bool sameSend = m_started && extra == m_openedWith;
+    const bool sameSend = m_send && m_send->started() && extra == m_openedWith;
     if (running() || sameSend || !extra.contains(QStringLiteral("devices"))) {
         Q_EMIT changed();
         return;
     }
     reset();
     m_openedWith = extra;
-    for (const LocalDevice& d : route_args::devices(extra.value(QStringLiteral("devices")))) {
-        DeviceTransferState s;
-        s.device = d;
-        s.cancelToken = std::make_shared<TransferCancelToken>();
-        s.countdown = m_timings.countdownFrom;
-        m_states.push_back(std::move(s));
+    MultiSendSession::Request request;
+    request.devices = route_args::devices(extra.value(QStringLiteral("devices")));
+    request.filePaths = route_args::strings(extra.value(QStringLiteral("filePaths")));
+    request.myName = extra.value(QStringLiteral("myName")).toString();
+    request.myColor = extra.value(QStringLiteral("myColor")).toInt();
+    m_myName = request.myName;
+    m_myColor = request.myColor;
+    if (!m_deps.client) {
+        qWarning("multi-peer send without a transfer client");
+        return;
     }
-    m_paths = route_args::strings(extra.value(QStringLiteral("filePaths")));
-    m_totalBytes = sizeOnDisk(m_paths);
-    m_myName = extra.value(QStringLiteral("myName")).toString();
-    m_myColor = extra.value(QStringLiteral("myColor")).toInt();
+    m_send = new MultiSendSession(*m_deps.client, m_deps.sendHistory(), request, this);
+    m_cards.resize(std::size_t(m_send->peerCount()));
+    for (PeerCardState& card : m_cards)
+        card.countdown = m_timings.countdownFrom;
+    m_totalBytes = m_send->copyBytes();
+    connect(m_send, &MultiSendSession::peerChanged, this, [this](int i) {
+        touched(i);
+        if (m_minimised) SendProgressOverlay::instance()->updateProgress(averageProgress());
+    });
+    connect(m_send, &MultiSendSession::peerEnded, this, &MultiLocalTransferScreenModel::peerEnded);
+    connect(m_send, &MultiSendSession::finished, this, &MultiLocalTransferScreenModel::sessionFinished);
     m_list.resetAll();
     Q_EMIT changed();
-    const quint64 session = m_session;
-    QTimer::singleShot(0, this, [this, session] {
-        if (session == m_session) startAll();
+    QPointer<MultiSendSession> send(m_send);
+    QTimer::singleShot(0, this, [this, send] {
+        if (send && send == m_send) startAll();
     });
 }
 
 void MultiLocalTransferScreenModel::reset() {
-    ++m_session;
-    m_states.clear();
+    if (m_send) {
+        m_send->disconnect(this);
+        m_send->deleteLater();
+        m_send = nullptr;
+    }
+    m_cards.clear();
     m_list.resetAll();
-    m_paths.clear();
     m_totalBytes = 0;
-    m_started = false;
+    m_cancelledAll = false;
     m_cancelAllQuestion = false;
     m_cancelPeer = -1;
     m_cancelPeerName.clear();
-    m_elapsedMs = -1;
 }
 
 void MultiLocalTransferScreenModel::startAll() {
-    m_started = true;
     m_wake.acquire();
-    m_stopwatch.start();
+    for (int i = 0; i < m_send->peerCount(); ++i)
+        startCountdown(i);
+    m_send->start();
     Q_EMIT changed();
-    for (int i = 0; i < int(m_states.size()); ++i)
-        startPeer(i);
-    checkAllFinished(); // no peers at all
 }
 
-void MultiLocalTransferScreenModel::startPeer(int i) {
-    DeviceTransferState& s = m_states[std::size_t(i)];
-    s.countdown = m_timings.countdownFrom;
-    s.countdownTimer = std::make_unique<QTimer>();
-    s.countdownTimer->setInterval(m_timings.countdownTickMs);
-    connect(s.countdownTimer.get(), &QTimer::timeout, this, [this, i] {
-        DeviceTransferState& st = m_states[std::size_t(i)];
+void MultiLocalTransferScreenModel::startCountdown(int i) {
+    PeerCardState& card = m_cards[std::size_t(i)];
+    card.countdown = m_timings.countdownFrom;
+    card.countdownTimer = std::make_unique<QTimer>();
+    card.countdownTimer->setInterval(m_timings.countdownTickMs);
+    connect(card.countdownTimer.get(), &QTimer::timeout, this, [this, i] {
+        PeerCardState& c = m_cards[std::size_t(i)];
+        const MultiSendPeer& p = peer(i);
         // Shown only: a peer that never answers is ended by the client's own limit.
-        if (st.progress <= 0 && !st.finished()) --st.countdown;
-        if (st.countdown <= 0 || st.progress > 0 || st.finished()) st.countdownTimer->stop();
+        if (p.progress <= 0 && !p.finished()) --c.countdown;
+        if (c.countdown <= 0 || p.progress > 0 || p.finished()) c.countdownTimer->stop();
         touched(i);
     });
-    s.countdownTimer->start();
-    if (!m_deps.client) return onEnded(i, QStringLiteral("No transfer client"));
-    QPointer<MultiLocalTransferScreenModel> self(this);
-    const quint64 session = m_session;
-    auto alive = [self, session] { return self && self->m_session == session; };
-    LocalTransferClient::SendOptions options;
-    options.cancelToken = s.cancelToken;
-    m_deps.client->sendFiles(
-        m_paths, m_myColor, m_myName,
-        [self, alive, i](const QString&) {
-            if (alive()) self->onEnded(i, std::nullopt);
-        },
-        [self, alive, i](const QString& message) {
-            if (alive()) self->onEnded(i, message);
-        },
-        [self, alive, i](double progress, double speed, int left, int fileIndex, int) {
-            if (alive()) self->onProgress(i, progress, speed, left, fileIndex);
-        },
-        s.device, options);
+    card.countdownTimer->start();
 }
 
 void MultiLocalTransferScreenModel::stopCountdown(int i) {
-    if (auto& timer = m_states[std::size_t(i)].countdownTimer) timer->stop();
+    if (auto& timer = m_cards[std::size_t(i)].countdownTimer) timer->stop();
 }
 
 void MultiLocalTransferScreenModel::touched(int i) {
@@ -234,67 +208,42 @@ void MultiLocalTransferScreenModel::touched(int i) {
 
 void MultiLocalTransferScreenModel::onProgress(int i, double progress, double speed, int secondsLeft,
                                                int fileIndex) {
-    DeviceTransferState& s = m_states[std::size_t(i)];
-    if (s.finished()) return;
-    s.progress = progress;
-    s.speed = speed;
-    s.secondsLeft = secondsLeft;
-    s.fileIndex = fileIndex;
-    touched(i);
-    if (m_minimised) SendProgressOverlay::instance()->updateProgress(averageProgress());
+    if (m_send) m_send->_onProgress(i, progress, speed, secondsLeft, fileIndex);
 }
 
 void MultiLocalTransferScreenModel::onEnded(int i, const std::optional<QString>& error) {
-    DeviceTransferState& s = m_states[std::size_t(i)];
-    stopCountdown(i);
-    // A peer the user stopped stays cancelled whatever its send reports afterwards.
-    if (s.finished()) return;
-    if (error) {
-        s.failed = true;
-        s.errorMessage = local_send_rules::multiScreenMessage(*error);
-    } else {
-        s.done = true;
-        s.progress = 1;
-    }
-    touched(i);
-    Q_EMIT changed();
-    checkAllFinished();
+    if (m_send) m_send->_onEnded(i, error);
 }
 
-void MultiLocalTransferScreenModel::checkAllFinished() {
-    if (!m_started || !allFinished() || m_elapsedMs >= 0) return;
-    m_elapsedMs = m_stopwatch.isValid() ? m_stopwatch.elapsed() : 0;
+void MultiLocalTransferScreenModel::peerEnded(int i) {
+    stopCountdown(i);
+    touched(i);
+    Q_EMIT changed();
+}
+
+void MultiLocalTransferScreenModel::sessionFinished() {
     m_wake.release();
     SendProgressOverlay::instance()->dismiss();
     const bool wasMinimised = m_minimised;
     m_minimised = false;
     Q_EMIT changed();
-    if (doneCount() == 0) {
+    // Stopped by the person: the route already went home.
+    if (m_cancelledAll) return;
+    const MultiSendSession::Result result = *m_send->result();
+    if (result.doneNames.isEmpty()) {
         if (wasMinimised) returnToScreen();
         return;
     }
-    QStringList names;
-    double speeds = 0;
-    for (const DeviceTransferState& s : m_states) {
-        if (!s.done) continue;
-        names << s.device.name;
-        speeds += s.speed;
-    }
-    const int done = doneCount();
-    const QVariantMap args{{QStringLiteral("deviceName"), names.join(QStringLiteral(", "))},
-                           {QStringLiteral("deviceColor"), m_states.front().device.colorIndex},
-                           {QStringLiteral("filePaths"), m_paths},
-                           {QStringLiteral("totalBytes"), qint64(done) * sizeOnDisk(m_paths)},
-                           {QStringLiteral("durationSeconds"), m_elapsedMs / 1000},
-                           {QStringLiteral("averageSpeed"), speeds / done},
-                           {QStringLiteral("sendId"), QUuid::createUuid().toString(QUuid::WithoutBraces)}};
-    // Recorded now: the person may leave before the completion screen opens.
-    LocalCompleteScreenModel::recordOnce(m_deps, args.value(QStringLiteral("sendId")).toString(),
-                                         args.value(QStringLiteral("deviceName")).toString(), m_paths,
-                                         args.value(QStringLiteral("totalBytes")).toLongLong());
-    const quint64 session = m_session;
-    QTimer::singleShot(m_timings.multiCompleteDelayMs, this, [this, args, wasMinimised, session] {
-        if (session != m_session || !m_deps.router) return;
+    // The session has recorded the send: the completion screen only shows it.
+    const QVariantMap args{{QStringLiteral("deviceName"), result.doneNames.join(QStringLiteral(", "))},
+                           {QStringLiteral("deviceColor"), peer(0).device.colorIndex},
+                           {QStringLiteral("filePaths"), m_send->request().filePaths},
+                           {QStringLiteral("totalBytes"), result.totalBytes},
+                           {QStringLiteral("durationSeconds"), result.elapsedMs / 1000},
+                           {QStringLiteral("averageSpeed"), result.averageSpeed}};
+    QPointer<MultiSendSession> send(m_send);
+    QTimer::singleShot(m_timings.multiCompleteDelayMs, this, [this, args, wasMinimised, send] {
+        if (!send || send != m_send || !m_deps.router) return;
         if (wasMinimised) returnToScreen();
         // Left meanwhile (cancel all, or elsewhere): the user no longer waits for the result.
         if (m_deps.router->current().view != QLatin1String("localMultiTransfer")) return;
@@ -313,17 +262,17 @@ void MultiLocalTransferScreenModel::returnToScreen() {
 
 void MultiLocalTransferScreenModel::viewClosed() {
     if (m_minimised) return;
-    for (int i = 0; i < int(m_states.size()); ++i)
+    for (int i = 0; i < int(m_cards.size()); ++i)
         stopCountdown(i);
     m_wake.release();
 }
 
 void MultiLocalTransferScreenModel::minimise() {
-    if (!m_started || allFinished() || m_minimised || m_states.empty()) return;
-    const DeviceTransferState* shown = &m_states.front();
-    for (const DeviceTransferState& s : m_states)
-        if (!s.finished()) {
-            shown = &s;
+    if (!running() || m_minimised || peerCount() == 0) return;
+    const MultiSendPeer* shown = &peer(0);
+    for (const MultiSendPeer& p : m_send->peers())
+        if (!p.finished()) {
+            shown = &p;
             break;
         }
     m_minimised = true;
@@ -343,9 +292,9 @@ void MultiLocalTransferScreenModel::minimise() {
 }
 
 void MultiLocalTransferScreenModel::askCancelPeer(int index) {
-    if (index < 0 || index >= int(m_states.size()) || m_states[std::size_t(index)].finished()) return;
+    if (index < 0 || index >= peerCount() || peer(index).finished()) return;
     m_cancelPeer = index;
-    m_cancelPeerName = m_states[std::size_t(index)].device.name;
+    m_cancelPeerName = peer(index).device.name;
     Q_EMIT changed();
 }
 
@@ -358,39 +307,7 @@ void MultiLocalTransferScreenModel::dismissCancelPeer() {
 void MultiLocalTransferScreenModel::confirmCancelPeer() {
     const int i = m_cancelPeer;
     dismissCancelPeer();
-    if (i < 0 || i >= int(m_states.size())) return;
-    DeviceTransferState& s = m_states[std::size_t(i)];
-    if (s.finished()) return;
-    s.cancelToken->cancel();
-    stopCountdown(i);
-    s.cancelled = true;
-    touched(i);
-    tellReceiver(s.device);
-    Q_EMIT changed();
-    checkAllFinished();
-}
-
-void MultiLocalTransferScreenModel::tellReceiver(const LocalDevice& device) {
-    if (!m_deps.client) return;
-    const auto transferId = m_deps.client->activeTransferIdForDevice(device.address);
-    if (!transferId) return;
-    m_deps.client->cancelDevice(device.address);
-    if (device.fingerprintText().isEmpty()) return;
-    auto* notice = new LanHttpClient(device.address, quint16(device.port), device.fingerprintText(), this);
-    notice->setConnectTimeout(3000);
-    LanHttpRequest request;
-    request.method = "POST";
-    request.target = "/transfer/cancel/" + encodeUriComponent(*transferId);
-    request.sendContentLength = true;
-    request.keepAlive = false;
-    request.timeoutMs = 5000;
-    notice->send(request, [notice](const LanHttpResponse& response) {
-        if (!response.ok())
-            qDebug().noquote() << "[MultiTransfer] Cancel notify failed:" << response.error;
-        else if (response.status < 200 || response.status > 299)
-            qDebug().noquote() << "[MultiTransfer] Cancel returned HTTP" << response.status;
-        notice->deleteLater();
-    });
+    if (m_send && i >= 0 && i < peerCount()) m_send->cancelPeer(i);
 }
 
 void MultiLocalTransferScreenModel::askCancelAll() {
@@ -406,21 +323,8 @@ void MultiLocalTransferScreenModel::dismissCancelAll() {
 
 void MultiLocalTransferScreenModel::confirmCancelAll() {
     m_cancelAllQuestion = false;
-    QList<TransferCancelTokenPtr> tokens;
-    for (int i = 0; i < int(m_states.size()); ++i) {
-        DeviceTransferState& s = m_states[std::size_t(i)];
-        if (s.finished()) continue;
-        s.cancelToken->cancel();
-        s.cancelled = true;
-        stopCountdown(i);
-        touched(i);
-        tokens << s.cancelToken;
-    }
-    // Each of this screen's sends, with its notice: sends of other screens go on.
-    if (m_deps.client)
-        for (const TransferCancelTokenPtr& token : std::as_const(tokens))
-            m_deps.client->cancelSend(token);
-    m_elapsedMs = m_stopwatch.isValid() ? m_stopwatch.elapsed() : 0; // no completion screen now
+    m_cancelledAll = true;
+    if (m_send) m_send->cancelAll();
     m_wake.release();
     SendProgressOverlay::instance()->dismiss();
     m_minimised = false;

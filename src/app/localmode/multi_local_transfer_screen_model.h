@@ -2,8 +2,10 @@
 
 #include "app/localmode/local_send_deps.h"
 #include "app/platform/wake_lock.h"
+#include "core/protocol/constants.h"
 #include "core/protocol/local_device.h"
 #include "core/send/local_transfer_client.h"
+#include "core/transfer/multi_send_session.h"
 
 #include <memory>
 #include <QAbstractListModel>
@@ -20,23 +22,14 @@ class QJSEngine;
 
 namespace lumaro {
 
-// One peer of a multi-peer send.
-struct DeviceTransferState {
-    LocalDevice device;
-    TransferCancelTokenPtr cancelToken;
-    double progress = 0;
-    double speed = 0;
-    int secondsLeft = 0;
-    int fileIndex = 0;
-    bool done = false;
-    bool failed = false;
-    bool cancelled = false;
-    QString errorMessage;
-    int countdown = 120;
+// What a peer's card adds to its send: the countdown to accept, shown only (a peer that never
+// answers is ended by the client's own limit), and the screen's text for a failure.
+struct PeerCardState {
+    int countdown = protocol::kAnswerWindowSeconds;
     std::unique_ptr<QTimer> countdownTimer;
-
-    bool finished() const { return done || failed || cancelled; }
 };
+
+class MultiLocalTransferScreenModel;
 
 // The peers' cards, one row per peer in the given order.
 class MultiPeerListModel : public QAbstractListModel {
@@ -58,8 +51,8 @@ public:
         ErrorMessageRole,
         CountdownRole,
     };
-    explicit MultiPeerListModel(const std::vector<DeviceTransferState>& states, QObject* parent = nullptr)
-        : QAbstractListModel(parent), m_states(states) {}
+    explicit MultiPeerListModel(const MultiLocalTransferScreenModel& screen, QObject* parent = nullptr)
+        : QAbstractListModel(parent), m_screen(screen) {}
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -69,12 +62,12 @@ public:
     void rowChanged(int row);
 
 private:
-    const std::vector<DeviceTransferState>& m_states;
+    const MultiLocalTransferScreenModel& m_screen;
 };
 
-// The multi-peer transfer screen: one send per peer at once, a card per peer, the cancel
-// questions, and minimising into the floating pill. It outlives its view (minimising opens the
-// home route over it), so the process holds one, as the views' singleton.
+// The multi-peer transfer screen: presents a multi-peer send session (a card per peer), asks the
+// cancel questions, and minimises into the floating pill. It outlives its view (minimising opens
+// the home route over it), so the process holds one, as the views' singleton.
 class MultiLocalTransferScreenModel : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(MultiLocalTransfer)
@@ -101,9 +94,13 @@ public:
     static MultiLocalTransferScreenModel* create(QQmlEngine*, QJSEngine*);
 
     QObject* peers() { return &m_list; }
-    int peerCount() const { return int(m_states.size()); }
-    const DeviceTransferState& peer(int i) const { return m_states[std::size_t(i)]; }
-    int fileCount() const { return int(m_paths.size()); }
+    int peerCount() const { return m_send ? m_send->peerCount() : 0; }
+    const MultiSendPeer& peer(int i) const { return m_send->peer(i); }
+    int countdown(int i) const { return m_cards[std::size_t(i)].countdown; }
+    // The card's text for a failed peer ("" otherwise).
+    QString errorMessage(int i) const;
+    const MultiSendSession* session() const { return m_send; }
+    int fileCount() const { return m_send ? int(m_send->request().filePaths.size()) : 0; }
     QString totalSizeText() const;
     QString myName() const { return m_myName; }
     int myColor() const { return m_myColor; }
@@ -113,7 +110,7 @@ public:
     bool cancelAllQuestionShown() const { return m_cancelAllQuestion; }
     QString cancelQuestionPeer() const { return m_cancelPeerName; }
     // Sends started and not all finished.
-    bool running() const { return m_started && !allFinished(); }
+    bool running() const { return m_send && m_send->started() && !m_send->ended(); }
     // The average progress of all peers, as the pill shows it.
     double averageProgress() const;
 
@@ -151,31 +148,28 @@ private:
     explicit MultiLocalTransferScreenModel(QObject* parent = nullptr);
 
     void startAll();
-    void startPeer(int i);
+    void startCountdown(int i);
     void stopCountdown(int i);
-    void checkAllFinished();
-    void tellReceiver(const LocalDevice& device);
+    void peerEnded(int i);
+    void sessionFinished();
     void returnToScreen();
     void touched(int i);
     void reset();
 
     LocalSendDeps m_deps;
     LocalSendTimings m_timings;
-    std::vector<DeviceTransferState> m_states;
-    MultiPeerListModel m_list{m_states};
+    MultiSendSession* m_send = nullptr; // the send shown; an earlier one is let go when a new one opens
+    std::vector<PeerCardState> m_cards;
+    MultiPeerListModel m_list{*this};
     QVariantMap m_openedWith;
-    QStringList m_paths;
     qint64 m_totalBytes = 0;
     QString m_myName;
     int m_myColor = 0;
-    bool m_started = false;
     bool m_minimised = false;
+    bool m_cancelledAll = false; // no completion screen after the person stopped every peer
     bool m_cancelAllQuestion = false;
     int m_cancelPeer = -1;
     QString m_cancelPeerName;
-    QElapsedTimer m_stopwatch;
-    qint64 m_elapsedMs = -1;
-    quint64 m_session = 0; // callbacks of an earlier send find a newer session and do nothing
     WakeLockHold m_wake;
 };
 

@@ -61,6 +61,12 @@ ApplicationWindow {
 
         // A minimised multi-peer send, above every page.
         SendProgressPill {}
+
+        // The mobile-flavour stack's offers and receive, above every page: local mode keeps
+        // receiving while a send it pushed covers it.
+        IncomingTransferBanner {}
+        OfferPreviewSheet {}
+        ReceiveProgressBanner {}
     }
 
     // Coming back to the application ends text entry on the page too. Only a text field loses

@@ -36,9 +36,7 @@ IncomingTransferOverlay::IncomingTransferOverlay(Deps deps, QObject* parent)
 
 IncomingTransferOverlay* IncomingTransferOverlay::instance() {
     static auto* self = [] {
-        Deps d;
-        AppState* state = AppState::global();
-        d.store = state ? &state->store() : &PreferenceStore::instance();
+        Deps d; // no store: the state container's, as it is when an offer comes (store())
         d.notifyRequest = [](int count, const QString& sender, const QString& size) {
             NotificationService::instance().showTransferRequest(count, sender, size);
         };
@@ -50,6 +48,12 @@ IncomingTransferOverlay* IncomingTransferOverlay::instance() {
         return new IncomingTransferOverlay(std::move(d));
     }();
     return self;
+}
+
+PreferenceStore* IncomingTransferOverlay::store() const {
+    if (m_d.store) return m_d.store;
+    if (AppState* state = AppState::global()) return &state->store();
+    return &PreferenceStore::instance();
 }
 
 IncomingTransferOverlay* IncomingTransferOverlay::create(QQmlEngine*, QJSEngine*) {
@@ -111,7 +115,7 @@ IncomingBannerState IncomingTransferOverlay::looksOf(const IncomingTransferReque
 }
 
 bool IncomingTransferOverlay::autoAcceptOn() const {
-    return m_d.store && m_d.store->getBool(QString::fromLatin1(kAutoAcceptKey)).value_or(false);
+    return store()->getBool(QString::fromLatin1(kAutoAcceptKey)).value_or(false);
 }
 
 void IncomingTransferOverlay::show(QObject* context, const IncomingTransferRequestPtr& request) {
@@ -119,7 +123,7 @@ void IncomingTransferOverlay::show(QObject* context, const IncomingTransferReque
     // Known only by the certificate the offer's own connection presented: a fingerprint written in
     // the offer, or one that some other connection to that address can show, proves nothing.
     const QString proven = request->provenFingerprint;
-    if (autoAcceptOn() && !proven.isEmpty() && isKnownDevice(*m_d.store, request->senderName, proven))
+    if (autoAcceptOn() && !proven.isEmpty() && isKnownDevice(*store(), request->senderName, proven))
         return autoAccept(request);
     showOrQueue(context, request);
 }
@@ -218,7 +222,7 @@ void IncomingTransferOverlay::accept() {
     request->accept();
     if (request->decision != std::optional<bool>(true)) return; // withdrawn at the same moment
     if (m_d.openProgress) m_d.openProgress(request);
-    if (m_d.store) addKnownDevice(*m_d.store, request->senderName, request->provenFingerprint);
+    addKnownDevice(*store(), request->senderName, request->provenFingerprint);
 }
 
 void IncomingTransferOverlay::decline() {

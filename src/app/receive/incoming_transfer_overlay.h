@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/protocol/constants.h"
 #include "core/receive/local_server_service.h"
 
 #include <functional>
@@ -113,7 +114,7 @@ public:
         std::function<void()> cancelNotification;
         std::function<void(const IncomingTransferRequestPtr&)> openProgress;
         std::function<void()> playIncoming;
-        int timeoutMs = 120 * 1000;
+        int timeoutMs = protocol::kAnswerWindowSeconds * 1000;
         int tickMs = 1000;
     };
 
@@ -146,6 +147,8 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    // The deps' store, else the state container's (or the process's) as it is now.
+    PreferenceStore* store() const;
     struct Pair {
         QPointer<QObject> context;
         IncomingTransferRequestPtr request;

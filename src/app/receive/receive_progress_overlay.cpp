@@ -5,6 +5,7 @@
 #include "core/identity/device_name_utils.h"
 #include "core/notify/notification_service.h"
 #include "core/notify/win_notification_sound.h"
+#include "core/transfer/local_transfer_history.h"
 #include "core/util/file_kinds.h"
 #include "core/util/log_categories.h"
 #include "core/util/transfer_texts.h"
@@ -194,25 +195,9 @@ void MobileReceiveSession::finishSaving() {
 }
 
 void MobileReceiveSession::recordHistory() {
-    if (!m_d.history) return;
-    if (m_d.hideHistory && m_d.hideHistory()) return;
     try {
-        const int n = int(m_results.size());
-        for (int i = 0; i < n; ++i) {
-            const auto& r = m_results[i];
-            if (!r) continue;
-            TransferItem item;
-            item.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            item.fileName = r->fileName;
-            const qint64 size = i < m_files.size() ? m_files[i].size : m_totalBytes / qBound(1, n, 999);
-            item.fileSize = transfer_texts::sizeText(size);
-            item.fileType = file_kinds::extensionOf(r->fileName);
-            item.mode = HistoryMode::local;
-            item.status = HistoryStatus::received;
-            item.timestamp = QDateTime::currentDateTime();
-            item.senderName = m_state.senderName;
-            m_d.history->addTransfer(item);
-        }
+        LocalTransferHistory{m_d.history, m_d.hideHistory}.recordReceive(m_state.senderName, m_results,
+                                                                         m_files, m_totalBytes);
     } catch (const std::exception& e) {
         qCWarning(lcReceive) << "recording the receive failed:" << e.what();
     }
@@ -278,13 +263,12 @@ ReceiveProgressOverlay* ReceiveProgressOverlay::instance() {
     static auto* self = [] {
         MobileReceiveSession::Deps d;
         d.saveFile = [](const QString& path) { return FileSaveService::instance().saveFile(path); };
-        if (AppState* state = AppState::global()) {
-            d.history = state->history();
-            QPointer<AppState> container(state);
-            d.hideHistory = [container] {
-                return container && container->securityPrefs()->state().hideHistory;
-            };
-        }
+        // The history of the state container in place when a receive starts (see show()).
+        d.hideHistory = [] {
+            AppState* state = AppState::global();
+            return state && state->securityPrefs()->state().hideHistory;
+        };
+        d.historyOfApp = true;
         d.notifyComplete = [](int count, const QString& sender) {
             NotificationService::instance().showTransferComplete(count, sender);
         };
@@ -305,7 +289,9 @@ ReceiveBannerState ReceiveProgressOverlay::state() const {
 
 void ReceiveProgressOverlay::show(const IncomingTransferRequestPtr& request) {
     if (!request) return;
-    auto* session = new MobileReceiveSession(*request, request->server, m_deps, this);
+    MobileReceiveSession::Deps deps = m_deps;
+    if (deps.historyOfApp) deps.history = AppState::global() ? AppState::global()->history() : nullptr;
+    auto* session = new MobileReceiveSession(*request, request->server, deps, this);
     m_sessions << session;
     connect(session, &MobileReceiveSession::changed, this, [this, session] {
         if (session == m_shown) Q_EMIT stateChanged();

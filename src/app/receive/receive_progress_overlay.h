@@ -118,6 +118,8 @@ public:
     struct Deps {
         std::function<std::optional<FileSaveResult>(const QString& path)> saveFile;
         HistoryNotifier* history = nullptr;
+        // The application's own: `history` is that of the state container when the receive starts.
+        bool historyOfApp = false;
         std::function<bool()> hideHistory;
         std::function<void(int savedCount, const QString& senderName)> notifyComplete;
         std::function<void()> playComplete;

@@ -68,7 +68,6 @@ QString RouteMatch::page() const {
     const QString base = QStringLiteral("qrc:/Lumaro/qml/");
     if (view == QLatin1String("splash")) return base + QStringLiteral("pages/SplashScreen.qml");
     if (view == QLatin1String("shell")) return base + QStringLiteral("shell/WinShell.qml");
-    if (view == QLatin1String("notFound")) return base + QStringLiteral("pages/NotFoundPage.qml");
     if (view == QLatin1String("recipient")) return base + QStringLiteral("cloud/RecipientScreen.qml");
     if (view == QLatin1String("transferCode")) return base + QStringLiteral("cloud/TransferCodeScreen.qml");
     if (view == QLatin1String("room")) return base + QStringLiteral("cloud/RoomScreen.qml");
@@ -81,8 +80,7 @@ QString RouteMatch::page() const {
         return base + QStringLiteral("localmode/MultiLocalTransferScreen.qml");
     if (view == QLatin1String("localComplete"))
         return base + QStringLiteral("localmode/LocalCompleteScreen.qml");
-    // Screens of the dormant cloud and mobile-flavour stacks.
-    return base + QStringLiteral("pages/PlaceholderPage.qml");
+    return base + QStringLiteral("pages/NotFoundPage.qml");
 }
 
 bool AppRouter::devRoutesOpen() {

@@ -39,7 +39,7 @@ public:
     Q_INVOKABLE void onWindowClose();
     // The dialog's answer: "minimize", "close", "cancel" or "" (dismissed).
     Q_INVOKABLE void onDialogResult(const QString& result);
-    Q_INVOKABLE void hideWindow();
+    void hideWindow();
     Q_INVOKABLE void quit();
 
 Q_SIGNALS:

@@ -4,11 +4,7 @@
 #include "core/storage/secure_store.h"
 #include "core/update/product_urls.h"
 
-#include <QLoggingCategory>
-
 namespace lumaro {
-
-Q_LOGGING_CATEGORY(lcCloudApi, "lumaro.cloud")
 
 class ApiService::Interceptor final : public CloudInterceptor {
 public:

@@ -68,9 +68,6 @@ public:
     void signOut(std::function<void()> done = {});
     std::optional<QString> getToken();
 
-    // Views: start a sign-in and forget the result (it lands in the state).
-    Q_INVOKABLE void startSignIn() { signInWithGoogle(); }
-
 Q_SIGNALS:
     void stateChanged();
     // The history download after a sign-in has fetched its last page.

@@ -173,7 +173,236 @@ struct Exchange {
         }
         return std::nullopt;
     }
+
+    // A failure of this exchange, without an answer.
+    CloudResult failure(CloudErrorKind kind, const QString& message) const {
+        CloudError e;
+        e.kind = kind;
+        e.message = message;
+        e.request = request;
+        return CloudResult{std::nullopt, std::move(e)};
+    }
+    // The refusal of an answer that arrived, with its status and headers.
+    CloudError refusal(QNetworkReply* answer, CloudErrorKind kind, const QString& message) const {
+        CloudError e = *failure(kind, message).error;
+        CloudResponse r;
+        r.status = answer->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        r.headers = answer->rawHeaderPairs();
+        r.request = request;
+        e.response = std::move(r);
+        return e;
+    }
+    // Stops the request under way; it then ends with this failure.
+    void abortWith(CloudErrorKind kind, const QString& message) {
+        if (abortReason || ended) return;
+        abortReason = *failure(kind, message).error;
+        if (reply) reply->abort();
+    }
+    // Ends the exchange once: timers stopped, a partial file removed, the caller told.
+    void finish(CloudResult result) {
+        if (ended) return;
+        ended = true;
+        connectTimer.stop();
+        receiveTimer.stop();
+        if (file) file->discard(); // nothing once the file has its name
+        if (onEnd) onEnd();
+        if (reply) reply->deleteLater();
+        auto callback = std::move(done);
+        callback(std::move(result));
+    }
+
+    std::function<void()> onEnd; // the client counts the exchanges in flight
 };
+using ExchangePtr = std::shared_ptr<Exchange>;
+
+// Ends the exchange on a later turn of the loop, before anything was sent.
+void finishLater(QObject* context, const ExchangePtr& ex, CloudResult result) {
+    QMetaObject::invokeMethod(
+        context, [ex, r = std::move(result)] { ex->finish(r); }, Qt::QueuedConnection);
+}
+
+// What can end an exchange before its request leaves: a cancelled token, an address that is not
+// a web address, a download target that cannot be prepared. True when it ended.
+bool endsBeforeSending(QObject* context, const ExchangePtr& ex, const QUrl& url) {
+    if (ex->request.cancelToken && ex->request.cancelToken->isCancelled()) {
+        finishLater(context, ex,
+                    ex->failure(CloudErrorKind::cancel, QStringLiteral("The request was cancelled")));
+        return true;
+    }
+    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
+        finishLater(
+            context, ex,
+            ex->failure(CloudErrorKind::unknown, QStringLiteral("Not a web address: %1").arg(shownUrl(url))));
+        return true;
+    }
+    if (!ex->request.savePath.isEmpty()) {
+        ex->file = std::make_unique<PartialFile>();
+        // Whatever already is at the ".tmp" name is not ours to remove or to write through.
+        if (!ex->file->open(ex->request.savePath, PartialFile::Stale::refuse)) {
+            finishLater(context, ex,
+                        ex->failure(CloudErrorKind::unknown,
+                                    QStringLiteral("Cannot write \"%1\": %2")
+                                        .arg(ex->request.savePath, ex->file->errorString())));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The request as it leaves: the client's headers with the request's own over them, no
+// compression for a download (its length is checked), and no bearer token across hosts.
+QNetworkRequest networkRequest(const Exchange& ex, const QUrl& url, const CloudHeaders& defaults,
+                               const QSslConfiguration& tls) {
+    QNetworkRequest nr(url);
+    CloudHeaders headers = defaults;
+    for (const auto& h : ex.request.headers) {
+        headers.removeIf([&](const auto& d) { return d.first.compare(h.first, Qt::CaseInsensitive) == 0; });
+        headers.append(h);
+    }
+    if (ex.file && ex.request.header("Accept-Encoding").isEmpty())
+        headers.append({QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity")});
+    for (const auto& [k, v] : headers)
+        nr.setRawHeader(k, v);
+    nr.setSslConfiguration(tls);
+    nr.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                    ex.request.header("Authorization").isEmpty() ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                 : QNetworkRequest::SameOriginRedirectPolicy);
+    nr.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    return nr;
+}
+
+// The time limits: connecting, then silence while the answer comes; and the caller's cancel.
+void watchTime(const ExchangePtr& ex, QNetworkReply* reply, const QUrl& url, int connectMs, int receiveMs) {
+    ex->connectTimer.setSingleShot(true);
+    ex->receiveTimer.setSingleShot(true);
+    QObject::connect(&ex->connectTimer, &QTimer::timeout, reply, [ex, url, connectMs] {
+        ex->abortWith(
+            CloudErrorKind::connectionTimeout,
+            QStringLiteral("No connection to %1 within %2 s").arg(url.host()).arg(connectMs / 1000.0));
+    });
+    QObject::connect(&ex->receiveTimer, &QTimer::timeout, reply, [ex, url, receiveMs] {
+        ex->abortWith(CloudErrorKind::receiveTimeout,
+                      QStringLiteral("No answer from %1 for %2 s").arg(url.host()).arg(receiveMs / 1000.0));
+    });
+    if (connectMs > 0) ex->connectTimer.start(connectMs);
+    auto connectedNow = [ex, receiveMs] {
+        ex->connectTimer.stop();
+        ex->connected = true;
+        if (receiveMs > 0) ex->receiveTimer.start(receiveMs);
+    };
+    QObject::connect(reply, &QNetworkReply::encrypted, reply, connectedNow);
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, connectedNow);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, connectedNow);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [connectedNow](qint64 sent, qint64) {
+        if (sent > 0) connectedNow();
+    });
+    // Each piece of the answer restarts the silence limit.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, connectedNow);
+    if (auto token = ex->request.cancelToken) {
+        QObject::connect(token.get(), &CloudCancelToken::cancelled, reply, [ex] {
+            ex->abortWith(CloudErrorKind::cancel, QStringLiteral("The request was cancelled"));
+        });
+    }
+}
+
+// The answer as it arrives: an accepted one into its sink (file or memory, never more than
+// announced or expected), a refusal's body into memory for the caller, within the memory limit.
+void watchBody(const ExchangePtr& ex, QNetworkReply* reply, qint64 maxBody) {
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [ex, reply, maxBody] {
+        if (ex->abortReason) return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // Only an accepted answer goes into the file; a refusal's body stays in memory for the caller.
+        if (ex->accepts(status)) {
+            const qint64 expected = ex->request.expectedBytes;
+            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+            std::optional<QString> stop;
+            if (expected >= 0 && length.isValid() && length.toLongLong() > expected)
+                stop = QStringLiteral("The server announced %1 bytes, not the %2 expected")
+                           .arg(length.toLongLong())
+                           .arg(expected);
+            else
+                stop = ex->take(reply->readAll());
+            if (stop) {
+                ex->abortReason = ex->refusal(reply, CloudErrorKind::unknown, *stop);
+                reply->abort();
+            }
+            return;
+        }
+        ex->body += reply->readAll();
+        if (ex->body.size() > maxBody)
+            ex->abortWith(CloudErrorKind::unknown,
+                          QStringLiteral("The answer is larger than %1 bytes").arg(maxBody));
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [ex](qint64 received, qint64 total) {
+        const int status = ex->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (ex->request.onReceiveProgress && status >= 200 && status < 300)
+            ex->request.onReceiveProgress(received, total);
+    });
+}
+
+// An accepted answer's end: the rest of the body taken, its length checked against what was
+// announced, a download given its name. The failure when there is one.
+std::optional<CloudResult> completeAccepted(const ExchangePtr& ex, QNetworkReply* reply) {
+    if (const auto stop = ex->take(reply->readAll()))
+        return CloudResult{std::nullopt, ex->refusal(reply, CloudErrorKind::unknown, *stop)};
+    // An answer that ends early is no answer, even when the connection closed cleanly.
+    qint64 announced = ex->request.expectedBytes;
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    // A compressed length says nothing of what Qt hands out; HEAD never gets the body it announces.
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (announced < 0 && length.isValid() && (encoding.isEmpty() || encoding == "identity") &&
+        ex->request.method != "HEAD")
+        announced = length.toLongLong();
+    if (announced >= 0 && ex->received != announced)
+        return CloudResult{std::nullopt,
+                           ex->refusal(reply, CloudErrorKind::connectionError,
+                                       QStringLiteral("The connection ended after %1 of %2 bytes")
+                                           .arg(ex->received)
+                                           .arg(announced))};
+    if (ex->file && !ex->file->commit(ex->request.nextSavePath))
+        return ex->failure(
+            CloudErrorKind::unknown,
+            QStringLiteral("Cannot write \"%1\": %2").arg(ex->request.savePath, ex->file->errorString()));
+    return std::nullopt;
+}
+
+// The end of the exchange: a failure without an answer, an accepted answer, or a refusal.
+void watchEnd(QObject* context, const ExchangePtr& ex, QNetworkReply* reply, const QUrl& url) {
+    QObject::connect(reply, &QNetworkReply::finished, context, [ex, reply, url] {
+        if (ex->ended) return;
+        if (ex->abortReason) return ex->finish(CloudResult{std::nullopt, *ex->abortReason});
+        const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const int status = statusAttr.isValid() ? statusAttr.toInt() : 0;
+        if (status <= 0 || brokeOff(reply->error())) {
+            // Qt's texts may quote the whole address; a signed link's query must not reach a log.
+            QString why = reply->errorString();
+            why.replace(url.toString(), shownUrl(url));
+            why.replace(QString::fromLatin1(url.toEncoded()), shownUrl(url));
+            if (status > 0)
+                why = QStringLiteral("The connection broke after %1 bytes: %2").arg(ex->received).arg(why);
+            return ex->finish(ex->failure(kindOf(reply->error()), why));
+        }
+        const bool accepted = ex->accepts(status);
+        if (!accepted)
+            ex->body += reply->readAll();
+        else if (auto failed = completeAccepted(ex, reply))
+            return ex->finish(std::move(*failed));
+        CloudResponse response;
+        response.status = status;
+        response.body = ex->body;
+        if (ex->file && accepted) response.savedPath = ex->file->finalPath();
+        response.data = parseJson(ex->body);
+        response.headers = reply->rawHeaderPairs();
+        response.request = ex->request;
+        if (accepted) return ex->finish(CloudResult{std::move(response), std::nullopt});
+        CloudError e;
+        e.kind = CloudErrorKind::badResponse;
+        e.message = QStringLiteral("Request failed with status code %1 (%2)").arg(status).arg(shownUrl(url));
+        e.request = ex->request;
+        e.response = std::move(response);
+        ex->finish(CloudResult{std::nullopt, std::move(e)});
+    });
+}
 
 } // namespace
 
@@ -298,231 +527,17 @@ void CloudHttpClient::dispatch(CloudRequest request, CloudCallback done) {
     ex->done = std::move(done);
     ex->maxMemoryBody = m_options.maxBodyBytes;
     ++m_inFlight;
-
-    auto finish = [this, ex](CloudResult result) {
-        if (ex->ended) return;
-        ex->ended = true;
-        ex->connectTimer.stop();
-        ex->receiveTimer.stop();
-        if (ex->file) ex->file->discard(); // nothing once the file has its name
-        --m_inFlight;
-        if (ex->reply) ex->reply->deleteLater();
-        auto callback = std::move(ex->done);
-        callback(std::move(result));
-    };
-    auto fail = [ex, url](CloudErrorKind kind, const QString& message) {
-        CloudError e;
-        e.kind = kind;
-        e.message = message;
-        e.request = ex->request;
-        return CloudResult{std::nullopt, std::move(e)};
-    };
-
-    if (ex->request.cancelToken && ex->request.cancelToken->isCancelled()) {
-        QMetaObject::invokeMethod(
-            this,
-            [finish, r = fail(CloudErrorKind::cancel, QStringLiteral("The request was cancelled"))] {
-                finish(r);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    if (!url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
-        QMetaObject::invokeMethod(
-            this,
-            [finish, r = fail(CloudErrorKind::unknown,
-                              QStringLiteral("Not a web address: %1").arg(shownUrl(url)))] { finish(r); },
-            Qt::QueuedConnection);
-        return;
-    }
-
-    if (!ex->request.savePath.isEmpty()) {
-        ex->file = std::make_unique<PartialFile>();
-        // Whatever already is at the ".tmp" name is not ours to remove or to write through.
-        if (!ex->file->open(ex->request.savePath, PartialFile::Stale::refuse)) {
-            const QString why = ex->file->errorString();
-            QMetaObject::invokeMethod(
-                this,
-                [finish, r = fail(CloudErrorKind::unknown,
-                                  QStringLiteral("Cannot write \"%1\": %2").arg(ex->request.savePath, why))] {
-                    finish(r);
-                },
-                Qt::QueuedConnection);
-            return;
-        }
-    }
-
-    QNetworkRequest nr(url);
-    CloudHeaders headers = m_options.headers;
-    for (const auto& h : ex->request.headers) {
-        headers.removeIf([&](const auto& d) { return d.first.compare(h.first, Qt::CaseInsensitive) == 0; });
-        headers.append(h);
-    }
-    // A download is stored byte for byte, and its length checked against Content-Length.
-    if (ex->file && ex->request.header("Accept-Encoding").isEmpty())
-        headers.append({QByteArrayLiteral("Accept-Encoding"), QByteArrayLiteral("identity")});
-    for (const auto& [k, v] : headers)
-        nr.setRawHeader(k, v);
-    nr.setSslConfiguration(sslConfiguration());
-    // A bearer token never follows a redirect to another host.
-    nr.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                    ex->request.header("Authorization").isEmpty()
-                        ? QNetworkRequest::NoLessSafeRedirectPolicy
-                        : QNetworkRequest::SameOriginRedirectPolicy);
-    nr.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    ex->onEnd = [this] { --m_inFlight; };
+    if (endsBeforeSending(this, ex, url)) return;
 
     const QByteArray payload =
         ex->request.body ? QByteArray::fromStdString(ex->request.body->dump()) : QByteArray();
-    QNetworkReply* reply = m_network->sendCustomRequest(nr, ex->request.method, payload);
+    QNetworkReply* reply = m_network->sendCustomRequest(
+        networkRequest(*ex, url, m_options.headers, sslConfiguration()), ex->request.method, payload);
     ex->reply = reply;
-
-    const int connectMs = m_options.connectTimeoutMs;
-    const int receiveMs = m_options.receiveTimeoutMs;
-    ex->connectTimer.setSingleShot(true);
-    ex->receiveTimer.setSingleShot(true);
-    auto abortWith = [ex, fail](CloudErrorKind kind, const QString& message) {
-        if (ex->abortReason || ex->ended) return;
-        ex->abortReason = *fail(kind, message).error;
-        if (ex->reply) ex->reply->abort();
-    };
-    QObject::connect(&ex->connectTimer, &QTimer::timeout, reply, [abortWith, url, connectMs] {
-        abortWith(CloudErrorKind::connectionTimeout,
-                  QStringLiteral("No connection to %1 within %2 s").arg(url.host()).arg(connectMs / 1000.0));
-    });
-    QObject::connect(&ex->receiveTimer, &QTimer::timeout, reply, [abortWith, url, receiveMs] {
-        abortWith(CloudErrorKind::receiveTimeout,
-                  QStringLiteral("No answer from %1 for %2 s").arg(url.host()).arg(receiveMs / 1000.0));
-    });
-    if (connectMs > 0) ex->connectTimer.start(connectMs);
-    auto connectedNow = [ex, receiveMs] {
-        ex->connectTimer.stop();
-        ex->connected = true;
-        if (receiveMs > 0) ex->receiveTimer.start(receiveMs);
-    };
-    QObject::connect(reply, &QNetworkReply::encrypted, reply, connectedNow);
-    QObject::connect(reply, &QNetworkReply::requestSent, reply, connectedNow);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, connectedNow);
-    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [ex, connectedNow](qint64 sent, qint64) {
-        if (sent > 0) connectedNow();
-    });
-
-    if (auto token = ex->request.cancelToken) {
-        QObject::connect(token.get(), &CloudCancelToken::cancelled, reply, [abortWith] {
-            abortWith(CloudErrorKind::cancel, QStringLiteral("The request was cancelled"));
-        });
-    }
-
-    const qint64 maxBody = m_options.maxBodyBytes;
-    // The refusal of an answer that arrived, with its status and headers.
-    auto refuse = [ex, fail](QNetworkReply* reply, CloudErrorKind kind, const QString& message) {
-        CloudError e = *fail(kind, message).error;
-        CloudResponse r;
-        r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        r.headers = reply->rawHeaderPairs();
-        r.request = ex->request;
-        e.response = std::move(r);
-        return e;
-    };
-    QObject::connect(
-        reply, &QNetworkReply::readyRead, reply, [ex, reply, abortWith, refuse, maxBody, connectedNow] {
-            connectedNow();
-            if (ex->abortReason) return;
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            // Only an accepted answer goes into the file; a refusal's body stays in memory for the caller.
-            if (ex->accepts(status)) {
-                const qint64 expected = ex->request.expectedBytes;
-                const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-                std::optional<QString> stop;
-                if (expected >= 0 && length.isValid() && length.toLongLong() > expected)
-                    stop = QStringLiteral("The server announced %1 bytes, not the %2 expected")
-                               .arg(length.toLongLong())
-                               .arg(expected);
-                else
-                    stop = ex->take(reply->readAll());
-                if (stop) {
-                    ex->abortReason = refuse(reply, CloudErrorKind::unknown, *stop);
-                    reply->abort();
-                }
-                return;
-            }
-            ex->body += reply->readAll();
-            if (ex->body.size() > maxBody)
-                abortWith(CloudErrorKind::unknown,
-                          QStringLiteral("The answer is larger than %1 bytes").arg(maxBody));
-        });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [ex](qint64 received, qint64 total) {
-        const int status = ex->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (ex->request.onReceiveProgress && status >= 200 && status < 300)
-            ex->request.onReceiveProgress(received, total);
-    });
-
-    QObject::connect(reply, &QNetworkReply::finished, this, [ex, reply, finish, fail, refuse, url] {
-        if (ex->ended) return;
-        if (ex->abortReason) {
-            finish(CloudResult{std::nullopt, *ex->abortReason});
-            return;
-        }
-        const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const int status = statusAttr.isValid() ? statusAttr.toInt() : 0;
-        if (status <= 0 || brokeOff(reply->error())) {
-            // Qt's texts may quote the whole address; a signed link's query must not reach a log.
-            QString why = reply->errorString();
-            why.replace(url.toString(), shownUrl(url));
-            why.replace(QString::fromLatin1(url.toEncoded()), shownUrl(url));
-            if (status > 0)
-                why = QStringLiteral("The connection broke after %1 bytes: %2").arg(ex->received).arg(why);
-            finish(fail(kindOf(reply->error()), why));
-            return;
-        }
-        const bool accepted = ex->accepts(status);
-        if (!accepted) {
-            ex->body += reply->readAll();
-        } else {
-            if (const auto stop = ex->take(reply->readAll())) {
-                finish(CloudResult{std::nullopt, refuse(reply, CloudErrorKind::unknown, *stop)});
-                return;
-            }
-            // An answer that ends early is no answer, even when the connection closed cleanly.
-            qint64 announced = ex->request.expectedBytes;
-            const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-            // A compressed length says nothing of what Qt hands out; HEAD never gets the body it announces.
-            const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
-            if (announced < 0 && length.isValid() && (encoding.isEmpty() || encoding == "identity") &&
-                ex->request.method != "HEAD")
-                announced = length.toLongLong();
-            if (announced >= 0 && ex->received != announced) {
-                finish(CloudResult{std::nullopt,
-                                   refuse(reply, CloudErrorKind::connectionError,
-                                          QStringLiteral("The connection ended after %1 of %2 bytes")
-                                              .arg(ex->received)
-                                              .arg(announced))});
-                return;
-            }
-            if (ex->file && !ex->file->commit(ex->request.nextSavePath)) {
-                finish(
-                    fail(CloudErrorKind::unknown, QStringLiteral("Cannot write \"%1\": %2")
-                                                      .arg(ex->request.savePath, ex->file->errorString())));
-                return;
-            }
-        }
-        CloudResponse response;
-        response.status = status;
-        response.body = ex->body;
-        if (ex->file && accepted) response.savedPath = ex->file->finalPath();
-        response.data = parseJson(ex->body);
-        response.headers = reply->rawHeaderPairs();
-        response.request = ex->request;
-        if (accepted) {
-            finish(CloudResult{std::move(response), std::nullopt});
-            return;
-        }
-        CloudError e;
-        e.kind = CloudErrorKind::badResponse;
-        e.message = QStringLiteral("Request failed with status code %1 (%2)").arg(status).arg(shownUrl(url));
-        e.request = ex->request;
-        e.response = std::move(response);
-        finish(CloudResult{std::nullopt, std::move(e)});
-    });
+    watchTime(ex, reply, url, m_options.connectTimeoutMs, m_options.receiveTimeoutMs);
+    watchBody(ex, reply, m_options.maxBodyBytes);
+    watchEnd(this, ex, reply, url);
 }
 
 } // namespace lumaro

@@ -6,11 +6,7 @@
 #include "core/storage/preference_store.h"
 #include "core/util/report_error.h"
 
-#include <QLoggingCategory>
-
 namespace lumaro {
-
-Q_LOGGING_CATEGORY(lcWatcher, "lumaro.cloud.watcher")
 
 namespace {
 

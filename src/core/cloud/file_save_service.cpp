@@ -45,6 +45,7 @@ FileSaveService::Folders FileSaveService::platformFolders() {
 }
 
 QString FileSaveService::getDefaultSaveDirectory() const {
+    if (!m_runSaveDirectory.isEmpty()) return m_runSaveDirectory;
     const QString chosen = m_store.getString(QString::fromLatin1(kSaveDirectoryKey)).value_or(QString());
     if (!chosen.isEmpty()) return chosen;
     if (!m_folders.home.isEmpty()) {

@@ -31,9 +31,11 @@ public:
     explicit FileSaveService(PreferenceStore& store, std::optional<Folders> folders = std::nullopt);
     static FileSaveService& instance();
 
-    // The preference "lumaro_save_directory" when set; else Downloads/Lumaro under the home;
-    // else Lumaro in the documents folder.
+    // The folder set for this run, else the preference "lumaro_save_directory" when set; else
+    // Downloads/Lumaro under the home; else Lumaro in the documents folder.
     QString getDefaultSaveDirectory() const;
+    // Files go to `folder` for this object's life, whatever the stored choice says.
+    void setSaveDirectory(const QString& folder) { m_runSaveDirectory = folder; }
     // Moves the file into its folder as "name", "name (1)", …; nothing when it could not be moved
     // (the source then stays where it was).
     std::optional<FileSaveResult> saveFile(const QString& path) const;
@@ -47,6 +49,7 @@ private:
 
     PreferenceStore& m_store;
     Folders m_folders;
+    QString m_runSaveDirectory;
 };
 
 } // namespace lumaro

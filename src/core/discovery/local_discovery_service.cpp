@@ -3,6 +3,7 @@
 #include "core/identity/tls_cert_service.h"
 #include "core/net/lan_http_client.h"
 #include "core/protocol/peer_list.h"
+#include "core/protocol/routes.h"
 #include "core/util/log_categories.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 
 namespace lumaro {
 
-LocalDiscoveryService::LocalDiscoveryService(WinDiscoveryIdentity identity, LocalDiscoveryConfig config,
+LocalDiscoveryService::LocalDiscoveryService(DiscoveryIdentity identity, LocalDiscoveryConfig config,
                                              QObject* parent)
     : QObject(parent), m_identity(std::move(identity)), m_config(config),
       m_random(QRandomGenerator::securelySeeded()),
@@ -26,7 +27,7 @@ LocalDiscoveryService::~LocalDiscoveryService() {
 }
 
 LocalDiscoveryService& LocalDiscoveryService::instance() {
-    static auto* service = new LocalDiscoveryService(WinDiscoveryIdentity::production());
+    static auto* service = new LocalDiscoveryService(DiscoveryIdentity::production());
     return *service;
 }
 
@@ -191,7 +192,7 @@ void LocalDiscoveryService::askNext(quint64 generation, QList<LocalDevice> queue
     client->setMaxResponseBytes(m_config.maxGossipAnswerBytes);
     m_gossipClient = client;
     LanHttpRequest request;
-    request.target = "/discovery/peers";
+    request.target = protocol::routes::kPeers;
     request.keepAlive = false;
     request.timeoutMs = m_config.gossipTimeoutMs;
     request.headers.add("X-Lumaro-Fingerprint",

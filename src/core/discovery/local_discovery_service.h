@@ -47,7 +47,7 @@ struct LocalDiscoveryConfig {
 class LocalDiscoveryService : public QObject {
     Q_OBJECT
 public:
-    explicit LocalDiscoveryService(WinDiscoveryIdentity identity, LocalDiscoveryConfig config = {},
+    explicit LocalDiscoveryService(DiscoveryIdentity identity, LocalDiscoveryConfig config = {},
                                    QObject* parent = nullptr);
     ~LocalDiscoveryService() override;
     static LocalDiscoveryService& instance();
@@ -82,7 +82,7 @@ private:
     QSet<QString> ownAddresses() const;
     void emitList();
 
-    WinDiscoveryIdentity m_identity;
+    DiscoveryIdentity m_identity;
     LocalDiscoveryConfig m_config;
     bool m_running = false;
     bool m_announcing = true;

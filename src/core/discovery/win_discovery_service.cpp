@@ -24,16 +24,16 @@ void release(QObject* object) {
 
 } // namespace
 
-WinDiscoveryIdentity WinDiscoveryIdentity::production() {
+DiscoveryIdentity DiscoveryIdentity::production() {
     return {
         [] { return DeviceNameUtils::getDeviceName(); },
         [] { return DeviceNameUtils::getDeviceColorIndex(); },
         [] { return TlsCertService::instance().fingerprint(); },
-        &WinDiscoveryIdentity::interfaceAddresses,
+        &DiscoveryIdentity::interfaceAddresses,
     };
 }
 
-QList<QHostAddress> WinDiscoveryIdentity::interfaceAddresses() {
+QList<QHostAddress> DiscoveryIdentity::interfaceAddresses() {
     QList<QHostAddress> out;
     const auto interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& iface : interfaces) {
@@ -44,7 +44,7 @@ QList<QHostAddress> WinDiscoveryIdentity::interfaceAddresses() {
     return out;
 }
 
-WinDiscoveryService::WinDiscoveryService(WinDiscoveryIdentity identity, WinDiscoveryConfig config,
+WinDiscoveryService::WinDiscoveryService(DiscoveryIdentity identity, WinDiscoveryConfig config,
                                          QObject* parent)
     : QObject(parent), m_identity(std::move(identity)), m_config(config),
       m_table(config.maxPeers, config.maxPeersPerAddress, qint64(config.expiry.count()) * 1000) {}
@@ -52,7 +52,7 @@ WinDiscoveryService::WinDiscoveryService(WinDiscoveryIdentity identity, WinDisco
 WinDiscoveryService::~WinDiscoveryService() = default;
 
 WinDiscoveryService& WinDiscoveryService::instance() {
-    static auto* service = new WinDiscoveryService(WinDiscoveryIdentity::production());
+    static auto* service = new WinDiscoveryService(DiscoveryIdentity::production());
     return *service;
 }
 

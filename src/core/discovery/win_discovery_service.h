@@ -37,17 +37,17 @@ struct WinDiscoveryConfig {
     int maxPeersPerAddress = 2;
 };
 
-// Where the service learns about this device. Each function is called when the design says it is
-// read: name and colour at every start, the fingerprint at every announcement, the host's
-// addresses at every start.
-struct WinDiscoveryIdentity {
+// Where a discovery service, desktop or gossip, learns about this device. Each function is called
+// when the design says it is read: name and colour at every start, the fingerprint at every
+// announcement, the host's addresses at every start.
+struct DiscoveryIdentity {
     std::function<QString()> deviceName;
     std::function<int()> colorIndex;
     std::function<QString()> fingerprint;
     std::function<QList<QHostAddress>()> hostAddresses;
 
     // DeviceNameUtils, TlsCertService::instance() and the host's interfaces.
-    static WinDiscoveryIdentity production();
+    static DiscoveryIdentity production();
     // Every address of every interface, as listed by QNetworkInterface, link-local ones left out.
     static QList<QHostAddress> interfaceAddresses();
 };
@@ -57,7 +57,7 @@ struct WinDiscoveryIdentity {
 class WinDiscoveryService : public QObject {
     Q_OBJECT
 public:
-    explicit WinDiscoveryService(WinDiscoveryIdentity identity, WinDiscoveryConfig config = {},
+    explicit WinDiscoveryService(DiscoveryIdentity identity, WinDiscoveryConfig config = {},
                                  QObject* parent = nullptr);
     ~WinDiscoveryService() override;
     // The one production service (port 53317, 2 s / 3 s / 10 s), created on first use.
@@ -105,7 +105,7 @@ private:
     void _accept(const LocalDevice& device);
     void _emit();
 
-    WinDiscoveryIdentity m_identity;
+    DiscoveryIdentity m_identity;
     WinDiscoveryConfig m_config;
     bool m_running = false;
     bool m_announcing = true;

@@ -17,6 +17,9 @@ constexpr const char* kPlatform = "macos";
 constexpr const char* kPlatform = "linux";
 #endif
 constexpr const char* kDiscoverType = "LUMARO_DISCOVER";
+// How long the receiving user has to answer an offer, and so how long its sender waits for the
+// answer: both sides count it, each on its own clock.
+constexpr int kAnswerWindowSeconds = 120;
 constexpr qint64 kMaxUploadBytes = 107374182400LL; // 100 × 1024³
 // Longer names from the network are cut to this many UTF-16 units. Our own screens allow 15; the
 // bound only keeps a hostile name from widening every list, log line and peer answer.

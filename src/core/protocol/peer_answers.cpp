@@ -19,12 +19,17 @@ QString stringField(const nlohmann::json& object, const char* key) {
     return QString::fromStdString(it->get<std::string>());
 }
 
+bool isTrue(const nlohmann::json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_boolean() && it->get<bool>();
+}
+
 } // namespace
 
 OfferAnswer readOfferAnswer(const QByteArray& body) {
     const auto json = jsonObject(body);
     if (!json) return {};
-    return {true, stringField(*json, "transferId")};
+    return {true, stringField(*json, "transferId"), isTrue(*json, "pending"), isTrue(*json, "accepted")};
 }
 
 Decision readDecision(const QByteArray& body) {
@@ -38,9 +43,20 @@ Decision readDecision(const QByteArray& body) {
 
 bool readUploadCancelled(const QByteArray& body) {
     const auto json = jsonObject(body);
-    if (!json) return false;
-    const auto it = json->find("cancelled");
-    return it != json->end() && it->is_boolean() && it->get<bool>();
+    return json && isTrue(*json, "cancelled");
+}
+
+QString readErrorReason(const QByteArray& body, int status) {
+    const auto json = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
+    if (json.is_discarded() && !body.isEmpty()) {
+        const QString text = QString::fromUtf8(body);
+        if (text.size() <= 120) return text;
+        return text.left(text.at(119).isHighSurrogate() ? 119 : 120);
+    }
+    if (json.is_object())
+        if (const auto it = json.find("error"); it != json.end() && it->is_string())
+            return QString::fromStdString(it->get<std::string>());
+    return QStringLiteral("receiver returned %1").arg(status);
 }
 
 } // namespace lumaro::peer_answers

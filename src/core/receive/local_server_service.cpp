@@ -9,6 +9,7 @@
 #include "core/protocol/file_name_rules.h"
 #include "core/protocol/offer_body.h"
 #include "core/protocol/peer_list.h"
+#include "core/protocol/routes.h"
 #include "core/receive/offer_intake.h"
 #include "core/util/log_categories.h"
 
@@ -24,26 +25,17 @@ void IncomingTransferRequest::accept() {
     if (server) server->registerAcceptedTransfer(*this);
 }
 
-template <typename Fn> void LocalServerService::post(Fn fn) {
-    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
-}
-
 LocalServerService::LocalServerService(TlsCertService& identity, Self self,
                                        std::function<const PeerTable*()> peers, Options options,
                                        QObject* parent)
-    : QObject(parent), m_identity(identity), m_self(std::move(self)), m_peers(std::move(peers)),
-      m_options(std::move(options)), m_offerGuard(m_options.offers),
-      m_uploads(UploadRules{&file_names::cleanMobileName, "Bad Request", [this] { return receiveFolder(); },
-                            QStringLiteral("_%1"), true, false, false, m_options.progressIntervalMs,
-                            m_options.maxUploadBytes, m_options.stallTimeoutMs}) {
+    : ReceiveServerBase(identity, options,
+                        UploadRules{&file_names::cleanMobileName, "Bad Request",
+                                    [this] { return receiveFolder(); }, QStringLiteral("_%1"), true, false,
+                                    false},
+                        parent),
+      m_self(std::move(self)), m_peers(std::move(peers)), m_receiveFolder(options.receiveFolder) {
     qRegisterMetaType<IncomingTransferRequestPtr>();
     connect(&m_offerGuard, &PendingOfferGuard::expired, this, &LocalServerService::offerExpired);
-    connect(&m_uploads, &UploadReceiver::progress, this,
-            [this](const ReceiveProgress& p) { post([this, p] { Q_EMIT onReceiveProgress(p); }); });
-    connect(&m_uploads, &UploadReceiver::completed, this,
-            [this](const TransferCompleteEvent& e) { post([this, e] { Q_EMIT onTransferComplete(e); }); });
-    connect(&m_uploads, &UploadReceiver::cancelled, this,
-            [this](const TransferCancelledEvent& e) { post([this, e] { Q_EMIT onTransferCancelled(e); }); });
 }
 
 LocalServerService::~LocalServerService() {
@@ -63,7 +55,7 @@ LocalServerService& LocalServerService::instance() {
 }
 
 QString LocalServerService::receiveFolder() const {
-    if (!m_options.receiveFolder.isEmpty()) return platform::ensurePrivateFolder(m_options.receiveFolder);
+    if (!m_receiveFolder.isEmpty()) return platform::ensurePrivateFolder(m_receiveFolder);
     // A shared, predictable name would let another local user read or swap what arrives.
     if (m_ownReceiveFolder.isEmpty() || !platform::isPrivateFolder(m_ownReceiveFolder))
         m_ownReceiveFolder = platform::makePrivateTempFolder(QStringLiteral("Lumaro_recv"));
@@ -71,41 +63,20 @@ QString LocalServerService::receiveFolder() const {
 }
 
 bool LocalServerService::start() {
-    if (m_running) return true;
-    m_server = openReceiveListener(
-        this, m_options.transport, m_identity.getServerContext(), m_options.address, m_options.port,
-        [this](HttpsServer& server) {
-            server.route("GET", "/discovery/peers",
-                         [this](const HttpServerRequestPtr& r) { _handlePeers(r); });
-            server.route("GET", "/transfer/result/:transferId",
-                         [this](const HttpServerRequestPtr& r) { m_pending.answerResult(r); });
-            server.route("POST", "/transfer/request",
-                         [this](const HttpServerRequestPtr& r) { _handleRequest(r); });
-            server.route("POST", "/transfer/send/:transferId/:filename",
-                         [this](const HttpServerRequestPtr& r) { m_uploads.handleUpload(r); });
-            server.route("GET", "/transfer/progress/:transferId",
-                         [this](const HttpServerRequestPtr& r) { _handleProgress(r); });
-            server.route("POST", "/transfer/cancel/:transferId",
-                         [this](const HttpServerRequestPtr& r) { _handleCancel(r); });
-        },
-        &m_lastError);
-    if (!m_server) return false;
-    m_running = true;
-    Q_EMIT runningChanged(true);
-    return true;
+    return listen([this](const HttpServerRequestPtr& r) { _handleRequest(r); },
+                  [this](const HttpServerRequestPtr& r) { m_pending.answerResult(r); },
+                  [this](const HttpServerRequestPtr& r) { m_uploads.handleUpload(r); },
+                  [this](const HttpServerRequestPtr& r) { _handleCancel(r); },
+                  [this](HttpsServer& server) {
+                      server.route("GET", protocol::routes::kPeers,
+                                   [this](const HttpServerRequestPtr& r) { _handlePeers(r); });
+                      server.route("GET", protocol::routes::kProgress,
+                                   [this](const HttpServerRequestPtr& r) { _handleProgress(r); });
+                  });
 }
 
 void LocalServerService::stop() {
-    const bool wasRunning = m_running;
-    m_running = false;
-    closeReceiveListener(m_server);
-    m_uploads.abandonAll();
-    m_pending.clear();
-    if (wasRunning) Q_EMIT runningChanged(false);
-}
-
-quint16 LocalServerService::port() const {
-    return m_server ? m_server->serverPort() : 0;
+    stopListening([this] { m_pending.clear(); });
 }
 
 IncomingTransferRequestPtr LocalServerService::pendingOffer(const QString& transferId) const {

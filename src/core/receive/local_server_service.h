@@ -1,11 +1,8 @@
 #pragma once
 
-#include "core/net/https_server.h"
-#include "core/protocol/constants.h"
 #include "core/protocol/transfer_file_info.h"
-#include "core/receive/offer_guard.h"
 #include "core/receive/pending_offers.h"
-#include "core/receive/upload_receiver.h"
+#include "core/receive/receive_server_base.h"
 
 #include <functional>
 #include <memory>
@@ -46,7 +43,7 @@ using IncomingTransferRequestPtr = std::shared_ptr<IncomingTransferRequest>;
 // The receive server of the mobile-flavour stack: the same protocol as the desktop one, plus
 // "/transfer/progress/<id>" and "/discovery/peers", and files received into a temporary folder
 // from which the receiving screen hands them on. It shares every limit of the desktop server.
-class LocalServerService : public QObject {
+class LocalServerService : public ReceiveServerBase {
     Q_OBJECT
 public:
     // Who this device is, for the last entry of "/discovery/peers".
@@ -55,14 +52,7 @@ public:
         std::function<int()> colorIndex;
         std::function<QString()> fingerprint;
     };
-    struct Options {
-        quint16 port = protocol::kHttpsPort;
-        QHostAddress address = QHostAddress(QHostAddress::AnyIPv4);
-        HttpServerLimits transport;
-        OfferLimits offers;
-        int progressIntervalMs = 200;
-        qint64 maxUploadBytes = protocol::kMaxUploadBytes;
-        int stallTimeoutMs = 30 * 1000;
+    struct Options : ReceiveServerOptions {
         // Where uploads wait to be filed; must be (or become) a folder only this user can enter.
         // Empty: a fresh private folder under the platform's temporary folder, one per server.
         QString receiveFolder;
@@ -75,20 +65,13 @@ public:
 
     bool start();
     void stop();
-    bool isRunning() const { return m_running; }
-    QString lastError() const { return m_lastError; }
-    quint16 port() const;
     // The port it is set to serve, whether or not it runs.
-    quint16 listenPort() const { return m_options.port; }
+    quint16 listenPort() const { return m_listening.port; }
     // Empty when no private folder can be had: uploads are then refused, never stored openly.
     QString receiveFolder() const;
 
     IncomingTransferRequestPtr pendingOffer(const QString& transferId) const;
     QList<IncomingTransferRequestPtr> pendingOffers() const { return m_pending.all(); }
-    QStringList activeTransferIds() const { return m_uploads.transferIds(); }
-    std::optional<WinActiveTransfer> activeTransfer(const QString& transferId) const {
-        return m_uploads.snapshot(transferId);
-    }
 
     void registerAcceptedTransfer(const IncomingTransferRequest& request);
     // The receiving user stops: every active transfer ends as cancelled.
@@ -100,11 +83,7 @@ public:
 
 Q_SIGNALS:
     void onTransferRequest(lumaro::IncomingTransferRequestPtr request);
-    void onReceiveProgress(lumaro::ReceiveProgress progress);
-    void onTransferComplete(lumaro::TransferCompleteEvent event);
-    void onTransferCancelled(lumaro::TransferCancelledEvent event);
     void onRemotePendingTransferCancel(QString transferId);
-    void runningChanged(bool running);
 
 private:
     void _handleRequest(const HttpServerRequestPtr& request);
@@ -112,19 +91,12 @@ private:
     void _handleProgress(const HttpServerRequestPtr& request);
     void _handlePeers(const HttpServerRequestPtr& request);
     void offerExpired(const QString& id);
-    template <typename Fn> void post(Fn fn);
 
-    TlsCertService& m_identity;
     Self m_self;
     std::function<const PeerTable*()> m_peers;
-    Options m_options;
-    HttpsServer* m_server = nullptr;
-    bool m_running = false;
-    QString m_lastError;
+    QString m_receiveFolder; // as the options name it
     mutable QString m_ownReceiveFolder;
-    PendingOfferGuard m_offerGuard;
     PendingOffers<IncomingTransferRequest> m_pending{m_offerGuard};
-    UploadReceiver m_uploads;
 };
 
 } // namespace lumaro

@@ -13,27 +13,16 @@
 
 namespace lumaro {
 
-template <typename Fn> void WinLocalServerService::post(Fn fn) {
-    QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
-}
-
 WinLocalServerService::WinLocalServerService(TlsCertService& identity, PreferenceStore& preferences,
                                              Options options, QObject* parent)
-    : QObject(parent), m_identity(identity), m_preferences(preferences), m_options(std::move(options)),
-      m_offerGuard(m_options.offers),
-      m_uploads(UploadRules{&WinLocalServerService::cleanFileName, "Invalid filename",
-                            [this] { return saveFolder(); }, QStringLiteral(" (%1)"), false, true, true,
-                            m_options.progressIntervalMs, m_options.maxUploadBytes,
-                            m_options.stallTimeoutMs}) {
+    : ReceiveServerBase(identity, options,
+                        UploadRules{&WinLocalServerService::cleanFileName, "Invalid filename",
+                                    [this] { return saveFolder(); }, QStringLiteral(" (%1)"), false, true,
+                                    true},
+                        parent),
+      m_preferences(preferences), m_saveFolder(options.saveFolder) {
     qRegisterMetaType<WinIncomingTransferRequestPtr>();
     connect(&m_offerGuard, &PendingOfferGuard::expired, this, &WinLocalServerService::offerExpired);
-    // Listeners hear of uploads on a later turn of the loop than the code that raised them.
-    connect(&m_uploads, &UploadReceiver::progress, this,
-            [this](const ReceiveProgress& p) { post([this, p] { Q_EMIT onReceiveProgress(p); }); });
-    connect(&m_uploads, &UploadReceiver::completed, this,
-            [this](const TransferCompleteEvent& e) { post([this, e] { Q_EMIT onTransferComplete(e); }); });
-    connect(&m_uploads, &UploadReceiver::cancelled, this,
-            [this](const TransferCancelledEvent& e) { post([this, e] { Q_EMIT onTransferCancelled(e); }); });
 }
 
 WinLocalServerService::~WinLocalServerService() {
@@ -47,45 +36,18 @@ WinLocalServerService& WinLocalServerService::instance() {
 }
 
 bool WinLocalServerService::start() {
-    if (m_running) return true;
-    m_server = openReceiveListener(
-        this, m_options.transport, m_identity.getServerContext(), m_options.address, m_options.port,
-        [this](HttpsServer& server) {
-            server.route("POST", "/transfer/request",
-                         [this](const HttpServerRequestPtr& r) { _handleRequest(r); });
-            server.route("GET", "/transfer/result/:transferId",
-                         [this](const HttpServerRequestPtr& r) { m_pending.answerResult(r); });
-            server.route("POST", "/transfer/send/:transferId/:filename",
-                         [this](const HttpServerRequestPtr& r) { _handleFileReceive(r); });
-            server.route("POST", "/transfer/cancel/:transferId",
-                         [this](const HttpServerRequestPtr& r) { _handleCancel(r); });
-        },
-        &m_lastError);
-    if (!m_server) return false;
-    m_running = true;
-    Q_EMIT runningChanged(true);
-    return true;
+    return listen([this](const HttpServerRequestPtr& r) { _handleRequest(r); },
+                  [this](const HttpServerRequestPtr& r) { m_pending.answerResult(r); },
+                  [this](const HttpServerRequestPtr& r) { _handleFileReceive(r); },
+                  [this](const HttpServerRequestPtr& r) { _handleCancel(r); });
 }
 
 void WinLocalServerService::stop() {
-    const bool wasRunning = m_running;
-    m_running = false;
-    closeReceiveListener(m_server);
-    m_uploads.abandonAll();
-    m_pending.clear();
-    if (wasRunning) Q_EMIT runningChanged(false);
-}
-
-quint16 WinLocalServerService::port() const {
-    return m_server ? m_server->serverPort() : 0;
+    stopListening([this] { m_pending.clear(); });
 }
 
 WinIncomingTransferRequestPtr WinLocalServerService::pendingOffer(const QString& transferId) const {
     return m_pending.find(transferId);
-}
-
-std::optional<WinActiveTransfer> WinLocalServerService::activeTransfer(const QString& transferId) const {
-    return m_uploads.snapshot(transferId);
 }
 
 void WinLocalServerService::registerAcceptedTransfer(const WinIncomingTransferRequestPtr& request) {
@@ -100,6 +62,7 @@ void WinLocalServerService::cancelActiveTransfer(const QString& transferId) {
 }
 
 QString WinLocalServerService::saveFolder() const {
+    if (!m_saveFolder.isEmpty()) return m_saveFolder;
     if (const auto custom = m_preferences.getString(QStringLiteral("win_save_path"));
         custom && !custom->isEmpty())
         return *custom;

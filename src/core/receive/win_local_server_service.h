@@ -1,11 +1,8 @@
 #pragma once
 
-#include "core/net/https_server.h"
-#include "core/protocol/constants.h"
 #include "core/protocol/transfer_file_info.h"
-#include "core/receive/offer_guard.h"
 #include "core/receive/pending_offers.h"
-#include "core/receive/upload_receiver.h"
+#include "core/receive/receive_server_base.h"
 
 #include <memory>
 #include <optional>
@@ -52,19 +49,13 @@ using WinIncomingTransferRequestPtr = std::shared_ptr<WinIncomingTransferRequest
 // only for accepted transfers and writes each file through a ".tmp" file under a cleaned, unique
 // name in the save folder. Its five event signals are always emitted from a later turn of the
 // event loop than the code that raised them (asynchronous delivery; connect directly).
-class WinLocalServerService : public QObject {
+class WinLocalServerService : public ReceiveServerBase {
     Q_OBJECT
 public:
-    struct Options {
-        quint16 port = protocol::kHttpsPort;
-        QHostAddress address = QHostAddress(QHostAddress::AnyIPv4);
-        HttpServerLimits transport; // 200 s idle time-out, connection shares, deadlines
-        OfferLimits offers;
-        int progressIntervalMs = 200;
-        qint64 maxUploadBytes = protocol::kMaxUploadBytes;
-        // An accepted transfer that receives nothing for this long ends: its sender is gone
-        // (killed, unplugged) or stuck, and nobody else may use the transfer.
-        int stallTimeoutMs = 30 * 1000;
+    struct Options : ReceiveServerOptions {
+        // Where files go for this server's life (lumaro-cli --save-dir); empty: the save folder
+        // the user chose, else the platform's default.
+        QString saveFolder;
     };
 
     WinLocalServerService(TlsCertService& identity, PreferenceStore& preferences, Options options,
@@ -81,25 +72,18 @@ public:
     bool start();
     // Stops listening, cuts open connections, forgets every offer and transfer.
     void stop();
-    bool isRunning() const { return m_running; }
-    // Why the last start() failed ("" after a successful one), for the user and the log.
-    QString lastError() const { return m_lastError; }
-    quint16 port() const;
 
     // Offers not yet reported to their sender, in arrival order.
     QList<WinIncomingTransferRequestPtr> pendingOffers() const { return m_pending.all(); }
     WinIncomingTransferRequestPtr pendingOffer(const QString& transferId) const;
-    QStringList activeTransferIds() const { return m_uploads.transferIds(); }
-    // A snapshot of an active transfer.
-    std::optional<WinActiveTransfer> activeTransfer(const QString& transferId) const;
 
     // Starts accepting uploads for an accepted offer (no-op unless accepted and not yet active).
     void registerAcceptedTransfer(const WinIncomingTransferRequestPtr& request);
     // Ends an active transfer on the local user's behalf; no event is raised.
     void cancelActiveTransfer(const QString& transferId);
 
-    // The save folder for the next upload: "win_save_path", else Downloads/Lumaro, else
-    // documents/Lumaro. Empty when none can be named.
+    // The save folder for the next upload: the one of the options, else "win_save_path", else
+    // Downloads/Lumaro, else documents/Lumaro. Empty when none can be named.
     QString saveFolder() const;
     // The first of name, "base (1).ext", "base (2).ext", … that no file and no running upload holds.
     QString _uniquePath(const QString& folder, const QString& name) const;
@@ -110,12 +94,7 @@ public:
 
 Q_SIGNALS:
     void onTransferRequest(lumaro::WinIncomingTransferRequestPtr request);
-    void onReceiveProgress(lumaro::ReceiveProgress progress);
-    void onTransferComplete(lumaro::TransferCompleteEvent event);
-    void onTransferCancelled(lumaro::TransferCancelledEvent event);
     void onRemotePendingCancel(QString transferId);
-    // Listening began or ended (start() succeeded, stop()).
-    void runningChanged(bool running);
 
 private:
     void _handleRequest(const HttpServerRequestPtr& request);
@@ -123,17 +102,10 @@ private:
     void _handleFileReceive(const HttpServerRequestPtr& request);
 
     void offerExpired(const QString& id);
-    template <typename Fn> void post(Fn fn);
 
-    TlsCertService& m_identity;
     PreferenceStore& m_preferences;
-    Options m_options;
-    HttpsServer* m_server = nullptr;
-    bool m_running = false;
-    QString m_lastError;
-    PendingOfferGuard m_offerGuard;
+    QString m_saveFolder;
     PendingOffers<WinIncomingTransferRequest> m_pending{m_offerGuard};
-    UploadReceiver m_uploads;
 };
 
 } // namespace lumaro

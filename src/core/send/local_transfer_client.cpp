@@ -2,14 +2,15 @@
 
 #include "core/discovery/local_discovery_service.h"
 #include "core/identity/tls_cert_service.h"
+#include "core/net/cancel_notice.h"
 #include "core/net/lan_http_client.h"
 #include "core/protocol/mime_types.h"
 #include "core/protocol/offer_body.h"
-#include "core/protocol/uri_component.h"
+#include "core/protocol/peer_answers.h"
+#include "core/protocol/routes.h"
 #include "core/util/log_categories.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -21,23 +22,6 @@ namespace lumaro {
 namespace {
 
 constexpr qint64 kMaxAnswerBytes = 1024 * 1024; // offer, poll and upload answers are small
-
-std::optional<nlohmann::json> jsonObject(const QByteArray& body) {
-    auto json = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return std::nullopt;
-    return json;
-}
-
-bool isTrue(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_boolean() && it->get<bool>();
-}
-
-QString textField(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) return {};
-    return QString::fromStdString(it->get<std::string>());
-}
 
 // A name not yet offered in this send: a receiver keeps one file per name and answers a repeated
 // one as a duplicate, so a folder holding two files of the same name would otherwise lose the
@@ -96,7 +80,7 @@ public:
         const QString own = m_owner.m_ownFingerprint ? m_owner.m_ownFingerprint() : QString();
         LanHttpRequest request;
         request.method = "POST";
-        request.target = "/transfer/request";
+        request.target = protocol::routes::kRequest;
         request.headers.add("Content-Type", "application/json");
         request.body = writeOfferBody(m_senderName, m_senderColor, own, m_records, m_options.transferKind,
                                       m_options.folderName);
@@ -119,21 +103,19 @@ private:
 
     void onOfferAnswer(const LanHttpResponse& response) {
         if (!response.ok()) return failed(response.error);
-        const auto json = jsonObject(response.body);
-        if (!json) return end(QStringLiteral("Invalid response from receiver"));
+        const peer_answers::OfferAnswer answer = peer_answers::readOfferAnswer(response.body);
+        if (!answer.isObject) return end(QStringLiteral("Invalid response from receiver"));
         if (response.status != 200)
             return end(QStringLiteral("Receiver returned error (%1)").arg(response.status));
-        m_transferId = textField(*json, "transferId");
+        m_transferId = answer.transferId;
         if (m_transferId.isEmpty()) return end(QStringLiteral("Invalid response from receiver"));
-        // The id goes back into request paths: encoded, a hostile answer cannot reshape them.
-        m_idSegment = encodeUriComponent(m_transferId);
-        if (isTrue(*json, "pending")) {
+        if (answer.pending) {
             if (m_options.onWaitingForAcceptance) m_options.onWaitingForAcceptance();
             if (m_ended) return;
             m_sinceAnswer.start();
             return poll();
         }
-        if (isTrue(*json, "accepted")) return upload();
+        if (answer.accepted) return upload();
         end(QStringLiteral("Transfer declined by %1").arg(m_peer.name));
     }
 
@@ -149,7 +131,7 @@ private:
         }
         LanHttpRequest request;
         request.method = "GET";
-        request.target = "/transfer/result/" + m_idSegment;
+        request.target = protocol::routes::resultTarget(m_transferId);
         request.timeoutMs = m_owner.m_timings.pollTimeoutMs;
         m_client->send(request, [this](const LanHttpResponse& r) { onPollAnswer(r); });
     }
@@ -162,11 +144,13 @@ private:
         }
         if (response.status == 404)
             return end(QStringLiteral("Transfer session expired or receiver restarted"));
-        if (const auto json = jsonObject(response.body)) {
-            const QString status = textField(*json, "status");
-            if (status == QLatin1String("accepted")) return upload();
-            if (status == QLatin1String("declined"))
-                return end(QStringLiteral("Transfer declined by %1").arg(m_peer.name));
+        switch (peer_answers::readDecision(response.body)) {
+        case peer_answers::Decision::accepted:
+            return upload();
+        case peer_answers::Decision::declined:
+            return end(QStringLiteral("Transfer declined by %1").arg(m_peer.name));
+        case peer_answers::Decision::pending:
+            break;
         }
         QTimer::singleShot(m_owner.m_timings.pollIntervalMs, this, [this] {
             if (!m_ended) poll();
@@ -198,7 +182,7 @@ private:
             return refused(QStringLiteral("%1 became shorter since it was offered").arg(record.name));
         LanHttpRequest request;
         request.method = "POST";
-        request.target = "/transfer/send/" + m_idSegment + "/" + encodeUriComponent(record.name);
+        request.target = protocol::routes::sendTarget(m_transferId, record.name);
         request.headers.add("Content-Type", "application/octet-stream");
         m_fileBase = m_sent;
         m_client->upload(
@@ -232,7 +216,7 @@ private:
         if (response.status < 200 || response.status > 299)
             return refused(QStringLiteral("Transfer stopped: %1")
                                .arg(_extractErrorReason(response.body, response.status)));
-        if (const auto json = jsonObject(response.body); json && isTrue(*json, "cancelled"))
+        if (peer_answers::readUploadCancelled(response.body))
             return end(QStringLiteral("Cancelled by %1").arg(m_peer.name));
         m_sent = m_fileBase + m_records[m_index].size;
         report(m_index + 1);
@@ -292,7 +276,6 @@ private:
     LanHttpClient* m_client = nullptr;
     QList<TransferFileInfo> m_records;
     QString m_transferId;
-    QByteArray m_idSegment;
     QElapsedTimer m_sinceAnswer;
     QElapsedTimer m_clock;
     qint64 m_lastReportMs = 0;
@@ -374,16 +357,7 @@ std::optional<QString> LocalTransferClient::activeTransferIdForDevice(const QStr
 }
 
 QString LocalTransferClient::_extractErrorReason(const QByteArray& body, int status) {
-    const auto json = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
-    if (json.is_discarded() && !body.isEmpty()) {
-        const QString text = QString::fromUtf8(body);
-        if (text.size() <= 120) return text;
-        return text.left(text.at(119).isHighSurrogate() ? 119 : 120);
-    }
-    if (json.is_object())
-        if (const auto it = json.find("error"); it != json.end() && it->is_string())
-            return QString::fromStdString(it->get<std::string>());
-    return QStringLiteral("receiver returned %1").arg(status);
+    return peer_answers::readErrorReason(body, status);
 }
 
 void LocalTransferClient::_sendCancelNotification(const QString& address, int port, const QString& transferId,
@@ -394,18 +368,10 @@ void LocalTransferClient::_sendCancelNotification(const QString& address, int po
     // Discovery may have stopped or forgotten the peer meanwhile: the send's own pin still
     // reaches the same device.
     if (fingerprint.isEmpty()) fingerprint = knownFingerprint;
-    if (fingerprint.isEmpty() || transferId.isEmpty()) return;
-    auto* notice = new LanHttpClient(address, quint16(port), fingerprint, this);
-    notice->setConnectTimeout(qMin(m_timings.connectTimeoutMs, m_timings.cancelTimeoutMs));
-    notice->setMaxResponseBytes(kMaxAnswerBytes);
-    LanHttpRequest request;
-    request.method = "POST";
-    request.target = "/transfer/cancel/" + encodeUriComponent(transferId);
-    request.sendContentLength = true;
-    request.keepAlive = false;
-    request.timeoutMs = m_timings.cancelTimeoutMs;
-    ++m_cancelNotices;
-    notice->send(request, [notice](const LanHttpResponse&) { notice->deleteLater(); });
+    if (cancel_notice::send(address, quint16(port), fingerprint, transferId,
+                            qMin(m_timings.connectTimeoutMs, m_timings.cancelTimeoutMs),
+                            m_timings.cancelTimeoutMs, this))
+        ++m_cancelNotices;
 }
 
 } // namespace lumaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/protocol/constants.h"
 #include "core/protocol/local_device.h"
 #include "core/protocol/transfer_file_info.h"
 
@@ -30,8 +31,9 @@ using TransferCancelTokenPtr = std::shared_ptr<TransferCancelToken>;
 struct LocalTransferTimings {
     int connectTimeoutMs = 8000;
     int idleTimeoutMs = 200 * 1000;
-    int offerTimeoutMs = 150 * 1000;     // the offer POST: the peer may answer only once decided
-    int decisionDeadlineMs = 120 * 1000; // polling, counted from the "pending" answer
+    int offerTimeoutMs = 150 * 1000; // the offer POST: the peer may answer only once decided
+    int decisionDeadlineMs =
+        protocol::kAnswerWindowSeconds * 1000; // polling, counted from the "pending" answer
     int pollIntervalMs = 400;
     int pollTimeoutMs = 15000;
     int progressIntervalMs = 200;

@@ -1,7 +1,8 @@
 #include "core/send/win_file_transfer_service.h"
 
+#include "core/net/cancel_notice.h"
 #include "core/net/lan_http_client.h"
-#include "core/protocol/uri_component.h"
+#include "core/protocol/routes.h"
 #include "core/util/transfer_texts.h"
 
 #include <nlohmann/json.hpp>
@@ -69,8 +70,7 @@ private:
         const Item& item = items[index];
         LanHttpRequest request;
         request.method = "POST";
-        request.target =
-            "/transfer/send/" + encodeUriComponent(m_transferId) + "/" + encodeUriComponent(item.name);
+        request.target = protocol::routes::sendTarget(m_transferId, item.name);
         request.headers.add("Content-Type", isText ? QByteArray("text/plain; charset=utf-8")
                                                    : QByteArray("application/octet-stream"));
         auto progress = [this](qint64 sent, qint64) { onBlock(sent); };
@@ -245,18 +245,10 @@ void WinFileTransferService::cancel() {
 }
 
 void WinFileTransferService::sendCancelNotice() {
-    if (m_peer && !m_transferId.isEmpty() && !m_peer->fingerprintText().isEmpty()) {
-        LanHttpClient* notice =
-            makeClient(*m_peer, m_timings.cancelConnectTimeoutMs, m_timings.cancelTimeoutMs);
-        LanHttpRequest request;
-        request.method = "POST";
-        request.target = "/transfer/cancel/" + encodeUriComponent(m_transferId);
-        request.sendContentLength = true;
-        request.keepAlive = false;
-        request.timeoutMs = m_timings.cancelTimeoutMs;
+    if (m_peer &&
+        cancel_notice::send(m_peer->address, quint16(m_peer->port), m_peer->fingerprintText(), m_transferId,
+                            m_timings.cancelConnectTimeoutMs, m_timings.cancelTimeoutMs, this))
         ++m_cancelNotices;
-        notice->send(request, [notice](const LanHttpResponse&) { notice->deleteLater(); });
-    }
 }
 
 QString WinFileTransferService::_friendlyError(const QString& error) {

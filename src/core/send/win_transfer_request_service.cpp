@@ -1,11 +1,12 @@
 #include "core/send/win_transfer_request_service.h"
 
 #include "core/identity/tls_cert_service.h"
+#include "core/net/cancel_notice.h"
 #include "core/net/lan_http_client.h"
 #include "core/protocol/mime_types.h"
 #include "core/protocol/offer_body.h"
 #include "core/protocol/peer_answers.h"
-#include "core/protocol/uri_component.h"
+#include "core/protocol/routes.h"
 #include "core/util/transfer_texts.h"
 
 #include <QElapsedTimer>
@@ -30,7 +31,7 @@ public:
     void start() {
         LanHttpRequest request;
         request.method = "POST";
-        request.target = "/transfer/request";
+        request.target = protocol::routes::kRequest;
         request.headers.add("Content-Type", "application/json");
         request.body = m_body;
         request.keepAlive = false;
@@ -51,8 +52,6 @@ private:
         if (m_transferId.isEmpty())
             return finish(
                 WinTransferRequestResult::failure(QStringLiteral("Device response missing transferId.")));
-        // The id goes back into request paths: encoded, a hostile answer cannot reshape them.
-        m_idSegment = encodeUriComponent(m_transferId);
         m_sinceAnswer.start();
         nextPass();
     }
@@ -63,7 +62,7 @@ private:
         if (m_service.m_cancelled) return withdraw(WinTransferOutcome::cancelled);
         LanHttpRequest request;
         request.method = "GET";
-        request.target = "/transfer/result/" + m_idSegment;
+        request.target = protocol::routes::resultTarget(m_transferId);
         request.timeoutMs = m_service.m_timings.pollTimeoutMs;
         m_client->send(request, [this](const LanHttpResponse& r) { onPollAnswer(r); });
     }
@@ -88,14 +87,10 @@ private:
 
     // Tells the peer to drop the offer (best effort), then reports the outcome.
     void withdraw(WinTransferOutcome outcome) {
-        LanHttpRequest request;
-        request.method = "POST";
-        request.target = "/transfer/cancel/" + m_idSegment;
-        request.sendContentLength = true;
-        request.timeoutMs = m_service.m_timings.cancelTimeoutMs;
-        m_client->send(request, [this, outcome](const LanHttpResponse&) {
-            finish({outcome, m_transferId, std::nullopt});
-        });
+        m_client->send(cancel_notice::request(m_transferId, m_service.m_timings.cancelTimeoutMs),
+                       [this, outcome](const LanHttpResponse&) {
+                           finish({outcome, m_transferId, std::nullopt});
+                       });
     }
 
     void finish(const WinTransferRequestResult& result) {
@@ -110,7 +105,6 @@ private:
     Completion m_done;
     LanHttpClient* m_client = nullptr;
     QString m_transferId;
-    QByteArray m_idSegment;
     QElapsedTimer m_sinceAnswer;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/protocol/constants.h"
 #include "core/protocol/local_device.h"
 #include "core/protocol/transfer_file_info.h"
 #include "core/send/win_selected_item.h"
@@ -44,8 +45,9 @@ using WinTransferOutcome = WinTransferRequestResult::Outcome;
 struct WinTransferRequestTimings {
     int connectTimeoutMs = 8000;
     int idleTimeoutMs = 200 * 1000;
-    int offerTimeoutMs = 12000;          // the offer POST, connecting included
-    int decisionDeadlineMs = 120 * 1000; // counted from the peer's answer to the offer
+    int offerTimeoutMs = 12000; // the offer POST, connecting included
+    int decisionDeadlineMs =
+        protocol::kAnswerWindowSeconds * 1000; // counted from the peer's answer to the offer
     int pollIntervalMs = 400;
     int pollTimeoutMs = 15000;
     int cancelTimeoutMs = 5000;

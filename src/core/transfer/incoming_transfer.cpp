@@ -3,8 +3,7 @@
 #include "core/history/win_history_notifier.h"
 #include "core/history/win_history_writers.h"
 #include "core/identity/known_devices.h"
-#include "core/net/lan_http_client.h"
-#include "core/protocol/uri_component.h"
+#include "core/net/cancel_notice.h"
 #include "core/util/log_categories.h"
 
 namespace lumaro {
@@ -88,16 +87,10 @@ void IncomingTransfer::stop() {
 
 void IncomingTransfer::sendRemoteCancel() {
     // Parented to the server, which outlives this session: the notice goes on after it ends.
-    auto* client = new LanHttpClient(m_offer->senderAddress, m_options.remoteCancelPort,
-                                     m_offer->senderFingerprint.value_or(QString()), &m_server);
-    client->setConnectTimeout(m_options.remoteCancelConnectTimeoutMs);
-    LanHttpRequest cancel;
-    cancel.method = "POST";
-    cancel.target = "/transfer/cancel/" + encodeUriComponent(m_offer->transferId);
-    cancel.sendContentLength = true;
-    cancel.keepAlive = false;
-    cancel.timeoutMs = 2 * m_options.remoteCancelConnectTimeoutMs; // never lingers
-    client->send(cancel, [client](const LanHttpResponse&) { client->deleteLater(); });
+    cancel_notice::send(m_offer->senderAddress, m_options.remoteCancelPort,
+                        m_offer->senderFingerprint.value_or(QString()), m_offer->transferId,
+                        m_options.remoteCancelConnectTimeoutMs, 2 * m_options.remoteCancelConnectTimeoutMs,
+                        &m_server);
 }
 
 void IncomingTransfer::onProgress(const ReceiveProgress& p) {

@@ -35,7 +35,7 @@ class IncomingTransfer : public QObject {
 public:
     enum class Phase { offered, receiving, finished };
     struct Options {
-        int answerSeconds = 120;
+        int answerSeconds = protocol::kAnswerWindowSeconds;
         int tickMs = 1000;
         quint16 remoteCancelPort = protocol::kHttpsPort; // where the sender hears our stop
         int remoteCancelConnectTimeoutMs = 5000;

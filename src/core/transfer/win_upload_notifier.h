@@ -96,7 +96,6 @@ public:
 
     static WinFileVisual fileVisual(const QString& fileName);
     Q_INVOKABLE static QString fileIcon(const QString& fileName) { return fileVisual(fileName).icon; }
-    Q_INVOKABLE static quint32 fileColor(const QString& fileName) { return fileVisual(fileName).color; }
 
 Q_SIGNALS:
     void stateChanged();

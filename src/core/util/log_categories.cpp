@@ -1,7 +1,6 @@
 #include "core/util/log_categories.h"
 
 // Warnings and worse by default; debug and info on request.
-Q_LOGGING_CATEGORY(lcNet, "lumaro.net", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcReceive, "lumaro.receive", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcSend, "lumaro.send", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcDiscovery, "lumaro.discovery", QtWarningMsg)

@@ -4,7 +4,6 @@
 
 // One category per subsystem, so that a user can turn on the log of one of them, e.g.
 // QT_LOGGING_RULES="lumaro.receive.debug=true".
-Q_DECLARE_LOGGING_CATEGORY(lcNet)       // lumaro.net: TLS transport, pinned client
 Q_DECLARE_LOGGING_CATEGORY(lcReceive)   // lumaro.receive: receive servers, offers, uploads
 Q_DECLARE_LOGGING_CATEGORY(lcSend)      // lumaro.send: offer and upload clients
 Q_DECLARE_LOGGING_CATEGORY(lcDiscovery) // lumaro.discovery: announcements, peer tables, gossip

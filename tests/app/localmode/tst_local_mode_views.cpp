@@ -217,8 +217,7 @@ private Q_SLOTS:
              {"filePaths", QStringList{"/x/IMG_2041.jpg", "/x/report.pdf", "/x/song.mp3", "/x/archive.zip"}},
              {"totalBytes", qint64(48234496)},
              {"durationSeconds", 75},
-             {"averageSpeed", 0.61},
-             {"sendId", "view-" + locale}});
+             {"averageSpeed", 0.61}});
         QTRY_VERIFY(!visibleNamed(m_window, "fileList").isEmpty());
         expectState("complete", "checkMark");
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));

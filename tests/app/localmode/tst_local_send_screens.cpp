@@ -260,7 +260,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_router->current().view, QString("localComplete"), 15000);
         QVERIFY(screen.peer(0).done && screen.peer(2).done);
         QVERIFY(screen.peer(1).failed);
-        QCOMPARE(screen.peer(1).errorMessage, QString("Transfer failed. Please try again."));
+        QCOMPARE(screen.errorMessage(1), QString("Transfer failed. Please try again."));
         const QVariantMap extra = m_router->current().extra;
         QCOMPARE(extra.value("deviceName").toString(), QString("ALPHA, CHARLIE"));
         QCOMPARE(extra.value("totalBytes").toLongLong(), 2 * 301000);
@@ -293,6 +293,33 @@ private Q_SLOTS:
         QTest::qWait(2000);
         QCOMPARE(m_router->location(), QString("/home"));
         QCOMPARE(m_history->items().size(), 2);
+    }
+
+    // Stopping every peer once one has taken the files still records that one: the files are on
+    // its side whatever happened to the others.
+    void multiSendCancelAllRecordsThoseDone() {
+        MobileReceiver a(QStringLiteral("127.0.0.1"), QStringLiteral("ALPHA"));
+        MobileReceiver b(QStringLiteral("127.0.0.2"), QStringLiteral("BRAVO"));
+        a.answerOffers(true);
+        QSignalSpy withdrawn(b.service.get(), &LocalServerService::onRemotePendingTransferCancel);
+        QTemporaryDir dir;
+        const QStringList files{writeFile(dir.filePath("one.bin"), QByteArray(3000, 'o'))};
+        LocalSendTimings slow = screenTimings();
+        slow.countdownFrom = 100;
+        MultiLocalTransferScreenModel screen(deps(), slow);
+        m_router->go("/local-multi-transfer");
+        screen.open({{"devices", devicesOf({a.device(), b.device()})}, {"filePaths", files}});
+        QTRY_VERIFY_WITH_TIMEOUT(screen.peer(0).done, 15000);
+        QTRY_VERIFY(m_client->activeTransferIdForDevice("127.0.0.2").has_value());
+        QVERIFY(m_history->items().isEmpty());
+        screen.askCancelAll();
+        screen.confirmCancelAll();
+        QVERIFY(screen.peer(1).cancelled);
+        QTRY_COMPARE(withdrawn.size(), 1);
+        QCOMPARE(m_router->current().view, QString("shell"));
+        QTRY_COMPARE(m_history->items().size(), 1);
+        QCOMPARE(m_history->items().first().senderName, QString("ALPHA"));
+        QCOMPARE(m_history->items().first().fileSize, QString("2.9 KB"));
     }
 
     // Cancelling one peer while it waits tells its receiver and leaves the other peer's send
@@ -333,7 +360,7 @@ private Q_SLOTS:
         failing.open({{"devices", devicesOf({gone1, gone2})}, {"filePaths", files}});
         QTRY_VERIFY(failing.allFinished());
         QCOMPARE(failing.doneCount(), 0);
-        QCOMPARE(failing.peer(0).errorMessage, QString("Could not connect. Make sure Lumaro is open."));
+        QCOMPARE(failing.errorMessage(0), QString("Could not connect. Make sure Lumaro is open."));
         QTest::qWait(50);
         QCOMPARE(m_router->current().view, QString("localMultiTransfer"));
     }
@@ -372,9 +399,9 @@ private Q_SLOTS:
     // No peer within the delay shows "No devices found"; a peer heard later fills the grid;
     // "Rescan" empties it again. Pending files start a send of exactly those files.
     void localModeGridRescanAndPending() {
-        WinDiscoveryIdentity identity{[] { return QStringLiteral("DESK"); }, [] { return 1; },
-                                      [] { return QStringLiteral("AA:BB"); },
-                                      [] { return QList<QHostAddress>{}; }};
+        DiscoveryIdentity identity{[] { return QStringLiteral("DESK"); }, [] { return 1; },
+                                   [] { return QStringLiteral("AA:BB"); },
+                                   [] { return QList<QHostAddress>{}; }};
         LocalDiscoveryConfig config;
         config.listenPort = 0;
         config.announcePort = 9;

@@ -44,7 +44,7 @@ private:
     QUdpSocket m_socket;
 };
 
-WinDiscoveryIdentity selfIdentity() {
+DiscoveryIdentity selfIdentity() {
     return {[] { return QStringLiteral("SELF"); }, [] { return 2; }, [] { return QStringLiteral("FP-SELF"); },
             [] { return QList<QHostAddress>{QHostAddress(kSelfAddress)}; }};
 }

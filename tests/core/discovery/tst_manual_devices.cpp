@@ -143,9 +143,9 @@ private Q_SLOTS:
         WinDiscoveryConfig config;
         config.listenPort = 0;
         config.announcePort = sink.localPort();
-        const WinDiscoveryIdentity self{[] { return QStringLiteral("LAPTOP"); }, [] { return 1; },
-                                        [] { return QStringLiteral("AA:BB"); },
-                                        [] { return QList<QHostAddress>{QHostAddress::LocalHost}; }};
+        const DiscoveryIdentity self{[] { return QStringLiteral("LAPTOP"); }, [] { return 1; },
+                                     [] { return QStringLiteral("AA:BB"); },
+                                     [] { return QList<QHostAddress>{QHostAddress::LocalHost}; }};
         WinDiscoveryService discovery(self, config);
         WinDiscoveryNotifier list(discovery);
         list.setManualDevices(&manual);

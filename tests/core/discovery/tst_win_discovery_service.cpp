@@ -72,7 +72,7 @@ private:
     QList<QNetworkDatagram> m_received;
 };
 
-WinDiscoveryIdentity testIdentity(QString* fingerprint = nullptr) {
+DiscoveryIdentity testIdentity(QString* fingerprint = nullptr) {
     return {
         [] { return QStringLiteral("SELF"); },
         [] { return 2; },
@@ -97,7 +97,7 @@ WinDiscoveryConfig shortTimings(quint16 announcePort) {
 // The service under test with short timings, announcing to a listener of the test's own.
 struct Rig {
     explicit Rig(const std::function<void(WinDiscoveryConfig&)>& tweak = {},
-                 WinDiscoveryIdentity identity = testIdentity())
+                 DiscoveryIdentity identity = testIdentity())
         : service(std::move(identity), configWith(tweak)),
           spy(&service, &WinDiscoveryService::devicesChanged) {}
     WinDiscoveryConfig configWith(const std::function<void(WinDiscoveryConfig&)>& tweak) const {
@@ -280,8 +280,8 @@ void TestWinDiscoveryService::floodNeverPushesOutHeardPeers() {
 
 void TestWinDiscoveryService::announcesToLimitedAndSubnetBroadcasts() {
     QString fingerprint = QStringLiteral("FP-ONE");
-    WinDiscoveryIdentity identity = testIdentity(&fingerprint);
-    identity.hostAddresses = &WinDiscoveryIdentity::interfaceAddresses;
+    DiscoveryIdentity identity = testIdentity(&fingerprint);
+    identity.hostAddresses = &DiscoveryIdentity::interfaceAddresses;
     // The service binds the port it announces to, so it hears its own echo, as in production.
     Rig rig([&](WinDiscoveryConfig& c) { c.listenPort = c.announcePort; }, identity);
     [[maybe_unused]] auto& listener = rig.listener;
@@ -305,8 +305,8 @@ void TestWinDiscoveryService::announcesToLimitedAndSubnetBroadcasts() {
 }
 
 void TestWinDiscoveryService::ownAddressesComeFromInterfacesAtStart() {
-    WinDiscoveryIdentity identity = testIdentity();
-    identity.hostAddresses = &WinDiscoveryIdentity::interfaceAddresses;
+    DiscoveryIdentity identity = testIdentity();
+    identity.hostAddresses = &DiscoveryIdentity::interfaceAddresses;
     Rig rig({}, identity);
     [[maybe_unused]] auto& service = rig.service;
     QVERIFY(rig.startAndSettle());

@@ -479,11 +479,6 @@ Item {
         }
     }
 
-    // Offers to this device while the screen holds the receive server.
-    IncomingTransferBanner {}
-    OfferPreviewSheet {}
-    ReceiveProgressBanner {}
-
     component CardAction: AbstractButton {
         id: action
         property string iconName

@@ -184,8 +184,4 @@ Item {
             onClicked: screenModel.stopBroadcasting()
         }
     }
-
-    IncomingTransferBanner {}
-    OfferPreviewSheet {}
-    ReceiveProgressBanner {}
 }
