@@ -256,7 +256,11 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     upload->sinceProgress.start();
 
     // 7.–11. Stream the body into the temporary file.
-    request->setAbortHandler([this, upload] { failUpload(upload); });
+    // A sender gone while its complete file is flushed loses nothing: the file is stored all the
+    // same, and the transfer waits for its other files as usual.
+    request->setAbortHandler([this, upload] {
+        if (!upload->commit) failUpload(upload);
+    });
     request->streamBody([this, upload](const char* data, qsizetype len) { receiveChunk(upload, data, len); },
                         [this, upload] { finishUpload(upload); });
 }

@@ -156,6 +156,7 @@ private Q_SLOTS:
     void manySmallFilesOnOneConnection();
     void flushFailingAfterItsAnswer();
     void cancelWhileFlushesWait();
+    void senderGoneDuringLastFlush();
     void finalNameTakenMeanwhile();
     void progressEvents();
     void saveFolderResolution();
@@ -966,6 +967,25 @@ void TestWinLocalServerService::cancelWhileFlushesWait() {
     QTRY_COMPARE(r.savedFiles(), saved);
     for (const QString& name : saved)
         QCOMPARE(QFileInfo(r.saved(name)).size(), name == QLatin1String("large.bin") ? large : 1000);
+}
+
+// The sender sends all of its last file and goes away while that file is flushed (its answer waits
+// for the flush): the file is whole, so it is stored and the transfer completes. (Gone before the
+// server read the whole body, the file would be lost as it should: hence the short wait.)
+void TestWinLocalServerService::senderGoneDuringLastFlush() {
+    Receiver r;
+    QSignalSpy complete(r.service.get(), &WinLocalServerService::onTransferComplete);
+    const qint64 size = 48 * 1024 * 1024;
+    const QString id = r.acceptedTransfer({"last.bin"}, size);
+    // The sender goes right after its last byte (its connection is reset), while that file may
+    // still be flushed.
+    runWire(r.port(), {send(uploadHead(id, "last.bin", size)), sendZeros(size), QJsonObject{{"sleep", 0.01}},
+                       QJsonObject{{"close", true}}});
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 30000);
+    QCOMPARE(complete.at(0).at(0).value<TransferCompleteEvent>().savedPaths,
+             QStringList{r.saved("last.bin")});
+    QCOMPARE(QFileInfo(r.saved("last.bin")).size(), size);
+    QCOMPARE(r.savedFiles(), QStringList{"last.bin"});
 }
 
 // Another program takes the final name while the body arrives: the file goes to the next free
