@@ -149,16 +149,31 @@ void UploadReceiver::endEarly(const QString& transferId, const QString& reason, 
     active.transfer->cancelled = true;
     forget(transferId);
     for (const UploadPtr& upload : active.uploads) {
-        if (status == 0)
-            failUpload(upload, 200, json_answer::kContentType, cancelledBody());
-        else
-            failUpload(upload, status, kText, body);
+        const QByteArray answer = status == 0 ? cancelledBody() : body;
+        const QByteArray type = status == 0 ? json_answer::kContentType : kText;
+        if (upload->commit) {
+            // All of its bytes arrived: it is kept, like the files stored before, once on disk.
+            upload->respond(status == 0 ? 200 : status, type, answer);
+            continue;
+        }
+        failUpload(upload, status == 0 ? 200 : status, type, answer);
     }
     if (reason.isEmpty()) return;
     const bool afterStorageFailure =
         reason == QLatin1String("sender_cancel") && active.transfer->storageFailed;
-    Q_EMIT cancelled(TransferCancelledEvent{afterStorageFailure ? QStringLiteral("save_failed") : reason,
-                                            transferId, active.transfer->savedPaths});
+    m_endings.insert(active.transfer.get(),
+                     {transferId, afterStorageFailure ? QStringLiteral("save_failed") : reason});
+    reportEndOnceFlushed(active.transfer);
+}
+
+void UploadReceiver::reportEndOnceFlushed(const std::shared_ptr<WinActiveTransfer>& transfer) {
+    // The report lists every file kept, so it waits for the files still being flushed.
+    if (transfer->filesCommitting > 0) return;
+    const auto ending = m_endings.find(transfer.get());
+    if (ending == m_endings.end()) return;
+    const Ending end = *ending;
+    m_endings.erase(ending);
+    Q_EMIT cancelled(TransferCancelledEvent{end.reason, end.transferId, transfer->savedPaths});
 }
 
 void UploadReceiver::tooLarge(const QString& transferId) {
@@ -357,11 +372,12 @@ void UploadReceiver::committed(const UploadPtr& upload, const DurableCommits::Ti
     const QByteArray body = json_answer::error(file.errorString());
     if (!upload->answeredEarly) {
         failUpload(upload, 500, json_answer::kContentType, body);
-        return;
+    } else {
+        // Its sender is past this file already: the transfer cannot complete any more.
+        failUpload(upload);
+        endEarly(upload->transferId, QStringLiteral("save_failed"), 500, body);
     }
-    // Its sender is past this file already: the transfer cannot complete any more.
-    failUpload(upload);
-    endEarly(upload->transferId, QStringLiteral("save_failed"), 500, body);
+    if (upload->transfer->cancelled) reportEndOnceFlushed(upload->transfer);
 }
 
 void UploadReceiver::stored(const UploadPtr& upload, const QString& finalPath) {
@@ -376,6 +392,7 @@ void UploadReceiver::stored(const UploadPtr& upload, const QString& finalPath) {
     transfer->filesReceived += 1;
     if (m_rules.progressAtEdges && !transfer->cancelled) raiseProgress(*upload, transfer->filesReceived - 1);
     completeIfDone(upload->transferId, transfer);
+    if (transfer->cancelled) reportEndOnceFlushed(transfer);
     upload->respond(200, json_answer::kContentType,
                     json_answer::body({{"received", true}, {"bytes", upload->bytes}}));
 }

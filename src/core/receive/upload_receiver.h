@@ -96,7 +96,8 @@ struct UploadRules {
 // A complete file is flushed while the next one arrives: its answer goes out at once, unless it
 // is the last the transfer waits for (that answer, like the completion, comes only once every
 // file is on disk) or too many flushes are waiting already. A flush that fails after its answer
-// ends the transfer as "save_failed".
+// ends the transfer as "save_failed". A transfer that ends keeps its complete files, flushed or
+// not yet.
 class UploadReceiver : public QObject {
     Q_OBJECT
 public:
@@ -115,7 +116,8 @@ public:
     void handleUpload(const HttpServerRequestPtr& request);
 
     // Ends the transfer early: running uploads answer {"cancelled": true} and lose their partial
-    // files at once; a non-empty `reason` raises cancelled().
+    // files at once; a non-empty `reason` raises cancelled() (once the files whose bytes all
+    // arrived are on disk).
     void abandon(const QString& transferId, const QString& reason = {});
     void abandonAll();
 
@@ -147,7 +149,10 @@ private:
                     const QByteArray& body = {});
     // The file could not be written or stored here: answered 500, and remembered for the report.
     void storageFailure(const UploadPtr& upload);
+    // Ends the transfer: running uploads are answered and lose their partial files; files whose
+    // bytes all arrived are still stored, and the report (for a non-empty reason) waits for them.
     void endEarly(const QString& transferId, const QString& reason, int status, const QByteArray& body);
+    void reportEndOnceFlushed(const std::shared_ptr<WinActiveTransfer>& transfer);
     void tooLarge(const QString& transferId);
     void completeIfDone(const QString& transferId, const std::shared_ptr<WinActiveTransfer>& transfer);
     void forget(const QString& transferId);
@@ -159,6 +164,11 @@ private:
     QStringList m_order;
     QSet<QString> m_reservedPaths; // final paths chosen by running uploads
     DurableCommits* m_commits = nullptr;
+    struct Ending {
+        QString transferId;
+        QString reason;
+    };
+    QHash<const WinActiveTransfer*, Ending> m_endings; // ended, reported once their flushes end
 };
 
 } // namespace lumaro

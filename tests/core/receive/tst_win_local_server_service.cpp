@@ -941,9 +941,9 @@ void TestWinLocalServerService::flushFailingAfterItsAnswer() {
     QVERIFY(r.savedFiles().isEmpty());
 }
 
-// The sender cancels while finished files still wait for their flush behind a large one: the
-// event lists exactly the files that reached their final names, whole, and nothing else is left,
-// neither final nor ".tmp".
+// The sender cancels while finished files still wait for their flush behind a large one: every
+// file whose bytes all arrived is kept (it was answered as received), the event comes once they
+// are on disk and lists them all, and nothing else is left, neither final nor ".tmp".
 void TestWinLocalServerService::cancelWhileFlushesWait() {
     Receiver r;
     QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
@@ -964,7 +964,8 @@ void TestWinLocalServerService::cancelWhileFlushesWait() {
     for (QString& path : saved)
         path = QFileInfo(path).fileName();
     saved.sort();
-    QTRY_COMPARE(r.savedFiles(), saved);
+    QCOMPARE(saved.size(), 21);
+    QCOMPARE(r.savedFiles(), saved);
     for (const QString& name : saved)
         QCOMPARE(QFileInfo(r.saved(name)).size(), name == QLatin1String("large.bin") ? large : 1000);
 }
