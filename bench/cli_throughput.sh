@@ -5,25 +5,31 @@
 # only) and dd with fdatasync (the disk's limit for a durable write). Also a many-small-files run.
 #
 #   bench/cli_throughput.sh <build-dir> [--size-mib N] [--small-files N] [--rounds N] [--dir DIR]
+#                           [--memory-mib N]
 #
+# --memory-mib N adds one more transfer of ours alone, of an N MiB file (sparse: it costs no disk
+# to make, while the receiver writes all of it), for both processes' peak memory on a large
+# receive; the file it stores is deleted at once.
 # Prints MB/s (1 MB = 1048576 bytes), both processes' peak memory (VmHWM, as reported by
 # GNU time), the ratio ours/nginx, and files per second. Runs inside its own network namespace;
 # installs nginx-light (with its echo module) from Debian's archive first when it is missing.
 set -euo pipefail
 
-build=${1:?usage: cli_throughput.sh <build-dir> [--size-mib N] [--small-files N] [--rounds N] [--dir DIR]}
+build=${1:?usage: cli_throughput.sh <build-dir> [--size-mib N] [--small-files N] [--rounds N] [--dir DIR] [--memory-mib N]}
 build=$(cd "$build" && pwd)
 shift
 size_mib=1024
 small_files=10000
 rounds=1
 base_dir=${TMPDIR:-/tmp}
+memory_mib=0
 while [ $# -gt 0 ]; do
     case $1 in
     --size-mib) size_mib=$2; shift 2 ;;
     --small-files) small_files=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --dir) base_dir=$2; shift 2 ;;
+    --memory-mib) memory_mib=$2; shift 2 ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
     esac
 done
@@ -48,10 +54,12 @@ if [ -z "${LUMARO_BENCH_INNER:-}" ]; then
     # Nothing of the benchmark may reach the host's network.
     if [ "$(id -u)" -eq 0 ]; then
         exec unshare --net env LUMARO_BENCH_INNER=1 bash -c 'ip link set lo up && exec bash "$0" "$@"' \
-            "$0" "$build" --size-mib "$size_mib" --small-files "$small_files" --rounds "$rounds" --dir "$base_dir"
+            "$0" "$build" --size-mib "$size_mib" --small-files "$small_files" --rounds "$rounds" --dir "$base_dir" \
+            --memory-mib "$memory_mib"
     fi
     exec unshare --map-root-user --net env LUMARO_BENCH_INNER=1 bash -c 'ip link set lo up && exec bash "$0" "$@"' \
-        "$0" "$build" --size-mib "$size_mib" --small-files "$small_files" --rounds "$rounds" --dir "$base_dir"
+        "$0" "$build" --size-mib "$size_mib" --small-files "$small_files" --rounds "$rounds" --dir "$base_dir" \
+            --memory-mib "$memory_mib"
 fi
 
 work=$(mktemp -d "$base_dir/lumaro-bench.XXXXXX")
@@ -204,3 +212,16 @@ stored=$(find "$work/save-small" -type f | wc -l)
 echo "lumaro-cli: $(awk -v n="$files" -v ms="$upload_ms" 'BEGIN { printf "%.0f", n / (ms / 1000) }') files/s" \
     "(${files} files in ${upload_ms} ms; whole command ${wall_ms} ms)"
 echo "            peak memory: sender ${sender_kib} KiB, receiver ${receiver_kib} KiB"
+rm -rf "$work/save-small" "$work/small"
+
+if [ "$memory_mib" -gt 0 ]; then
+    echo
+    echo "== Peak memory, one ${memory_mib} MiB file =="
+    truncate -s "$((memory_mib * 1048576))" "$work/large.bin"
+    sync
+    transfer "$work/save-large" "$work/large.bin"
+    stored_bytes=$(stat -c %s "$work/save-large/large.bin")
+    rm -rf "$work/save-large" "$work/large.bin"
+    [ "$stored_bytes" -eq "$((memory_mib * 1048576))" ] || { echo "stored $stored_bytes bytes" >&2; exit 1; }
+    echo "lumaro-cli: $(mb_per_s "$bytes" "$upload_ms") MB/s; peak memory: sender ${sender_kib} KiB, receiver ${receiver_kib} KiB"
+fi

@@ -11,7 +11,8 @@
 #      offer accepted with the keyboard, the summary closed the same way) against lumaro-cli
 #      receive on the same link, alternating, several rounds. MB/s is the sender's upload figure
 #      (1 MB = 1048576 bytes), the same for both.
-#   3. The app's resident memory: idle, and its peak (VmHWM) after the receives.
+#   3. The app's resident memory: idle, its peak (VmHWM) after the receives, and what it keeps
+#      resident after them.
 #
 #   bench/gui_cost.sh <build-dir> [--rounds N] [--size-mib N] [--interval S] [--settle S]
 #                                 [--routes home,history,...] [--idle-only] [--dir DIR] [--app PATH]
@@ -333,3 +334,6 @@ echo "ratio of medians: $(awk -v a="$(summary "$app_all" | sed 's/.*median \([0-
 echo
 echo "== App memory =="
 echo "idle on home: $((${idle_rss:-$(mem_kib "$app_pid" VmRSS)} / 1024)) MiB RSS; peak (VmHWM) after the receives: $(($(mem_kib "$app_pid" VmHWM) / 1024)) MiB"
+# What it keeps once the receives are over and it is left alone again.
+sleep 5
+echo "resident after the receives: $(($(mem_kib "$app_pid" VmRSS) / 1024)) MiB"

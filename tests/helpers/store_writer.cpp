@@ -13,16 +13,24 @@
 //                                              is freed; reports each step on stdout
 //   store_writer receive-churn FOLDER          receives files one after another the way an upload
 //                                              does (pieces of mixed sizes, then commit) until killed
+//   store_writer receive-batch-churn FOLDER    receives small files one after another, each flushed
+//                                              and named on the commit thread while the next ones
+//                                              arrive, until killed
+//   store_writer commit-full FOLDER            completes a few files on a full disk, flushed and
+//                                              named on the commit thread; reports each outcome
+//                                              and what the folder holds
 //   store_writer receive-full FOLDER SIZE      receives one SIZE-byte file into a full folder, its
 //                                              size announced up front or not (SIZE -1); reports how
 //                                              it ended and what the folder holds
 #include "core/history/win_history_notifier.h"
+#include "core/storage/durable_commits.h"
 #include "core/storage/partial_file.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
 #include "core/storage/shared_json_file.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -202,6 +210,56 @@ int main(int argc, char** argv) {
             if (!out.commit()) return fail(out.errorString());
             if (n == 0) started();
         }
+    }
+    if (command == QLatin1String("receive-batch-churn")) {
+        // file-N-SIZE.bin as above, 1 byte to 40 KiB, as fast as they can be written.
+        DurableCommits commits;
+        bool announced = false;
+        for (qint64 n = 0;; ++n) {
+            const qint64 size = 1 + n * 7919 % (40 * 1024);
+            auto out = std::make_unique<PartialFile>();
+            if (!out->open(QStringLiteral("%1/file-%2-%3.bin").arg(file).arg(n).arg(size),
+                           PartialFile::Stale::remove, size))
+                return fail(out->errorString());
+            QByteArray data(qsizetype(size), Qt::Uninitialized);
+            for (qsizetype k = 0; k < data.size(); ++k)
+                data[k] = receivedByte(n, k);
+            if (!out->append(data.constData(), data.size())) return fail(out->errorString());
+            commits.submit(std::move(out), [](const DurableCommits::Ticket& job) {
+                if (job->outcome() != DurableCommits::Outcome::stored) std::exit(fail(job->errorString()));
+            });
+            while (commits.unsynced() > 64)
+                QThread::usleep(200);
+            QCoreApplication::processEvents();
+            if (!announced && commits.batches() > 0) {
+                announced = true;
+                started();
+            }
+        }
+    }
+    if (command == QLatin1String("commit-full")) {
+        // Pieces small enough to be held back until the flush: the full disk shows only there.
+        DurableCommits commits;
+        int outcomes = 0;
+        for (int n = 0; n < 3; ++n) {
+            auto out = std::make_unique<PartialFile>();
+            if (!out->open(QStringLiteral("%1/held-%2.bin").arg(file).arg(n)))
+                return fail(out->errorString());
+            const QByteArray piece(200 * 1024, 'h');
+            for (int i = 0; i < 4; ++i)
+                if (!out->append(piece.constData(), piece.size())) return fail(out->errorString());
+            commits.submit(std::move(out), [&outcomes](const DurableCommits::Ticket& job) {
+                std::printf("OUTCOME %d %s\n", int(job->outcome()), qPrintable(job->errorString()));
+                ++outcomes;
+            });
+        }
+        while (outcomes < 3)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QStringList files;
+        for (const QFileInfo& f : QDir(file).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+            files << QStringLiteral("%1=%2").arg(f.fileName()).arg(f.size());
+        std::printf("FILES %s\n", qPrintable(files.join(QLatin1Char(','))));
+        return 0;
     }
     if (command == QLatin1String("receive-full")) {
         const auto report = [](const QString& what) {

@@ -18,18 +18,13 @@ namespace lumaro {
 namespace {
 
 const QByteArray kText = "text/plain; charset=utf-8";
+// Flushes waiting for the disk before a finished upload's answer waits for its own: each holds
+// an open file, and the sender should not run far ahead of a slow disk.
+constexpr int kMostUnsynced = 64;
 const QString kTmpSuffix = QStringLiteral(".tmp");
 
 QByteArray cancelledBody() {
     return json_answer::body({{"cancelled", true}});
-}
-
-// The most bytes the user agreed to for this name (an offer may list a name more than once).
-std::optional<qint64> offeredSize(const QList<TransferFileInfo>& files, const QString& rawName) {
-    std::optional<qint64> size;
-    for (const TransferFileInfo& f : files)
-        if (f.name == rawName) size = std::max(size.value_or(0), f.size);
-    return size;
 }
 
 bool inside(const QString& folder, const QString& path) {
@@ -47,10 +42,15 @@ struct UploadReceiver::Upload {
     QString rawName;
     QString cleanName;
     qint64 allowedBytes = 0; // what the offer said this file holds
-    PartialFile file;
+    // Until complete; then with its flush (commit), and back for a rename under another name.
+    std::unique_ptr<PartialFile> file = std::make_unique<PartialFile>();
+    QString reservedPath; // the final path chosen at the start
+    DurableCommits::Ticket commit;
     qint64 bytes = 0;
     bool firstChunk = true;
-    bool ended = false; // stored, failed or aborted; holds no reservation any more
+    bool ended = false;           // stored, failed or aborted
+    bool releaseOnReport = false; // withdrawn during its flush: its name is free once that ends
+    bool answeredEarly = false;   // answered before its flush ended
     QElapsedTimer sinceProgress;
 
     void respond(int status, const QByteArray& type, const QByteArray& body) const {
@@ -59,7 +59,7 @@ struct UploadReceiver::Upload {
 };
 
 UploadReceiver::UploadReceiver(UploadRules rules, QObject* parent)
-    : QObject(parent), m_rules(std::move(rules)) {
+    : QObject(parent), m_rules(std::move(rules)), m_commits(new DurableCommits(this)) {
     qRegisterMetaType<ReceiveProgress>();
     qRegisterMetaType<TransferCompleteEvent>();
     qRegisterMetaType<TransferCancelledEvent>();
@@ -67,6 +67,8 @@ UploadReceiver::UploadReceiver(UploadRules rules, QObject* parent)
 
 UploadReceiver::~UploadReceiver() {
     abandonAll();
+    // Before the members its reports would reach.
+    delete m_commits;
 }
 
 void UploadReceiver::registerTransfer(const QString& transferId, const QString& senderName, int senderColor,
@@ -76,9 +78,17 @@ void UploadReceiver::registerTransfer(const QString& transferId, const QString& 
     transfer->senderName = senderName;
     transfer->senderColor = senderColor;
     transfer->files = files;
-    QHash<QString, int> seen;
-    for (const TransferFileInfo& f : files)
-        if (seen[f.name]++ > 0) transfer->repeatedEntries[f.name] += 1;
+    for (const TransferFileInfo& f : files) {
+        // The most bytes the user agreed to for a name (an offer may list a name more than once).
+        auto offered = transfer->offeredSizes.find(f.name);
+        if (offered == transfer->offeredSizes.end())
+            transfer->offeredSizes.insert(f.name, f.size);
+        else {
+            *offered = std::max(*offered, f.size);
+            transfer->repeatedEntries[f.name] += 1;
+        }
+    }
+    transfer->offeredBytes = transfer->totalSize();
     Active active;
     active.transfer = transfer;
     active.stall = std::make_shared<IdleWatch>([this, transferId] {
@@ -139,16 +149,31 @@ void UploadReceiver::endEarly(const QString& transferId, const QString& reason, 
     active.transfer->cancelled = true;
     forget(transferId);
     for (const UploadPtr& upload : active.uploads) {
-        if (status == 0)
-            failUpload(upload, 200, json_answer::kContentType, cancelledBody());
-        else
-            failUpload(upload, status, kText, body);
+        const QByteArray answer = status == 0 ? cancelledBody() : body;
+        const QByteArray type = status == 0 ? json_answer::kContentType : kText;
+        if (upload->commit) {
+            // All of its bytes arrived: it is kept, like the files stored before, once on disk.
+            upload->respond(status == 0 ? 200 : status, type, answer);
+            continue;
+        }
+        failUpload(upload, status == 0 ? 200 : status, type, answer);
     }
     if (reason.isEmpty()) return;
     const bool afterStorageFailure =
         reason == QLatin1String("sender_cancel") && active.transfer->storageFailed;
-    Q_EMIT cancelled(TransferCancelledEvent{afterStorageFailure ? QStringLiteral("save_failed") : reason,
-                                            transferId, active.transfer->savedPaths});
+    m_endings.insert(active.transfer.get(),
+                     {transferId, afterStorageFailure ? QStringLiteral("save_failed") : reason});
+    reportEndOnceFlushed(active.transfer);
+}
+
+void UploadReceiver::reportEndOnceFlushed(const std::shared_ptr<WinActiveTransfer>& transfer) {
+    // The report lists every file kept, so it waits for the files still being flushed.
+    if (transfer->filesCommitting > 0) return;
+    const auto ending = m_endings.find(transfer.get());
+    if (ending == m_endings.end()) return;
+    const Ending end = *ending;
+    m_endings.erase(ending);
+    Q_EMIT cancelled(TransferCancelledEvent{end.reason, end.transferId, transfer->savedPaths});
 }
 
 void UploadReceiver::tooLarge(const QString& transferId) {
@@ -185,13 +210,14 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
         return;
     }
     // Only what the user accepted: an offered name, and no more bytes than offered for it.
-    const auto allowed = offeredSize(transfer->files, *rawName);
-    if (!allowed) {
+    const auto offered = transfer->offeredSizes.constFind(*rawName);
+    if (offered == transfer->offeredSizes.constEnd()) {
         request->respond(403, json_answer::kContentType,
                          json_answer::error(QStringLiteral("File not in the accepted offer")));
         return;
     }
-    if (contentLength && *contentLength > quint64(*allowed)) {
+    const qint64 allowed = *offered;
+    if (contentLength && *contentLength > quint64(allowed)) {
         abandon(id, QStringLiteral("file_too_large"));
         request->respond(400, kText, "File too large");
         return;
@@ -231,10 +257,11 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     upload->request = request;
     upload->rawName = *rawName;
     upload->cleanName = cleanName;
-    upload->allowedBytes = std::min(*allowed, m_rules.maxUploadBytes);
+    upload->allowedBytes = std::min(allowed, m_rules.maxUploadBytes);
     m_reservedPaths.insert(finalPath);
-    if (!upload->file.open(finalPath, PartialFile::Stale::remove, upload->allowedBytes)) {
-        qCWarning(lcReceive) << "cannot create" << finalPath << upload->file.errorString();
+    upload->reservedPath = finalPath;
+    if (!upload->file->open(finalPath, PartialFile::Stale::remove, upload->allowedBytes)) {
+        qCWarning(lcReceive) << "cannot create" << finalPath << upload->file->errorString();
         m_reservedPaths.remove(finalPath);
         storageFailure(upload);
         return;
@@ -244,7 +271,11 @@ void UploadReceiver::handleUpload(const HttpServerRequestPtr& request) {
     upload->sinceProgress.start();
 
     // 7.–11. Stream the body into the temporary file.
-    request->setAbortHandler([this, upload] { failUpload(upload); });
+    // A sender gone while its complete file is flushed loses nothing: the file is stored all the
+    // same, and the transfer waits for its other files as usual.
+    request->setAbortHandler([this, upload] {
+        if (!upload->commit) failUpload(upload);
+    });
     request->streamBody([this, upload](const char* data, qsizetype len) { receiveChunk(upload, data, len); },
                         [this, upload] { finishUpload(upload); });
 }
@@ -268,8 +299,8 @@ void UploadReceiver::receiveChunk(const UploadPtr& upload, const char* data, qsi
             tooLarge(upload->transferId);
         return;
     }
-    if (!upload->file.append(data, len)) {
-        qCWarning(lcReceive) << "cannot write" << upload->file.tmpPath() << upload->file.errorString();
+    if (!upload->file->append(data, len)) {
+        qCWarning(lcReceive) << "cannot write" << upload->file->tmpPath() << upload->file->errorString();
         storageFailure(upload);
         return;
     }
@@ -279,7 +310,7 @@ void UploadReceiver::receiveChunk(const UploadPtr& upload, const char* data, qsi
     const bool first = upload->firstChunk && m_rules.progressAtEdges;
     if (first || upload->sinceProgress.elapsed() >= m_rules.progressIntervalMs) {
         // On a slow link the file still grows with every progress report.
-        if (!upload->file.flush()) {
+        if (!upload->file->flush()) {
             storageFailure(upload);
             return;
         }
@@ -290,33 +321,78 @@ void UploadReceiver::receiveChunk(const UploadPtr& upload, const char* data, qsi
 }
 
 void UploadReceiver::finishUpload(const UploadPtr& upload) {
-    if (upload->ended) return;
+    if (upload->ended || upload->commit) return;
     const auto transfer = upload->transfer;
     if (transfer->cancelled) {
         failUpload(upload, 200, json_answer::kContentType, cancelledBody());
         return;
     }
-    const QString reserved = upload->file.finalPath();
-    const bool stored = upload->file.commit([this, &upload] {
-        const QString next =
-            uniquePath(QFileInfo(upload->file.finalPath()).absolutePath(), upload->cleanName);
-        m_reservedPaths.insert(next);
-        return next;
-    });
-    if (!stored) {
-        qCWarning(lcReceive) << "cannot store" << reserved << upload->file.errorString();
-        storageFailure(upload);
+    transfer->filesCommitting += 1;
+    touch(upload->transferId);
+    upload->commit =
+        m_commits->submit(std::move(upload->file),
+                          [this, upload](const DurableCommits::Ticket& job) { committed(upload, job); });
+    const bool transferWaitsForMore =
+        transfer->filesReceived + transfer->filesCommitting + transfer->duplicatesSettled <
+        transfer->files.size();
+    upload->answeredEarly = transferWaitsForMore && m_commits->unsynced() <= kMostUnsynced;
+    if (upload->answeredEarly)
+        upload->respond(200, json_answer::kContentType,
+                        json_answer::body({{"received", true}, {"bytes", upload->bytes}}));
+}
+
+void UploadReceiver::committed(const UploadPtr& upload, const DurableCommits::Ticket& job) {
+    if (upload->ended) {
+        if (upload->releaseOnReport) {
+            m_reservedPaths.remove(upload->reservedPath);
+            upload->releaseOnReport = false;
+        }
         return;
     }
+    PartialFile& file = *job->file();
+    bool ok = job->outcome() == DurableCommits::Outcome::stored;
+    if (job->outcome() == DurableCommits::Outcome::nameTaken) {
+        // Another program took the name meanwhile: the data is on disk, only the name changes.
+        ok = file.moveToFinalName([this, &upload, &file] {
+            const QString next = uniquePath(QFileInfo(file.finalPath()).absolutePath(), upload->cleanName);
+            m_reservedPaths.insert(next);
+            return next;
+        }) == PartialFile::Move::moved;
+    }
+    if (ok) {
+        stored(upload, file.finalPath());
+        return;
+    }
+    qCWarning(lcReceive) << "cannot store" << upload->reservedPath << file.errorString();
+    m_reservedPaths.remove(file.finalPath());
+    upload->transfer->filesCommitting -= 1;
+    upload->commit.reset();
+    upload->file = std::make_unique<PartialFile>(); // the failed one left nothing behind
+    upload->transfer->storageFailed = true;
+    const QByteArray body = json_answer::error(file.errorString());
+    if (!upload->answeredEarly) {
+        failUpload(upload, 500, json_answer::kContentType, body);
+    } else {
+        // Its sender is past this file already: the transfer cannot complete any more.
+        failUpload(upload);
+        endEarly(upload->transferId, QStringLiteral("save_failed"), 500, body);
+    }
+    if (upload->transfer->cancelled) reportEndOnceFlushed(upload->transfer);
+}
+
+void UploadReceiver::stored(const UploadPtr& upload, const QString& finalPath) {
+    const auto transfer = upload->transfer;
     upload->ended = true;
-    m_reservedPaths.remove(reserved);
-    m_reservedPaths.remove(upload->file.finalPath());
+    transfer->filesCommitting -= 1;
+    m_reservedPaths.remove(upload->reservedPath);
+    m_reservedPaths.remove(finalPath);
     if (auto it = m_active.find(upload->transferId); it != m_active.end()) it->uploads.removeOne(upload);
     touch(upload->transferId);
-    transfer->savedPaths.append(upload->file.finalPath());
+    transfer->savedPaths.append(finalPath);
     transfer->filesReceived += 1;
-    if (m_rules.progressAtEdges) raiseProgress(*upload, transfer->filesReceived - 1);
+    if (m_rules.progressAtEdges && !transfer->cancelled) raiseProgress(*upload, transfer->filesReceived - 1);
     completeIfDone(upload->transferId, transfer);
+    if (transfer->cancelled) reportEndOnceFlushed(transfer);
     upload->respond(200, json_answer::kContentType,
                     json_answer::body({{"received", true}, {"bytes", upload->bytes}}));
 }
@@ -335,10 +411,28 @@ void UploadReceiver::completeIfDone(const QString& transferId,
 void UploadReceiver::failUpload(const UploadPtr& upload, int status, const QByteArray& type,
                                 const QByteArray& body) {
     if (upload->ended) return;
-    upload->ended = true;
-    m_reservedPaths.remove(upload->file.finalPath());
-    upload->file.discard();
     WinActiveTransfer& transfer = *upload->transfer;
+    if (const auto commit = std::exchange(upload->commit, nullptr)) {
+        // Complete and being flushed: it goes unless it already has its final name.
+        QString finalPath;
+        switch (m_commits->withdraw(commit, &finalPath)) {
+        case DurableCommits::Withdrawal::stored:
+            stored(upload, finalPath);
+            upload->respond(status, type, body);
+            return;
+        case DurableCommits::Withdrawal::removing:
+            upload->releaseOnReport = true;
+            break;
+        case DurableCommits::Withdrawal::removed:
+            m_reservedPaths.remove(upload->reservedPath);
+            break;
+        }
+        transfer.filesCommitting -= 1;
+    } else {
+        m_reservedPaths.remove(upload->reservedPath);
+        upload->file->discard();
+    }
+    upload->ended = true;
     transfer.bytesReceived -= upload->bytes;
     // Nothing was stored: a later upload of this name may still bring it.
     transfer.receivedNames.remove(upload->rawName);
@@ -348,12 +442,12 @@ void UploadReceiver::failUpload(const UploadPtr& upload, int status, const QByte
 
 void UploadReceiver::storageFailure(const UploadPtr& upload) {
     upload->transfer->storageFailed = true;
-    failUpload(upload, 500, json_answer::kContentType, json_answer::error(upload->file.errorString()));
+    failUpload(upload, 500, json_answer::kContentType, json_answer::error(upload->file->errorString()));
 }
 
 void UploadReceiver::raiseProgress(const Upload& upload, int fileIndex) {
     const WinActiveTransfer& t = *upload.transfer;
-    Q_EMIT progress(ReceiveProgress{t.bytesReceived, t.totalSize(), fileIndex, int(t.files.size()),
+    Q_EMIT progress(ReceiveProgress{t.bytesReceived, t.offeredBytes, fileIndex, int(t.files.size()),
                                     upload.cleanName, upload.transferId});
 }
 

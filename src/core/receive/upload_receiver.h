@@ -2,6 +2,7 @@
 
 #include "core/net/https_server.h"
 #include "core/protocol/transfer_file_info.h"
+#include "core/storage/durable_commits.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@ struct WinActiveTransfer {
     int senderColor = 0;
     QList<TransferFileInfo> files;
     int filesReceived = 0;       // files completely stored
+    int filesCommitting = 0;     // complete files whose flush to disk is under way
     qint64 bytesReceived = 0;    // over all uploads of the transfer
     bool cancelled = false;      // tested by running uploads at each chunk
     QStringList savedPaths;      // completion order
@@ -33,6 +35,10 @@ struct WinActiveTransfer {
     // A file could not be stored here (disk full, folder gone): a sender that gives up after that
     // is reported as "save_failed", not as cancelling on its own.
     bool storageFailed = false;
+    // The most bytes offered under each name, and their sum: looked up for every upload and
+    // every progress report, which for ten thousand files must not walk the list each time.
+    QHash<QString, qint64> offeredSizes;
+    qint64 offeredBytes = 0;
 
     qint64 totalSize() const { return totalSizeOf(files); }
 };
@@ -86,6 +92,12 @@ struct UploadRules {
 // bytes than offered, each file through a partial file that is synced before it gets its final
 // name, one completion per transfer, and an end for transfers whose sender went silent. Its
 // signals are emitted directly; the servers pass them on.
+//
+// A complete file is flushed while the next one arrives: its answer goes out at once, unless it
+// is the last the transfer waits for (that answer, like the completion, comes only once every
+// file is on disk) or too many flushes are waiting already. A flush that fails after its answer
+// ends the transfer as "save_failed". A transfer that ends keeps its complete files, flushed or
+// not yet.
 class UploadReceiver : public QObject {
     Q_OBJECT
 public:
@@ -104,7 +116,8 @@ public:
     void handleUpload(const HttpServerRequestPtr& request);
 
     // Ends the transfer early: running uploads answer {"cancelled": true} and lose their partial
-    // files at once; a non-empty `reason` raises cancelled().
+    // files at once; a non-empty `reason` raises cancelled() (once the files whose bytes all
+    // arrived are on disk).
     void abandon(const QString& transferId, const QString& reason = {});
     void abandonAll();
 
@@ -127,13 +140,19 @@ private:
 
     void receiveChunk(const UploadPtr& upload, const char* data, qsizetype len);
     void finishUpload(const UploadPtr& upload);
+    // The flush of a complete file ended.
+    void committed(const UploadPtr& upload, const DurableCommits::Ticket& job);
+    void stored(const UploadPtr& upload, const QString& finalPath);
     // Ends an upload that stored nothing: its partial file goes, its bytes no longer count, and
     // its name may be sent again. Answers the request when `status` is given.
     void failUpload(const UploadPtr& upload, int status = 0, const QByteArray& type = {},
                     const QByteArray& body = {});
     // The file could not be written or stored here: answered 500, and remembered for the report.
     void storageFailure(const UploadPtr& upload);
+    // Ends the transfer: running uploads are answered and lose their partial files; files whose
+    // bytes all arrived are still stored, and the report (for a non-empty reason) waits for them.
     void endEarly(const QString& transferId, const QString& reason, int status, const QByteArray& body);
+    void reportEndOnceFlushed(const std::shared_ptr<WinActiveTransfer>& transfer);
     void tooLarge(const QString& transferId);
     void completeIfDone(const QString& transferId, const std::shared_ptr<WinActiveTransfer>& transfer);
     void forget(const QString& transferId);
@@ -144,6 +163,12 @@ private:
     QHash<QString, Active> m_active;
     QStringList m_order;
     QSet<QString> m_reservedPaths; // final paths chosen by running uploads
+    DurableCommits* m_commits = nullptr;
+    struct Ending {
+        QString transferId;
+        QString reason;
+    };
+    QHash<const WinActiveTransfer*, Ending> m_endings; // ended, reported once their flushes end
 };
 
 } // namespace lumaro

@@ -120,7 +120,9 @@ bool PartialFile::reserveFor(qint64 end) {
 bool PartialFile::append(const char* data, qsizetype len) {
     if (!m_file.isOpen()) return false;
     if (m_batch.isEmpty() && len >= kDirectBytes) return writeOut(data, len);
-    if (m_batch.capacity() == 0) m_batch.reserve(kBatchBytes);
+    // A small file needs no batch larger than itself (ten thousand of them arrive in a second).
+    if (m_batch.capacity() == 0)
+        m_batch.reserve(m_expected > 0 ? qsizetype(std::min<qint64>(kBatchBytes, m_expected)) : kBatchBytes);
     m_batch.append(data, len);
     return m_batch.size() < kBatchBytes || flush();
 }
@@ -135,8 +137,12 @@ bool PartialFile::flush() {
 
 bool PartialFile::writeOut(const char* data, qsizetype len) {
     if (!reserveFor(m_written + len)) return false;
-    if (m_file.write(data, len) != len)
-        return fail(QStringLiteral("Cannot write the file: %1").arg(m_file.errorString()));
+    // A write cut short (the disk filled up in its middle) sets no error: the next one says why.
+    for (qsizetype done = 0; done < len;) {
+        const qint64 n = m_file.write(data + done, len - done);
+        if (n <= 0) return fail(QStringLiteral("Cannot write the file: %1").arg(m_file.errorString()));
+        done += qsizetype(n);
+    }
     m_written += len;
     if (m_written - m_writeBackFrom >= kWriteBackBytes) startWriteBack();
     return true;
@@ -166,6 +172,10 @@ void PartialFile::dropFromCache(qint64 from, qint64 len) {
 }
 
 bool PartialFile::commit(const std::function<QString()>& nextName) {
+    return syncData() && moveToFinalName(nextName) == Move::moved;
+}
+
+bool PartialFile::syncData() {
     if (!flush()) return false;
     if (!syncFileToDisk(m_file))
         return fail(QStringLiteral("Cannot write the file to disk: %1").arg(m_file.errorString()));
@@ -176,12 +186,27 @@ bool PartialFile::commit(const std::function<QString()>& nextName) {
     ::fchmod(m_file.handle(), filedMode());
 #endif
     m_file.close();
-    if (!renameWithoutReplacing(m_tmpPath, m_finalPath, nextName))
-        return fail(QStringLiteral("Cannot move the file to its final name"));
+    return true;
+}
+
+PartialFile::Move PartialFile::moveToFinalName(const std::function<QString()>& nextName, bool syncFolder) {
+    if (m_tmpPath.isEmpty() || m_committed || m_file.isOpen()) {
+        m_error = QStringLiteral("Cannot move the file to its final name");
+        return Move::failed;
+    }
+    if (!renameWithoutReplacing(m_tmpPath, m_finalPath, nextName)) {
+        const QFileInfo taken(m_finalPath);
+        if (!nextName && (taken.exists() || taken.isSymLink())) {
+            m_error = QStringLiteral("The final name is taken");
+            return Move::taken;
+        }
+        fail(QStringLiteral("Cannot move the file to its final name"));
+        return Move::failed;
+    }
     m_committed = true;
     m_batch = QByteArray();
-    syncFolderToDisk(QFileInfo(m_finalPath).absolutePath());
-    return true;
+    if (syncFolder) syncFolderToDisk(QFileInfo(m_finalPath).absolutePath());
+    return Move::moved;
 }
 
 void PartialFile::discard() {

@@ -45,6 +45,19 @@ public:
     // Writes the rest, syncs it to disk and moves it to the final name without replacing
     // anything there. When that name was taken meanwhile, `nextName` is asked for another one.
     bool commit(const std::function<QString()>& nextName = {});
+
+    // commit() in two steps, so that the slow first one can run elsewhere (see DurableCommits).
+    // Writes the rest, syncs it to disk and closes the file; on failure the file is discarded.
+    bool syncData();
+    enum class Move {
+        moved,
+        taken, // the final name is taken and no `nextName` was given: the file stays as it is
+        failed // discarded
+    };
+    // After syncData(): moves the file to its final name, then (with `syncFolder`) makes the
+    // name durable too.
+    Move moveToFinalName(const std::function<QString()>& nextName = {}, bool syncFolder = true);
+    bool isCommitted() const { return m_committed; }
     // Closes and deletes the temporary file (nothing after a commit).
     void discard();
 

@@ -92,6 +92,7 @@ inline ProcessResult runProcess(const QString& program, const QStringList& args,
 //   {"waitFile": path, "minSize": n}     wait until a file of at least n bytes exists
 //   {"mkdir": path}                      create a folder
 //   {"rmtree": path}                     delete a folder with everything in it
+//   {"ls": path}                         the names in a folder → {"files": [sorted names]}
 //   {"sleep": seconds}                   pause
 //   {"close": true, "conn": i}           close the connection
 // Prints the responses read as a JSON array.
@@ -178,6 +179,8 @@ for st in steps:
             os.makedirs(st["mkdir"])
         elif "rmtree" in st:
             import shutil; shutil.rmtree(st["rmtree"])
+        elif "ls" in st:
+            out.append({"files": sorted(os.listdir(st["ls"])) if os.path.isdir(st["ls"]) else []})
         elif "close" in st:
             conn(i)[0].close(); del conns[i]
     except (ConnectionError, ssl.SSLError, OSError) as e:
@@ -206,6 +209,10 @@ inline QJsonObject waitClosed(double seconds, int conn = 0) {
 }
 inline QJsonObject waitFile(const QString& path, qint64 minSize = 1) {
     return {{"waitFile", path}, {"minSize", double(minSize)}};
+}
+
+inline QJsonObject listFolder(const QString& path) {
+    return {{"ls", path}};
 }
 
 inline QJsonArray runWire(quint16 port, const QJsonArray& steps) {

@@ -153,6 +153,10 @@ private Q_SLOTS:
     void storageFailure_data();
     void storageFailure();
     void senderGivingUpAfterStorageFailure();
+    void manySmallFilesOnOneConnection();
+    void flushFailingAfterItsAnswer();
+    void cancelWhileFlushesWait();
+    void senderGoneDuringLastFlush();
     void finalNameTakenMeanwhile();
     void progressEvents();
     void saveFolderResolution();
@@ -341,6 +345,8 @@ void TestWinLocalServerService::uploadNames() {
         return;
     }
     QCOMPARE(a.body, QByteArray(R"({"received":true,"bytes":)" + QByteArray::number(content.size()) + "}"));
+    // Not the last file of its transfer: it was answered while its flush went on.
+    QTRY_COMPARE(r.service->activeTransfer(id)->filesReceived, 1);
     QCOMPARE(r.savedFiles(), QStringList{stored});
     QCOMPARE(readFile(r.saved(stored)), content);
     QCOMPARE(r.service->activeTransfer(id)->savedPaths, QStringList{r.saved(stored)});
@@ -823,6 +829,7 @@ void TestWinLocalServerService::storageFailure() {
     QFETCH(bool, folderBlocked);
     Receiver r;
     const QString id = r.acceptedTransfer({"a.bin", "b.bin"});
+    QCOMPARE(r.upload(id, "b.bin", "bbbb").status, 200);
     QJsonObject answer;
     if (folderBlocked) {
         // Running as root, permissions do not stop us: a regular file in the way does.
@@ -833,28 +840,32 @@ void TestWinLocalServerService::storageFailure() {
         r.prefs.setString("win_save_path", r.saved("plain-file/sub"));
         const Answer a = r.upload(id, "a.bin", "aaaa");
         answer = QJsonObject{{"status", a.status}, {"body", QString::fromUtf8(a.body)}};
-        r.prefs.setString("win_save_path", r.saveDir());
     } else {
-        // The final move fails.
-        const QJsonArray out =
-            runWire(r.port(),
-                    {send(uploadHead(id, "a.bin", 200000)), sendZeros(100000), waitFile(r.saved("a.bin.tmp")),
-                     QJsonObject{{"rmtree", r.saveDir()}}, sendZeros(100000), readAnswer()});
+        // The final move fails (its folder is gone). The last file of the transfer: its answer
+        // waits for the move.
+        const QString sub = r.saved("sub");
+        r.prefs.setString("win_save_path", sub);
+        const QJsonArray out = runWire(r.port(), {send(uploadHead(id, "a.bin", 200000)), sendZeros(100000),
+                                                  waitFile(sub + "/a.bin.tmp"), QJsonObject{{"rmtree", sub}},
+                                                  sendZeros(100000), readAnswer()});
         answer = out.last().toObject();
+        QVERIFY(!QFile::exists(sub + "/a.bin.tmp"));
     }
+    r.prefs.setString("win_save_path", r.saveDir());
     QCOMPARE(answer["status"].toInt(), 500);
     const QString error =
         QJsonDocument::fromJson(answer["body"].toString().toUtf8()).object()["error"].toString();
     QVERIFY2(error.startsWith("Cannot"), qPrintable(error));
     QVERIFY2(!error.contains(r.saveDir()) && !error.contains("/"), qPrintable(error)); // no local paths
-    QVERIFY(!QFile::exists(r.saved("a.bin.tmp")));
     QVERIFY(r.service->activeTransfer(id)); // still active for the next file
-    QCOMPARE(r.upload(id, "b.bin", "bbbb").status, 200);
     QCOMPARE(readFile(r.saved("b.bin")), QByteArray("bbbb"));
     // Nothing was stored under the failed name, so sending it again stores it (a "duplicate"
     // answer would tell the sender it arrived).
     QCOMPARE(r.upload(id, "a.bin", "aaaa").body, QByteArray(R"({"received":true,"bytes":4})"));
     QCOMPARE(readFile(r.saved("a.bin")), QByteArray("aaaa"));
+    QStringList expected{"a.bin", "b.bin"};
+    if (folderBlocked) expected << "plain-file";
+    QCOMPARE(r.savedFiles(), expected);
 }
 
 // The sender gives up after this device could not store a file: the receiver reports the storage
@@ -875,6 +886,107 @@ void TestWinLocalServerService::senderGivingUpAfterStorageFailure() {
     QCOMPARE(event.reason, QString("save_failed"));
     QCOMPARE(event.savedPaths, QStringList{r.saved("a.bin")});
     QCOMPARE(readFile(r.saved("a.bin")), QByteArray("aaaa"));
+}
+
+// Many small files one after another on one connection: each is answered as soon as its bytes are
+// in (its flush overlaps the next file), but the last answer and the completion come only once
+// every file is under its final name.
+void TestWinLocalServerService::manySmallFilesOnOneConnection() {
+    Receiver r;
+    QSignalSpy complete(r.service.get(), &WinLocalServerService::onTransferComplete);
+    QStringList names;
+    for (int i = 0; i < 60; ++i)
+        names << QStringLiteral("f%1.bin").arg(i, 2, 10, QLatin1Char('0'));
+    const QString id = r.acceptedTransfer(names, 4096);
+    QJsonArray steps;
+    for (const QString& name : names)
+        steps << send(uploadHead(id, name.toUtf8(), 4096)) << sendZeros(4096) << readAnswer();
+    steps << listFolder(r.saveDir());
+    const QJsonArray out = runWire(r.port(), steps);
+    QCOMPARE(out.size(), names.size() + 1);
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(out[i]["body"].toString(), QString(R"({"received":true,"bytes":4096})"));
+    QStringList atLastAnswer;
+    for (const auto& f : out.last()["files"].toArray())
+        atLastAnswer << f.toString();
+    QCOMPARE(atLastAnswer, names);
+    QTRY_COMPARE(complete.size(), 1);
+    QStringList saved = complete.at(0).at(0).value<TransferCompleteEvent>().savedPaths;
+    saved.sort();
+    QStringList expected;
+    for (const QString& name : names)
+        expected << r.saved(name);
+    QCOMPARE(saved, expected);
+    for (const QString& name : names)
+        QCOMPARE(QFileInfo(r.saved(name)).size(), 4096);
+}
+
+// A file answered before its flush, whose move to its final name then fails (its folder was
+// removed): the transfer cannot complete any more and ends as a storage failure at once, and
+// nothing of the file is left.
+void TestWinLocalServerService::flushFailingAfterItsAnswer() {
+    Receiver r;
+    QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
+    const QString id = r.acceptedTransfer({"a.bin", "b.bin"});
+    const QJsonArray out = runWire(
+        r.port(), {send(uploadHead(id, "a.bin", 200000)), sendZeros(100000), waitFile(r.saved("a.bin.tmp")),
+                   QJsonObject{{"rmtree", r.saveDir()}}, sendZeros(100000), readAnswer()});
+    QCOMPARE(out.last()["status"].toInt(), 200);
+    QTRY_COMPARE(cancels.size(), 1);
+    const auto event = cancels.at(0).at(0).value<TransferCancelledEvent>();
+    QCOMPARE(event.reason, QString("save_failed"));
+    QVERIFY(event.savedPaths.isEmpty());
+    QVERIFY(!r.service->activeTransfer(id));
+    QCOMPARE(r.upload(id, "b.bin", "bbbb").status, 404);
+    QVERIFY(r.savedFiles().isEmpty());
+}
+
+// The sender cancels while finished files still wait for their flush behind a large one: every
+// file whose bytes all arrived is kept (it was answered as received), the event comes once they
+// are on disk and lists them all, and nothing else is left, neither final nor ".tmp".
+void TestWinLocalServerService::cancelWhileFlushesWait() {
+    Receiver r;
+    QSignalSpy cancels(r.service.get(), &WinLocalServerService::onTransferCancelled);
+    QStringList names{"large.bin"};
+    for (int i = 0; i < 20; ++i)
+        names << QStringLiteral("s%1.bin").arg(i);
+    names << "never.bin"; // keeps the transfer from completing
+    const qint64 large = 64 * 1024 * 1024;
+    const QString id = r.acceptedTransfer(names, large);
+    QJsonArray steps{send(uploadHead(id, "large.bin", large)), sendZeros(large), readAnswer()};
+    for (int i = 0; i < 20; ++i)
+        steps << send(uploadHead(id, names[i + 1].toUtf8(), 1000)) << sendZeros(1000) << readAnswer();
+    const QJsonArray out = runWire(r.port(), steps);
+    QCOMPARE(out.size(), 21);
+    QCOMPARE(r.curl("POST", "/transfer/cancel/" + id, "").status, 200);
+    QTRY_COMPARE(cancels.size(), 1);
+    QStringList saved = cancels.at(0).at(0).value<TransferCancelledEvent>().savedPaths;
+    for (QString& path : saved)
+        path = QFileInfo(path).fileName();
+    saved.sort();
+    QCOMPARE(saved.size(), 21);
+    QCOMPARE(r.savedFiles(), saved);
+    for (const QString& name : saved)
+        QCOMPARE(QFileInfo(r.saved(name)).size(), name == QLatin1String("large.bin") ? large : 1000);
+}
+
+// The sender sends all of its last file and goes away while that file is flushed (its answer waits
+// for the flush): the file is whole, so it is stored and the transfer completes. (Gone before the
+// server read the whole body, the file would be lost as it should: hence the short wait.)
+void TestWinLocalServerService::senderGoneDuringLastFlush() {
+    Receiver r;
+    QSignalSpy complete(r.service.get(), &WinLocalServerService::onTransferComplete);
+    const qint64 size = 48 * 1024 * 1024;
+    const QString id = r.acceptedTransfer({"last.bin"}, size);
+    // The sender goes right after its last byte (its connection is reset), while that file may
+    // still be flushed.
+    runWire(r.port(), {send(uploadHead(id, "last.bin", size)), sendZeros(size), QJsonObject{{"sleep", 0.01}},
+                       QJsonObject{{"close", true}}});
+    QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 30000);
+    QCOMPARE(complete.at(0).at(0).value<TransferCompleteEvent>().savedPaths,
+             QStringList{r.saved("last.bin")});
+    QCOMPARE(QFileInfo(r.saved("last.bin")).size(), size);
+    QCOMPARE(r.savedFiles(), QStringList{"last.bin"});
 }
 
 // Another program takes the final name while the body arrives: the file goes to the next free
@@ -934,7 +1046,7 @@ void TestWinLocalServerService::saveFolderResolution() {
     r.prefs.setString("win_save_path", r.saved("new/deeper"));
     const QString id = r.acceptedTransfer({"x.txt", "y.txt"});
     QCOMPARE(r.upload(id, "x.txt", "x").status, 200);
-    QCOMPARE(readFile(r.saved("new/deeper/x.txt")), QByteArray("x")); // created with its parents
+    QTRY_COMPARE(readFile(r.saved("new/deeper/x.txt")), QByteArray("x")); // created with its parents
     r.prefs.setString("win_save_path", "");
     const QString downloads = QDir(platform::downloadsFolder()).filePath("Lumaro");
     QCOMPARE(r.service->saveFolder(), downloads);

@@ -143,10 +143,21 @@ private Q_SLOTS:
     }
 
     // Files arriving one after another, the writer killed at random moments: every file under
-    // its final name is complete, byte for byte, and only the one that was arriving is a ".tmp".
-    // The data is handed to the disk while it arrives and the final name comes only after the
-    // flush, so no kill may show a file of the right name and the wrong length or content.
+    // its final name is complete, byte for byte, and only files that were arriving or waiting
+    // for their flush are ".tmp" (one at a time when each is committed in turn; up to the
+    // commit thread's backlog when flushes overlap the next files). The final name comes only
+    // after the flush, so no kill may show a file of the right name and the wrong length or
+    // content.
+    void killDuringReceive_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("mostPartial");
+        QTest::newRow("committed in turn") << "receive-churn" << 1;
+        QTest::newRow("flushes overlapped") << "receive-batch-churn" << 64 + 8;
+    }
+
     void killDuringReceive() {
+        QFETCH(QString, command);
+        QFETCH(int, mostPartial);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         auto* rng = QRandomGenerator::global();
@@ -155,7 +166,7 @@ private Q_SLOTS:
             const QString folder = dir.filePath(QString::number(round));
             QVERIFY(QDir().mkpath(folder));
             QProcess writer;
-            writer.start(writerPath(), {"receive-churn", folder});
+            writer.start(writerPath(), {command, folder});
             QVERIFY(writer.waitForReadyRead(30000));
             QTest::qWait(int(rng->bounded(50, 700)));
             ::kill(pid_t(writer.processId()), SIGKILL);
@@ -183,12 +194,44 @@ private Q_SLOTS:
                         QFAIL(qPrintable(QStringLiteral("%1 differs at byte %2").arg(name).arg(at)));
                 ++complete;
             }
-            QVERIFY2(partial <= 1, qPrintable(names.join(',')));
+            QVERIFY2(partial <= mostPartial, qPrintable(names.join(',')));
             QVERIFY2(complete >= 1, qPrintable(names.join(','))); // it ran past its first file
             killedMidFile += partial;
         }
         // Most kills land while a file arrives (that is where the writer spends its time).
         QVERIFY(killedMidFile >= 1);
+    }
+
+    // Files whose last bytes were held back until their flush on the commit thread, on a full
+    // disk: the flush that finds no room fails with the reason, that file leaves nothing behind,
+    // and whatever sits under a final name is whole.
+    void diskFullDuringCommit() {
+        if (::geteuid() != 0) QSKIP("mounting a small tmpfs needs root");
+        QTemporaryDir dir;
+        QProcess p;
+        QVERIFY(runOnFullDisk(p, dir.path(), {"commit-full", dir.path()}));
+        const QString out = QString::fromUtf8(p.readAllStandardOutput());
+        if (p.exitCode() == 77) QSKIP("tmpfs cannot be mounted here");
+        QCOMPARE(p.exitCode(), 0);
+        const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        int stored = 0;
+        int failed = 0;
+        for (const QString& line : lines.first(3)) {
+            if (line == QLatin1String("OUTCOME 0 "))
+                ++stored;
+            else if (line.startsWith("OUTCOME 2 ") && line.contains("No space left", Qt::CaseInsensitive))
+                ++failed;
+            else
+                QFAIL(qPrintable(out));
+        }
+        QVERIFY2(failed >= 1, qPrintable(out));
+        const QStringList files = lines.last().mid(6).split(',', Qt::SkipEmptyParts);
+        QCOMPARE(files.size(), stored);
+        for (const QString& name : files) {
+            // Whole: four pieces of 200 KiB.
+            QVERIFY2(QRegularExpression("^held-\\d\\.bin=819200$").match(name).hasMatch(), qPrintable(out));
+        }
     }
 
     // The save folder is full (a small tmpfs in a mount namespace of its own). Announced up front,
