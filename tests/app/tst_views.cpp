@@ -57,6 +57,11 @@ void readLayout(QQuickItem* item, double windowWidth, Layout& out, const QString
         const QPointF right = child->mapToScene(QPointF(child->width(), 0));
         if (!child->objectName().isEmpty())
             out.centres.insert(here + "#" + child->objectName(), (left.x() + right.x()) / 2 / windowWidth);
+        // Words in a box that hugs them are placed by the box.
+        else if (child->inherits("QQuickText") && !child->property("flipped").isValid() &&
+                 !child->property("text").toString().isEmpty() &&
+                 child->width() <= child->implicitWidth() + 1)
+            out.centres.insert(here + "#text", (left.x() + right.x()) / 2 / windowWidth);
         if (child->property("flipped").isValid())
             out.glyphsTurned.insert(here + "#" + child->property("name").toString(), right.x() < left.x());
         else if (child->inherits("QQuickText") && child->width() > child->implicitWidth() + 1) {

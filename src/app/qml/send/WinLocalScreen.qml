@@ -116,6 +116,7 @@ Item {
             }
             Item { width: 1; height: 6 }
             Text {
+                anchors.left: parent.left
                 text: qsTrId("sendFilesText")
                 font.family: DesktopColors.fontText
                 font.pixelSize: 14
@@ -201,6 +202,7 @@ Item {
 
             Item { width: 1; height: 16 }
             Row {
+                anchors.left: parent.left
                 spacing: 8
                 Icon { name: "shield"; size: 15; color: DesktopColors.textMuted; anchors.verticalCenter: parent.verticalCenter }
                 Text {
