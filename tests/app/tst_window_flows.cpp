@@ -508,6 +508,14 @@ private Q_SLOTS:
             }
             return nullptr;
         };
+        // The first stop opens add-by-address on Enter; Escape closes it and focus comes back.
+        QQuickItem* addButton = tabTo([](QQuickItem* i) { return i->objectName() == "addByAddressButton"; });
+        QVERIFY2(addButton, qPrintable(stops.join('\n')));
+        QTest::keyClick(app.window, Qt::Key_Return);
+        QTRY_VERIFY(app.popupOpen("addDeviceDialog"));
+        QTest::keyClick(app.window, Qt::Key_Escape);
+        QTRY_VERIFY(!app.popupOpen("addDeviceDialog"));
+        QTRY_COMPARE(app.window->activeFocusItem(), addButton);
         QQuickItem* card = tabTo([](QQuickItem* i) { return i->objectName() == "deviceCard"; });
         QVERIFY2(card, qPrintable(stops.join('\n')));
         QQuickItem* sendButton = test::theVisible(app.root(), "sendButton");
