@@ -45,6 +45,9 @@ void Startup::run() {
     // The one container, reachable from code outside the view tree.
     m_state = new AppState(PreferenceStore::instance());
     AppState::setGlobal(m_state);
+    // The tray menu and message boxes read in the language's direction too.
+    connect(&TranslatorManager::instance(), &TranslatorManager::languageChanged, this,
+            [](const QString& code) { QGuiApplication::setLayoutDirection(QLocale(code).textDirection()); });
     TranslatorManager::instance().follow(*m_state->language());
     if (!m_initialPaths.isEmpty()) {
         QList<QUrl> urls;

@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,22 +31,51 @@ using namespace lumaro;
 
 namespace {
 
-// Horizontal alignment of every visible text in a box wider than its text, by its place in the
-// item tree.
-QMap<QString, int> textAlignments(QQuickItem* item, const QString& path = {}) {
-    QMap<QString, int> out;
+// What mirroring moves, by place in the item tree: the centre of every visible named item
+// (across the window, 0 left … 1 right), the effective alignment of every text in a box wider
+// than its words, and whether each directional glyph is drawn turned round.
+struct Layout {
+    QMap<QString, double> centres;
+    QMap<QString, int> alignments;
+    QMap<QString, QString> texts;
+    QMap<QString, bool> glyphsTurned;
+    // A dialog, which hangs in the overlay layer rather than the page, once open: mirrored, and
+    // its primary button's centre (0 left … 1 right).
+    bool dialogMirrored = false;
+    double dialogButton = -1;
+};
+
+void readLayout(QQuickItem* item, double windowWidth, Layout& out, const QString& path = {}) {
     const auto children = item->childItems();
     for (int i = 0; i < children.size(); ++i) {
         QQuickItem* child = children[i];
-        if (!child->isVisible()) continue;
+        if (!child->isVisible() || child->width() <= 0) continue;
         // QML type names carry a counter per engine ("…_QMLTYPE_12"): the name without it.
         const QString type = QString::fromLatin1(child->metaObject()->className()).section("_QML", 0, 0);
         const QString here = path + "/" + type + QString::number(i);
-        if (child->inherits("QQuickText") && child->width() > child->implicitWidth() + 1)
-            out.insert(here, child->property("horizontalAlignment").toInt());
-        out.insert(textAlignments(child, here));
+        const QPointF left = child->mapToScene(QPointF(0, 0));
+        const QPointF right = child->mapToScene(QPointF(child->width(), 0));
+        if (!child->objectName().isEmpty())
+            out.centres.insert(here + "#" + child->objectName(), (left.x() + right.x()) / 2 / windowWidth);
+        // Words in a box that hugs them are placed by the box.
+        else if (child->inherits("QQuickText") && !child->property("flipped").isValid() &&
+                 !child->property("text").toString().isEmpty() &&
+                 child->width() <= child->implicitWidth() + 1)
+            out.centres.insert(here + "#text", (left.x() + right.x()) / 2 / windowWidth);
+        if (child->property("flipped").isValid())
+            out.glyphsTurned.insert(here + "#" + child->property("name").toString(), right.x() < left.x());
+        else if (child->inherits("QQuickText") && child->width() > child->implicitWidth() + 1) {
+            out.alignments.insert(here, child->property("effectiveHorizontalAlignment").toInt());
+            out.texts.insert(here, child->property("text").toString());
+        }
+        readLayout(child, windowWidth, out, here);
     }
-    return out;
+}
+
+bool hasArabic(const QString& text) {
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Arabic) return true;
+    return false;
 }
 
 } // namespace
@@ -130,15 +160,18 @@ private Q_SLOTS:
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 
-    // Mirroring is off, so a right-to-left text must sit where its left-to-right translation sits:
-    // no text may drift to the right edge of its box on its own.
-    void tabsKeepTheirAlignmentInArabic_data() {
+    // Arabic reads the window mirrored: a named item that sits in one side's third in English sits
+    // in the other side's third, every paragraph in Arabic leans right, and arrows and chevrons
+    // point the other way. English and German keep the left-to-right layout.
+    void rightToLeftMirrorsEachScreen_data() {
         QTest::addColumn<QString>("location");
         QTest::newRow("home") << "/home";
         QTest::newRow("history") << "/dashboard";
         QTest::newRow("settings") << "/settings";
+        QTest::newRow("receive only") << "/receive-only";
+        QTest::newRow("local mode") << "/local-mode";
     }
-    void tabsKeepTheirAlignmentInArabic() {
+    void rightToLeftMirrorsEachScreen() {
         QFETCH(QString, location);
         ReceivedTransferRecord record;
         record.files = {{QString::fromUtf8("تقرير الربع الأول.pdf"), 2048000, "application/pdf"}};
@@ -146,9 +179,13 @@ private Q_SLOTS:
         writeReceivedHistory(*m_state->winHistory(), *m_state->winHideHistory(), record);
         m_state->deviceName()->rename(QString::fromUtf8("مكتب-هادئ"));
 
-        QMap<QString, int> byLocale[2];
-        const char* locales[2] = {"en", "ar"};
-        for (int i = 0; i < 2; ++i) {
+        const char* locales[3] = {"en", "de", "ar"};
+        Layout layouts[3];
+        auto restore = qScopeGuard([this] {
+            m_state->language()->setLanguage("en");
+            TranslatorManager::instance().setLocale(QLocale(QLocale::English));
+        });
+        for (int i = 0; i < 3; ++i) {
             test::QmlWarningGuard guard;
             m_state->language()->setLanguage(locales[i]);
             TranslatorManager::instance().setLocale(QLocale(locales[i]));
@@ -158,18 +195,65 @@ private Q_SLOTS:
             QVERIFY(window);
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QTest::qWait(700);
-            byLocale[i] = textAlignments(window->contentItem());
+            readLayout(window->contentItem(), window->width(), layouts[i]);
+            QObject* dialog = engine.rootObjects().first()->findChild<QObject*>("closeDialog");
+            QVERIFY(dialog);
+            QMetaObject::invokeMethod(dialog, "ask", Q_ARG(QVariant, false));
+            QTRY_VERIFY(dialog->property("opened").toBool());
+            layouts[i].dialogMirrored = dialog->property("mirrored").toBool();
+            if (QQuickItem* button =
+                    test::theVisible(dialog->property("contentItem").value<QQuickItem*>(), "primaryButton"))
+                layouts[i].dialogButton =
+                    button->mapToScene(QPointF(button->width() / 2, 0)).x() / window->width();
+            QMetaObject::invokeMethod(dialog, "close");
+            if (const QString dir = qEnvironmentVariable("LUMARO_VIEW_SHOTS"); !dir.isEmpty())
+                window->grabWindow().save(QString("%1/%2-%3.png").arg(dir, location.mid(1), locales[i]));
             QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
         }
-        m_state->language()->setLanguage("en");
-        TranslatorManager::instance().setLocale(QLocale(QLocale::English));
-        QVERIFY(!byLocale[1].isEmpty());
-        QStringList drifted;
-        for (auto it = byLocale[1].cbegin(); it != byLocale[1].cend(); ++it) {
-            const int en = byLocale[0].value(it.key(), -1);
-            if (en == Qt::AlignLeft && it.value() == Qt::AlignRight) drifted << it.key();
+        const Layout& en = layouts[0];
+        const Layout& de = layouts[1];
+        const Layout& ar = layouts[2];
+
+        QVERIFY(ar.dialogMirrored);
+        QVERIFY(!en.dialogMirrored && !de.dialogMirrored);
+        QVERIFY(en.dialogButton >= 0 && ar.dialogButton >= 0);
+        QVERIFY2(qAbs(ar.dialogButton - (1 - en.dialogButton)) < 0.02,
+                 qPrintable(QString("%1 / %2").arg(en.dialogButton).arg(ar.dialogButton)));
+
+        QStringList unmirrored;
+        int mirrored = 0;
+        for (auto it = en.centres.cbegin(); it != en.centres.cend(); ++it) {
+            if (!ar.centres.contains(it.key())) continue;
+            const double there = ar.centres.value(it.key());
+            if (it.value() < 0.33 || it.value() > 0.67) {
+                if ((it.value() < 0.5) == (there < 0.5))
+                    unmirrored << QString("%1: %2 → %3").arg(it.key()).arg(it.value()).arg(there);
+                else
+                    ++mirrored;
+            }
+            if (de.centres.contains(it.key()))
+                QVERIFY2(qAbs(de.centres.value(it.key()) - it.value()) < 0.17, qPrintable(it.key()));
         }
-        QVERIFY2(drifted.isEmpty(), qPrintable(drifted.join('\n')));
+        QVERIFY2(unmirrored.isEmpty(), qPrintable(unmirrored.join('\n')));
+
+        QStringList leftInArabic;
+        int paragraphs = 0;
+        for (auto it = ar.alignments.cbegin(); it != ar.alignments.cend(); ++it) {
+            if (!hasArabic(ar.texts.value(it.key()))) continue;
+            ++paragraphs;
+            if (it.value() == Qt::AlignLeft) leftInArabic << it.key() + ": " + ar.texts.value(it.key());
+        }
+        QVERIFY2(leftInArabic.isEmpty(), qPrintable(leftInArabic.join('\n')));
+        // Every screen has something to hold: a named item off the centre line or a paragraph.
+        QVERIFY(mirrored + paragraphs > 0);
+
+        for (auto it = ar.glyphsTurned.cbegin(); it != ar.glyphsTurned.cend(); ++it) {
+            const bool directional = QRegularExpression("#(arrow_back|arrow_forward|chevron_\\w+|send)$")
+                                         .match(it.key())
+                                         .hasMatch();
+            QVERIFY2(it.value() == directional, qPrintable(it.key()));
+            QVERIFY2(!en.glyphsTurned.value(it.key()), qPrintable(it.key()));
+        }
     }
 
     // Picking a tab is kept until something navigates again, which then decides the tab.

@@ -33,10 +33,13 @@
 #include "test_support.h"
 #include "view_driving.h"
 
+#include <functional>
 #include <memory>
+#include <QAccessible>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QUdpSocket>
@@ -463,6 +466,106 @@ private Q_SLOTS:
             QCOMPARE(peer.receiver->state().messageText(), receiverMessage);
             QTRY_COMPARE(peer.savedFiles(), QStringList());
         }
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
+    // Home by keyboard alone: Tab walks the header, the kind tiles, the send button, the device
+    // list and the tabs, each stop framed and named for a screen reader; Space picks the device,
+    // Enter sends, Space on "Done" ends it, and the file arrives at a real receiving device.
+    void sendFromHomeWithKeysOnly() {
+        if (!m_link) QSKIP("needs root for a private link");
+        test::QmlWarningGuard guard;
+        App app(60000);
+        QVERIFY(app.window);
+        QVERIFY(QTest::qWaitForWindowExposed(app.window));
+        app.window->requestActivate();
+        QTRY_VERIFY(app.window->isActive());
+        test::RealPeer peer("OFFICE-PC", kLinkAddress);
+        peer.answerOffers(true);
+        QTemporaryDir src;
+        const QString file = test::writeFile(src.filePath("report.pdf"), test::randomBytes(180000, 7));
+        app.state->winSelection()->addFilePaths({file});
+        app.hear(peer);
+        QTRY_VERIFY_WITH_TIMEOUT(test::theVisible(app.root(), "deviceCard"), 10000);
+
+        // Tab until `wanted` holds the focus; every stop on the way shows its frame and has a name.
+        QStringList stops;
+        const auto tabTo = [&](const std::function<bool(QQuickItem*)>& wanted) -> QQuickItem* {
+            for (int i = 0; i < 40; ++i) {
+                QTest::keyClick(app.window, Qt::Key_Tab);
+                QQuickItem* focused = app.window->activeFocusItem();
+                if (!focused) continue;
+                bool framed = false;
+                for (QQuickItem* child : focused->childItems())
+                    framed = framed || (QString(child->metaObject()->className()).startsWith("FocusFrame") &&
+                                        child->isVisible());
+                QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(focused);
+                const QString name = a11y ? a11y->text(QAccessible::Name) : QString();
+                stops << QString("%1 '%2'%3%4")
+                             .arg(focused->objectName(), name, framed ? "" : " (no frame)",
+                                  name.isEmpty() ? " (no name)" : "");
+                if (wanted(focused)) return focused;
+            }
+            return nullptr;
+        };
+        // The first stop opens add-by-address on Enter; Escape closes it and focus comes back.
+        QQuickItem* addButton = tabTo([](QQuickItem* i) { return i->objectName() == "addByAddressButton"; });
+        QVERIFY2(addButton, qPrintable(stops.join('\n')));
+        QTest::keyClick(app.window, Qt::Key_Return);
+        QTRY_VERIFY(app.popupOpen("addDeviceDialog"));
+        QTest::keyClick(app.window, Qt::Key_Escape);
+        QTRY_VERIFY(!app.popupOpen("addDeviceDialog"));
+        QTRY_COMPARE(app.window->activeFocusItem(), addButton);
+        QQuickItem* card = tabTo([](QQuickItem* i) { return i->objectName() == "deviceCard"; });
+        QVERIFY2(card, qPrintable(stops.join('\n')));
+        QQuickItem* sendButton = test::theVisible(app.root(), "sendButton");
+        QVERIFY2(stops.filter(" (no frame)").isEmpty(), qPrintable(stops.join('\n')));
+        QVERIFY2(stops.filter(" (no name)").isEmpty(), qPrintable(stops.join('\n')));
+        // The kind tiles, then the send button, then the list it sends to.
+        const QStringList order = {" 'Files'", " 'Folder'", " 'Text'", "sendButton '",
+                                   "deviceCard 'OFFICE-PC'"};
+        qsizetype at = -1;
+        for (const QString& stop : order) {
+            const qsizetype next =
+                stops.indexOf(QRegularExpression(QRegularExpression::escape(stop) + ".*"), at + 1);
+            QVERIFY2(next > at, qPrintable(stop + " out of order in\n" + stops.join('\n')));
+            at = next;
+        }
+        if (const QString dir = qEnvironmentVariable("LUMARO_VIEW_SHOTS"); !dir.isEmpty())
+            app.window->grabWindow().save(dir + "/home-device-focused.png");
+        QTest::keyClick(app.window, Qt::Key_Space);
+        QTRY_VERIFY(app.state->winSelectedDevice()->hasDevice());
+        QCOMPARE(app.state->winSelectedDevice()->device()->name, QString("OFFICE-PC"));
+        QVERIFY(QAccessible::queryAccessibleInterface(card)->state().checked);
+        // The tabs follow the page, reachable and named as tabs.
+        QVERIFY2(tabTo([](QQuickItem* i) {
+                     QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(i);
+                     return a11y && a11y->role() == QAccessible::PageTab;
+                 }),
+                 qPrintable(stops.join('\n')));
+        QVERIFY2(stops.filter(" (no frame)").isEmpty() && stops.filter(" (no name)").isEmpty(),
+                 qPrintable(stops.join('\n')));
+
+        // Back to the send button with Shift+Tab, then Enter.
+        for (int i = 0; i < 40 && app.window->activeFocusItem() != sendButton; ++i)
+            QTest::keyClick(app.window, Qt::Key_Backtab);
+        QCOMPARE(app.window->activeFocusItem(), sendButton);
+        QTest::keyClick(app.window, Qt::Key_Return);
+        auto* flow = app.named("sendFlow");
+        QVERIFY(flow);
+        QTRY_VERIFY(flow->property("running").toBool());
+
+        QQuickItem* overlay = qobject_cast<QQuickItem*>(app.named("uploadOverlay"));
+        QVERIFY(overlay);
+        QQuickItem* done = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (done = test::theVisible(test::theVisible(overlay, "completeView"), "primaryButton")), 20000);
+        stops.clear();
+        QVERIFY2(tabTo([done](QQuickItem* i) { return i == done; }), qPrintable(stops.join('\n')));
+        QTest::keyClick(app.window, Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(!flow->property("running").toBool(), 20000);
+        QCOMPARE(app.snack(), QString("File sent successfully."));
+        QTRY_COMPARE(test::sha256Of(peer.saved("report.pdf")), test::sha256Of(file));
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 

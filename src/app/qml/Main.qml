@@ -13,6 +13,10 @@ ApplicationWindow {
     title: "Lumaro"
     color: DesktopColors.windowBackground
     visible: false
+    // Right-to-left languages read the whole window mirrored: pages and the overlay layer, where
+    // dialogs and popups live, both hang from the window's content item.
+    LayoutMirroring.enabled: DesktopColors.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     readonly property var route: AppState.router.current
 
@@ -24,12 +28,11 @@ ApplicationWindow {
     Item {
         id: pageHost
         anchors.fill: parent
-        LayoutMirroring.enabled: false
 
         // The shell paints its own fixed page over the whole window: nothing of this shows there.
         AccentBackground { anchors.fill: parent; visible: window.route.view !== "shell" }
 
-        // A new page slides in from the right; tabs of the shell are one page and do not.
+        // A new page slides in from the reading end; tabs of the shell are one page and do not.
         Loader {
             id: pageLoader
             objectName: "pageLoader"
@@ -47,7 +50,7 @@ ApplicationWindow {
             transform: Translate { id: pageShift }
             ParallelAnimation {
                 id: slideIn
-                NumberAnimation { target: pageShift; property: "x"; from: pageHost.width * 0.3; to: 0; duration: 350; easing.type: Easing.OutCubic }
+                NumberAnimation { target: pageShift; property: "x"; from: pageHost.width * (DesktopColors.rightToLeft ? -0.3 : 0.3); to: 0; duration: 350; easing.type: Easing.OutCubic }
                 NumberAnimation { target: pageLoader; property: "opacity"; from: 0; to: 1; duration: 250; easing.type: Easing.OutCubic }
             }
         }

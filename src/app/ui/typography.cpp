@@ -16,4 +16,8 @@ double Typography::captionTracking(const QString& languageCode) {
     }
 }
 
+bool Typography::isRightToLeft(const QString& languageCode) {
+    return !languageCode.isEmpty() && QLocale(languageCode).textDirection() == Qt::RightToLeft;
+}
+
 } // namespace lumaro

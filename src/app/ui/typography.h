@@ -15,6 +15,9 @@ public:
     // Factor for the letter spacing of captions: 0 for scripts whose letters join (Arabic) or
     // hang from a shared line or stack (Bengali, Devanagari, Thai), where spacing breaks shaping.
     Q_INVOKABLE static double captionTracking(const QString& languageCode);
+    // Whether the language reads right to left (Arabic, Persian, Hebrew, Urdu): the window
+    // mirrors its layout for it.
+    Q_INVOKABLE static bool isRightToLeft(const QString& languageCode);
 };
 
 } // namespace lumaro

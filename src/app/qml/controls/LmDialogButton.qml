@@ -21,9 +21,6 @@ AbstractButton {
     contentItem: Item {
         Row {
             id: row
-            // The application is laid out left to right in every language; controls would
-            // otherwise mirror their insides by the locale.
-            LayoutMirroring.enabled: false
             anchors.centerIn: parent
             spacing: 8
             Text {

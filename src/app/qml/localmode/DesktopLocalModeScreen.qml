@@ -38,6 +38,7 @@ Item {
                 AbstractButton {
                     id: backControl
                     objectName: "backToHome"
+                    anchors.left: parent.left
                     height: 30
                     width: backRow.implicitWidth + 16
                     onClicked: vm.goHome()
@@ -47,8 +48,8 @@ Item {
                     }
                     contentItem: Row {
                         id: backRow
-                        LayoutMirroring.enabled: false
-                        leftPadding: 6
+                        leftPadding: LayoutMirroring.enabled ? 0 : 6
+                        rightPadding: LayoutMirroring.enabled ? 6 : 0
                         spacing: 4
                         Icon { anchors.verticalCenter: parent.verticalCenter; name: "arrow_back"; size: 16; color: DesktopColors.textSecondary }
                         Text {
@@ -230,8 +231,8 @@ Item {
                     }
                     contentItem: Row {
                         id: rescanRow
-                        LayoutMirroring.enabled: false
-                        leftPadding: 10
+                        leftPadding: LayoutMirroring.enabled ? 0 : 10
+                        rightPadding: LayoutMirroring.enabled ? 10 : 0
                         spacing: 6
                         Icon { anchors.verticalCenter: parent.verticalCenter; name: "refresh"; size: 16; color: DesktopColors.textSecondary }
                         Text {
@@ -494,7 +495,6 @@ Item {
         contentItem: Item {
             Row {
                 anchors.centerIn: parent
-                LayoutMirroring.enabled: false
                 spacing: 6
                 Icon { anchors.verticalCenter: parent.verticalCenter; name: action.iconName; size: 16; color: action.tint }
                 Text {

@@ -61,9 +61,9 @@ Item {
                     }
                     contentItem: Row {
                         id: backRow
-                        LayoutMirroring.enabled: false
                         spacing: 4
-                        leftPadding: 6
+                        leftPadding: LayoutMirroring.enabled ? 0 : 6
+                        rightPadding: LayoutMirroring.enabled ? 6 : 0
                         Icon { anchors.verticalCenter: parent.verticalCenter; name: "arrow_back"; size: 16; color: DesktopColors.textSecondary }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter

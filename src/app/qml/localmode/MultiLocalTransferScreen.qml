@@ -78,8 +78,8 @@ Item {
                     }
                     contentItem: Row {
                         id: minRow
-                        LayoutMirroring.enabled: false
-                        leftPadding: 10
+                        leftPadding: LayoutMirroring.enabled ? 0 : 10
+                        rightPadding: LayoutMirroring.enabled ? 10 : 0
                         spacing: 6
                         Icon { anchors.verticalCenter: parent.verticalCenter; name: "close_fullscreen"; size: 15; color: DesktopColors.textSecondary }
                         Text {

@@ -34,7 +34,6 @@ Item {
         Row {
             anchors.centerIn: parent
             spacing: 8
-            LayoutMirroring.enabled: false
             ProgressRingItem {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24; height: 24

@@ -8,6 +8,19 @@ Rectangle {
     required property var device     // LocalDevice
     property bool chosen: false
     signal tapped()
+    // The keyboard reaches it with Tab and presses it with Enter or Space, and a screen reader
+    // names it.
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space) return
+        event.accepted = true
+        card.tapped()
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: device.name
+    Accessible.onPressAction: card.tapped()
+    Accessible.checkable: true
+    Accessible.checked: chosen
 
     readonly property color deviceColor: DesktopColors.deviceColor(device.colorIndex)
     readonly property bool hovered: area.containsMouse
@@ -103,6 +116,7 @@ Rectangle {
             color: card.identityChanged ? DesktopColors.warning : DesktopColors.online
         }
     }
+    FocusFrame {}
     MouseArea {
         id: area
         anchors.fill: parent

@@ -116,6 +116,7 @@ Item {
             }
             Item { width: 1; height: 6 }
             Text {
+                anchors.left: parent.left
                 text: qsTrId("sendFilesText")
                 font.family: DesktopColors.fontText
                 font.pixelSize: 14
@@ -201,6 +202,7 @@ Item {
 
             Item { width: 1; height: 16 }
             Row {
+                anchors.left: parent.left
                 spacing: 8
                 Icon { name: "shield"; size: 15; color: DesktopColors.textMuted; anchors.verticalCenter: parent.verticalCenter }
                 Text {
@@ -239,14 +241,26 @@ Item {
         color: hovered ? "#264A6FFF" : DesktopColors.card
         border.width: 1
         border.color: hovered ? DesktopColors.accent : DesktopColors.border
-        ToolTip.visible: hovered
+        ToolTip.visible: hovered || activeFocus
         ToolTip.text: tip
+        // The keyboard reaches it with Tab and presses it with Enter or Space, and a screen reader
+        // names it.
+        activeFocusOnTab: true
+        Keys.onPressed: (event) => {
+            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space) return
+            event.accepted = true
+            round.clicked()
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: round.tip
+        Accessible.onPressAction: round.clicked()
         Icon {
             anchors.centerIn: parent
             name: round.iconName
             size: 18
             color: round.hovered ? DesktopColors.accent : DesktopColors.textSecondary
         }
+        FocusFrame {}
         MouseArea {
             id: roundArea
             anchors.fill: parent

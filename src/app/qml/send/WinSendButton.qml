@@ -12,6 +12,17 @@ Column {
     Rectangle {
         id: button
         objectName: "sendButton"
+        // The keyboard reaches it with Tab and presses it with Enter or Space, and a screen reader
+        // names it.
+        activeFocusOnTab: true
+        Keys.onPressed: (event) => {
+            if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space) return
+            event.accepted = true
+            if (root.look.tappable) root.send()
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: label.text
+        Accessible.onPressAction: if (root.look.tappable) root.send()
         width: parent.width
         height: 52
         radius: 14
@@ -39,6 +50,7 @@ Column {
                 color: root.look.styleReady ? "white" : (root.look.styleDimmed ? "#994A6FFF" : DesktopColors.textMuted)
             }
             Text {
+                id: label
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.look.labelArg !== "" ? qsTrId(root.look.labelKey).arg(root.look.labelArg) : qsTrId(root.look.labelKey)
                 font.family: DesktopColors.fontText
@@ -47,6 +59,7 @@ Column {
                 color: root.look.styleReady ? "white" : (root.look.styleGrey ? DesktopColors.textMuted : DesktopColors.textSecondary)
             }
         }
+        FocusFrame {}
         MouseArea {
             id: area
             anchors.fill: parent

@@ -9,6 +9,17 @@ Rectangle {
     property string subtitle
     property color tint
     signal tapped()
+    // The keyboard reaches it with Tab and presses it with Enter or Space, and a screen reader
+    // names it.
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space) return
+        event.accepted = true
+        card.tapped()
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: card.title
+    Accessible.onPressAction: card.tapped()
 
     readonly property bool hovered: area.containsMouse
     implicitHeight: 88
@@ -55,6 +66,7 @@ Rectangle {
             }
         }
     }
+    FocusFrame {}
     MouseArea {
         id: area
         anchors.fill: parent

@@ -10,7 +10,9 @@ Column {
     spacing: 10
 
     Text {
-        leftPadding: 4
+        anchors.left: parent.left
+        leftPadding: LayoutMirroring.enabled ? 0 : 4
+        rightPadding: LayoutMirroring.enabled ? 4 : 0
         text: section.title
         font.family: DesktopColors.fontUi
         font.pixelSize: 11

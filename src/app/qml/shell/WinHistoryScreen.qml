@@ -47,6 +47,7 @@ Item {
             }
             Item { width: 1; height: 20 }
             Row {
+                anchors.left: parent.left
                 spacing: 8
                 HistoryFilterChip {
                     icon: "apps"

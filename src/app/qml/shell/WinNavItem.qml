@@ -7,6 +7,18 @@ Item {
     property string label
     property bool selected: false
     signal tapped()
+    // The keyboard reaches it with Tab and presses it with Enter or Space, and a screen reader
+    // names it.
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space) return
+        event.accepted = true
+        item.tapped()
+    }
+    Accessible.role: Accessible.PageTab
+    Accessible.name: item.label
+    Accessible.onPressAction: item.tapped()
+    Accessible.selected: selected
 
     implicitWidth: content.implicitWidth + 40
     implicitHeight: content.implicitHeight + 16
@@ -40,6 +52,7 @@ Item {
             Behavior on color { ColorAnimation { duration: 160 } }
         }
     }
+    FocusFrame { radius: 32 + gap }
     MouseArea {
         id: area
         anchors.fill: parent

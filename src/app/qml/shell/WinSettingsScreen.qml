@@ -48,6 +48,8 @@ Item {
                     width: parent.width
                     spacing: 4
                     Text {
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         text: qsTrId("settings")
                         font.family: DesktopColors.fontDisplay
                         font.pixelSize: 26

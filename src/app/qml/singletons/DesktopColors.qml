@@ -7,6 +7,10 @@ import Lumaro
 QtObject {
     // Factor for letter spacing: off for scripts that spacing would break.
     readonly property real tracking: Typography.captionTracking(AppState.language.code)
+    // The window mirrors for a right-to-left language, whether the system or the chosen
+    // language asks for it.
+    readonly property bool rightToLeft: Qt.application.layoutDirection === Qt.RightToLeft
+                                        || Typography.isRightToLeft(AppState.language.code)
 
     // Desktop shell palette. Every colour named text… (and the tints used for text below) reads
     // at 4.5:1 or more on the page, card and raised card backgrounds; a test holds it there.
