@@ -82,8 +82,8 @@ public:
     // Ends an active transfer on the local user's behalf; no event is raised.
     void cancelActiveTransfer(const QString& transferId);
 
-    // The save folder for the next upload: the one of the options, else "win_save_path", else
-    // Downloads/Lumaro, else documents/Lumaro. Empty when none can be named.
+    // The save folder for the next upload: the one of the options, else the stored choice or the
+    // default save folder, whichever is usable first. Empty when none is.
     QString saveFolder() const;
     // The first of name, "base (1).ext", "base (2).ext", … that no file and no running upload holds.
     QString _uniquePath(const QString& folder, const QString& name) const;
