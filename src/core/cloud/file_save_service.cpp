@@ -68,10 +68,7 @@ std::optional<FileSaveResult> FileSaveService::saveFile(const QString& path) con
     const QString ext =
         name.contains(QLatin1Char('.')) ? name.section(QLatin1Char('.'), -1).toLower() : QString();
     if (kAudio.contains(ext)) return _copyToDir(path, musicDirectory(), QStringLiteral("Music/Lumaro"));
-    const QString folder = m_runSaveDirectory.isEmpty()
-                               ? platform::usableSaveFolder(prefs::cloudSaveDirectory.read(m_store), bases())
-                               : m_runSaveDirectory;
-    return _copyToDir(path, folder, QStringLiteral("Downloads/Lumaro"));
+    return _copyToDir(path, getDefaultSaveDirectory(), QStringLiteral("Downloads/Lumaro"));
 }
 
 std::optional<FileSaveResult> FileSaveService::_copyToDir(const QString& path, const QString& folder,

@@ -20,13 +20,8 @@ struct SaveFolderBases {
 // Empty when none of the bases is known.
 QString defaultSaveFolder(const SaveFolderBases& bases = SaveFolderBases::current());
 
-// The chosen folder when it is not blank, else the default. Touches nothing: this is what the
-// settings screen shows.
+// The chosen folder when it is not blank, else the default. Touches nothing; the writer creates
+// it, and a choice that cannot be made fails the write rather than going elsewhere unseen.
 QString saveFolder(const QString& chosen, const SaveFolderBases& bases = SaveFolderBases::current());
-
-// The folder to write into now: the chosen one, else the default, each created with its missing
-// parents; a folder that cannot be created or written gives way to the next, so a stale choice
-// (an unplugged drive, a folder made read-only) does not lose the file. Empty when none is usable.
-QString usableSaveFolder(const QString& chosen, const SaveFolderBases& bases = SaveFolderBases::current());
 
 } // namespace lumaro::platform

@@ -66,7 +66,7 @@ void WinLocalServerService::cancelActiveTransfer(const QString& transferId) {
 
 QString WinLocalServerService::saveFolder() const {
     if (!m_saveFolder.isEmpty()) return m_saveFolder;
-    return platform::usableSaveFolder(prefs::savePath.read(m_preferences));
+    return platform::saveFolder(prefs::savePath.read(m_preferences));
 }
 
 QString WinLocalServerService::_uniquePath(const QString& folder, const QString& name) const {

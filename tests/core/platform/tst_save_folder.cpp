@@ -16,14 +16,14 @@ private:
     int m_case = 0;
 
 private Q_SLOTS:
-    // Paths are relative to a fresh case folder; "file" there is a regular file, so any folder
+    // Paths are relative to a fresh case folder; "file" there is a regular file, so a folder
     // under it cannot be made.
-    void usableFolder_data() {
+    void rule_data() {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("downloads");
         QTest::addColumn<QString>("documents");
-        QTest::addColumn<QString>("expected"); // empty: none usable
+        QTest::addColumn<QString>("expected"); // empty: none can be named
 
         QTest::newRow("set") << "mine/deep"
                              << "home"
@@ -55,28 +55,15 @@ private Q_SLOTS:
                                        << ""
                                        << ""
                                        << "";
-        QTest::newRow("unusable choice gives way to the default") << "file/sub"
-                                                                  << "home"
-                                                                  << "dl"
-                                                                  << "docs"
-                                                                  << "dl/Lumaro";
-        QTest::newRow("unusable downloads gives way to home") << "file/sub"
-                                                              << "home"
-                                                              << "file"
-                                                              << "docs"
-                                                              << "home/Downloads/Lumaro";
-        QTest::newRow("only documents usable") << "file/a"
-                                               << "file"
-                                               << "file"
-                                               << "docs"
-                                               << "docs/Lumaro";
-        QTest::newRow("none usable") << "file/a"
-                                     << ""
-                                     << "file"
-                                     << "file"
-                                     << "";
+        // An unusable choice stands, so the write fails where the user can see it instead of
+        // landing elsewhere unseen.
+        QTest::newRow("unusable choice stands") << "file/sub"
+                                                << "home"
+                                                << "dl"
+                                                << "docs"
+                                                << "file/sub";
     }
-    void usableFolder() {
+    void rule() {
         QFETCH(QString, chosen);
         QFETCH(QString, home);
         QFETCH(QString, downloads);
@@ -90,9 +77,9 @@ private Q_SLOTS:
         const auto at = [&](const QString& p) { return p.trimmed().isEmpty() ? p : base.filePath(p); };
         const SaveFolderBases bases{at(home), at(downloads), at(documents)};
 
-        const QString folder = platform::usableSaveFolder(at(chosen), bases);
-        QCOMPARE(folder, at(expected));
-        if (!expected.isEmpty()) QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(platform::saveFolder(at(chosen), bases), at(expected));
+        // Naming the folder creates nothing.
+        QCOMPARE(base.entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"file"});
     }
 
     // What the settings screen shows: the choice as it stands, nothing created.
