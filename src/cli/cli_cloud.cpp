@@ -7,6 +7,7 @@
 #include "core/cloud/cloud_receive.h"
 #include "core/cloud/download_service.h"
 #include "core/cloud/file_save_service.h"
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
 #include "core/util/transfer_texts.h"
@@ -146,8 +147,7 @@ int runDownload(ApiService& api, const QString& code, const QCommandLineParser& 
     options.folder = parser.isSet(QStringLiteral("save-dir"))
                          ? QDir(parser.value(QStringLiteral("save-dir"))).absolutePath()
                          : FileSaveService(prefs).getDefaultSaveDirectory();
-    options.autoExtract = !parser.isSet(QStringLiteral("no-extract")) &&
-                          prefs.getBool(QStringLiteral("autoExtract")).value_or(true);
+    options.autoExtract = !parser.isSet(QStringLiteral("no-extract")) && prefs::autoExtract.read(prefs);
     options.deviceName = cloud_receive::downloadDeviceName(
         QSysInfo::machineHostName(),
         prefs.getString(QStringLiteral("lumaro_device_name")).value_or(QString()));

@@ -10,6 +10,7 @@
 #include "core/identity/tls_cert_service.h"
 #include "core/net/https_server.h"
 #include "core/receive/local_server_service.h"
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
 #include "core/transfer/local_transfer_history.h"
@@ -286,9 +287,7 @@ private:
             m_history =
                 std::make_unique<HistoryNotifier>(SecureStore::instance(), PreferenceStore::instance(), 0);
         const LocalTransferHistory record{
-            m_history.get(), [] {
-                return PreferenceStore::instance().getBool(QStringLiteral("sec_hideHistory")).value_or(false);
-            }};
+            m_history.get(), [] { return prefs::hideHistory.read(PreferenceStore::instance()); }};
         record.recordReceive(senderName, filed, offered, totalSizeOf(offered));
     }
 

@@ -9,6 +9,7 @@
 #include "core/identity/known_devices.h"
 #include "core/identity/tls_cert_service.h"
 #include "core/send/local_transfer_client.h"
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
 #include "core/transfer/multi_send_session.h"
@@ -238,9 +239,7 @@ private:
         m_history =
             std::make_unique<HistoryNotifier>(SecureStore::instance(), PreferenceStore::instance(), 0);
         const LocalTransferHistory history{
-            m_history.get(), [] {
-                return PreferenceStore::instance().getBool(QStringLiteral("sec_hideHistory")).value_or(false);
-            }};
+            m_history.get(), [] { return prefs::hideHistory.read(PreferenceStore::instance()); }};
         m_send = std::make_unique<MultiSendSession>(m_client, history, request);
         connect(m_send.get(), &MultiSendSession::peerChanged, this, [this](int i) { show(i); });
         connect(m_send.get(), &MultiSendSession::finished, this, [this] {

@@ -12,6 +12,7 @@
 #include "core/identity/tls_cert_service.h"
 #include "core/notify/win_notification_sound.h"
 #include "core/platform/platform.h"
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 #include "core/update/product_urls.h"
 #include "core/update/win_update_service.h"
@@ -445,8 +446,8 @@ private Q_SLOTS:
     void saveFolder_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("value");
-        QTest::newRow("windows default")
-            << WinSettingsRules::windowsDefaultSaveFolder("C:\\Users\\ann") << "Lumaro";
+        QTest::newRow("windows default") << "C:\\Users\\ann\\Downloads\\Lumaro"
+                                         << "Lumaro";
         QTest::newRow("picker form on windows") << "C:/Users/ann/Pictures"
                                                 << "Pictures";
         QTest::newRow("linux") << "/home/ann/Downloads/Lumaro"
@@ -462,14 +463,11 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, value);
         QCOMPARE(WinSettingsRules::saveFolderValue(path), value);
-        QCOMPARE(WinSettingsRules::windowsDefaultSaveFolder("C:\\Users\\ann"),
-                 QString("C:\\Users\\ann\\Downloads\\Lumaro"));
-        QCOMPARE(WinSettingsRules::windowsDefaultSaveFolder(""), QString("Downloads\\Lumaro"));
     }
 
     void loadAllAndSaveFolder() {
         m_state->store().remove("win_save_path");
-        m_state->store().setBool(WinNotificationSound::kStoreKey, false);
+        prefs::notificationSound.write(m_state->store(), false);
         const QString folder = m_home.file("deep/down/Lumaro");
         Fixture f(m_view, folder);
         QVERIFY(!f.state.loaded());
@@ -545,7 +543,7 @@ private Q_SLOTS:
         Fixture f(m_view, m_home.file("x"));
         f.state._loadAll();
         f.state.setSoundEnabled(true);
-        QCOMPARE(m_state->store().getBool(WinNotificationSound::kStoreKey), std::optional<bool>(true));
+        QCOMPARE(m_state->store().getBool(prefs::notificationSound.name()), std::optional<bool>(true));
         f.state.setSoundEnabled(false);
         QVERIFY(!f.sound.isEnabled());
 

@@ -8,6 +8,7 @@
 #include "core/i18n/translator_manager.h"
 #include "core/notify/notification_service.h"
 #include "core/platform/platform.h"
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 
 #include <cmath>
@@ -115,6 +116,10 @@ void RecipientScreenModel::setCode(const QString& code) {
 }
 
 // Read when needed rather than from the holders, which keep their values from start-up.
+bool RecipientScreenModel::_pref(const Preference<bool>& preference) const {
+    return m_store ? preference.read(*m_store) : preference.fallback;
+}
+
 bool RecipientScreenModel::_pref(const char* key, bool fallback) const {
     return m_store ? m_store->getBool(QString::fromLatin1(key)).value_or(fallback) : fallback;
 }
@@ -404,7 +409,7 @@ void RecipientScreenModel::retry() {
 
 void RecipientScreenModel::startDownload() {
     if (!m_started || downloading()) return;
-    if (_pref("waitForWifi", false) && m_mobileDataOnly) {
+    if (_pref(prefs::waitForWifi) && m_mobileDataOnly) {
         m_waitingForWifi = true;
         Q_EMIT changed();
         return;
@@ -430,7 +435,7 @@ void RecipientScreenModel::_download(const QString& password) {
     options.code = m_code;
     options.transfer = m_transfer;
     options.password = password;
-    options.autoExtract = _pref("autoExtract", true);
+    options.autoExtract = _pref(prefs::autoExtract);
     const QString computer = g_hooks.computerName ? g_hooks.computerName() : QSysInfo::machineHostName();
     options.deviceName = cloud_receive::downloadDeviceName(
         computer, m_store->getString(QStringLiteral("lumaro_device_name")).value_or(QString()));
@@ -472,7 +477,7 @@ void RecipientScreenModel::_onFinished(const CloudReceiveResult& result) {
 }
 
 void RecipientScreenModel::_onDownloadComplete(const QString& path, const QString& label) {
-    if (!_pref("sec_hideHistory", false) && m_history) {
+    if (!_pref(prefs::hideHistory) && m_history) {
         TransferItem item;
         item.id = QString::number(QDateTime::currentMSecsSinceEpoch());
         item.fileName = label;

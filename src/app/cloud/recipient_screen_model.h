@@ -16,6 +16,8 @@
 
 namespace lumaro {
 
+template <typename T> struct Preference;
+
 class ApiService;
 class CloudReceiveJob;
 class DownloadNotifier;
@@ -198,6 +200,7 @@ private:
     void _onFinished(const CloudReceiveResult& result);
     void _onDownloadComplete(const QString& path, const QString& label);
     QDateTime _now() const;
+    bool _pref(const Preference<bool>& preference) const;
     bool _pref(const char* key, bool fallback) const;
     std::optional<qint64> _secondsToExpiry() const;
     qint64 _secondsToUnlock() const;

@@ -2,6 +2,7 @@
 
 #include "core/identity/device_name_utils.h"
 #include "core/platform/platform.h"
+#include "core/platform/save_folder.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -86,19 +87,8 @@ QString WinSettingsRules::deviceNameValue(const QString& name) {
     return name.isEmpty() ? QStringLiteral("…") : name;
 }
 
-QString WinSettingsRules::windowsDefaultSaveFolder(const QString& userProfile) {
-    const QString tail = QStringLiteral("Downloads\\Lumaro");
-    return userProfile.isEmpty() ? tail : userProfile + QLatin1Char('\\') + tail;
-}
-
 QString WinSettingsRules::defaultSaveFolder() {
-#ifdef Q_OS_WIN
-    return windowsDefaultSaveFolder(qEnvironmentVariable("USERPROFILE"));
-#else
-    for (const QString& base : {platform::downloadsFolder(), platform::documentsFolder()})
-        if (!base.isEmpty()) return QDir(base).filePath(QStringLiteral("Lumaro"));
-    return QDir(platform::homeFolder()).filePath(QStringLiteral("Downloads/Lumaro"));
-#endif
+    return QDir::toNativeSeparators(platform::defaultSaveFolder());
 }
 
 std::optional<QString> WinSettingsRules::renameTarget(const QString& current, const QString& answer) {

@@ -44,10 +44,7 @@ public:
     // The device-name row's value; "…" until the name has loaded.
     static QString deviceNameValue(const QString& name);
 
-    // USERPROFILE\Downloads\Lumaro, or a relative Downloads\Lumaro without a profile folder.
-    static QString windowsDefaultSaveFolder(const QString& userProfile);
-    // Where received files go when no folder was chosen: the Windows rule above on Windows;
-    // elsewhere the same folder the receive server falls back to (Downloads, else Documents).
+    // Where received files go when no folder was chosen: the receive servers' own default.
     static QString defaultSaveFolder();
 
     // The name to save for a rename answer: trimmed, and only when non-empty and different.

@@ -6,6 +6,7 @@
 #include "core/identity/tls_cert_service.h"
 #include "core/notify/win_notification_sound.h"
 #include "core/platform/platform.h"
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 #include "core/update/product_urls.h"
 
@@ -15,10 +16,6 @@
 #include <QGuiApplication>
 
 namespace lumaro {
-
-namespace {
-const QString kSavePathKey = QStringLiteral("win_save_path");
-}
 
 WinSettingsServices WinSettingsServices::production() {
     WinSettingsServices s;
@@ -94,7 +91,7 @@ void WinSettingsScreenState::_loadAll() {
     m_package = m_services.packageInfo ? m_services.packageInfo() : PackageInfo{};
     m_fingerprint = m_services.fingerprint ? m_services.fingerprint() : QString();
     QString stored;
-    if (AppState* state = app()) stored = state->store().getString(kSavePathKey).value_or(QString());
+    if (AppState* state = app()) stored = prefs::savePath.read(state->store());
     m_soundEnabled = m_services.sound ? m_services.sound->isEnabled() : true;
     m_savePath = !stored.isEmpty()
                      ? stored
@@ -120,7 +117,7 @@ void WinSettingsScreenState::saveLocationChosen(const QUrl& folder) {
     const QString path = folder.isLocalFile() ? folder.toLocalFile() : folder.toString();
     if (path.isEmpty()) return;
     const QString native = QDir::toNativeSeparators(path);
-    if (AppState* state = app()) state->store().setString(kSavePathKey, native);
+    if (AppState* state = app()) prefs::savePath.write(state->store(), native);
     m_savePath = native;
     Q_EMIT savePathChanged();
     _snackbar(qtTrId("saveLocationUpdated"));

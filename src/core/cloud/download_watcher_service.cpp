@@ -3,6 +3,7 @@
 #include "core/cloud/api_service.h"
 #include "core/cloud/wifi_connectivity.h"
 #include "core/notify/notification_service.h"
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 #include "core/util/report_error.h"
 
@@ -131,8 +132,7 @@ void DownloadWatcherService::_poll() {
     QDateTime now;
     CloudJson active = CloudJson::array();
     try {
-        if (m_store.getBool(QStringLiteral("waitForWifi")).value_or(false) && !m_options.isOnWifi())
-            return done();
+        if (prefs::waitForWifi.read(m_store) && !m_options.isOnWifi()) return done();
         list = _readWatchList();
         if (list.empty()) {
             _stopTimer();
@@ -241,7 +241,7 @@ void DownloadWatcherService::_handleAnswer(const CloudJson& active, const CloudR
         kept.append(entry);
     }
 
-    if (m_store.getBool(QStringLiteral("notif_transferExpiry")).value_or(true)) {
+    if (prefs::notifyTransferExpiry.read(m_store)) {
         for (const auto& entry : std::as_const(kept)) {
             const QString code = textOf(entry, "code");
             if (code.isEmpty() || m_notifiedCodes.contains(code)) continue;

@@ -1,7 +1,9 @@
 #include "core/cloud/file_save_service.h"
 
 #include "core/platform/platform.h"
+#include "core/platform/save_folder.h"
 #include "core/protocol/file_name_rules.h"
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 
 #include <QDir>
@@ -32,29 +34,24 @@ FileSaveService& FileSaveService::instance() {
 }
 
 FileSaveService::Folders FileSaveService::platformFolders() {
+    const auto bases = platform::SaveFolderBases::current();
     Folders f;
-#ifdef Q_OS_WIN
-    f.home = qEnvironmentVariable("USERPROFILE");
-#else
-    f.home = platform::homeFolder();
-    f.downloads = platform::downloadsFolder();
+    f.home = bases.home;
+    f.downloads = bases.downloads;
+    f.documents = bases.documents;
+#ifndef Q_OS_WIN
     f.music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
 #endif
-    f.documents = platform::documentsFolder();
     return f;
 }
 
 QString FileSaveService::getDefaultSaveDirectory() const {
     if (!m_runSaveDirectory.isEmpty()) return m_runSaveDirectory;
-    const QString chosen = m_store.getString(QString::fromLatin1(kSaveDirectoryKey)).value_or(QString());
-    if (!chosen.isEmpty()) return chosen;
-    if (!m_folders.home.isEmpty()) {
-        const QString downloads = m_folders.downloads.isEmpty()
-                                      ? m_folders.home + QStringLiteral("/Downloads")
-                                      : m_folders.downloads;
-        return QDir(downloads).filePath(QStringLiteral("Lumaro"));
-    }
-    return QDir(m_folders.documents).filePath(QStringLiteral("Lumaro"));
+    return platform::saveFolder(prefs::cloudSaveDirectory.read(m_store), bases());
+}
+
+platform::SaveFolderBases FileSaveService::bases() const {
+    return platform::SaveFolderBases{m_folders.home, m_folders.downloads, m_folders.documents};
 }
 
 QString FileSaveService::musicDirectory() const {

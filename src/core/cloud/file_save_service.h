@@ -4,6 +4,8 @@
 #include <optional>
 #include <QString>
 
+#include "core/platform/save_folder.h"
+
 namespace lumaro {
 
 class PreferenceStore;
@@ -18,8 +20,6 @@ struct FileSaveResult {
 // away from files already there. Knows nothing of where the file came from.
 class FileSaveService {
 public:
-    static constexpr const char* kSaveDirectoryKey = "lumaro_save_directory";
-
     // The environment: the user's home (USERPROFILE on Windows), the documents folder.
     struct Folders {
         QString home;      // empty: none
@@ -31,8 +31,7 @@ public:
     explicit FileSaveService(PreferenceStore& store, std::optional<Folders> folders = std::nullopt);
     static FileSaveService& instance();
 
-    // The folder set for this run, else the preference "lumaro_save_directory" when set; else
-    // Downloads/Lumaro under the home; else Lumaro in the documents folder.
+    // The folder set for this run, else the save-folder rule over the cloud downloads' own choice.
     QString getDefaultSaveDirectory() const;
     // Files go to `folder` for this object's life, whatever the stored choice says.
     void setSaveDirectory(const QString& folder) { m_runSaveDirectory = folder; }
@@ -43,6 +42,7 @@ public:
     static Folders platformFolders();
 
 private:
+    platform::SaveFolderBases bases() const;
     QString musicDirectory() const;
     std::optional<FileSaveResult> _copyToDir(const QString& path, const QString& folder,
                                              const QString& label) const;

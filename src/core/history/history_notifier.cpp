@@ -1,6 +1,7 @@
 #include "core/history/history_notifier.h"
 
 #include "core/history/record_json.h"
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
 #include "core/util/transfer_texts.h"
@@ -93,11 +94,11 @@ void HistoryNotifier::_load() {
 }
 
 void HistoryNotifier::_clearIfFirstRun() {
-    if (m_preferences.getBool(QLatin1String(kClearedFlagKey)).value_or(false)) return;
+    if (prefs::historyClearedV2.read(m_preferences)) return;
     m_state.items.clear();
     Q_EMIT stateChanged();
     _save();
-    m_preferences.setBool(QLatin1String(kClearedFlagKey), true);
+    prefs::historyClearedV2.write(m_preferences, true);
 }
 
 void HistoryNotifier::clearOnFirstRun() {

@@ -22,7 +22,6 @@ class HistoryNotifier : public QObject {
     Q_PROPERTY(bool loaded READ isLoaded NOTIFY loadFinished)
 public:
     static constexpr const char* kStoreKey = "transfer_history";
-    static constexpr const char* kClearedFlagKey = "history_cleared_v2";
     static constexpr int kSaveDelayMs = 500;
 
     HistoryNotifier(SecureStore& secureStore, PreferenceStore& preferences, int saveDelayMs = kSaveDelayMs,

@@ -1,5 +1,6 @@
 #include "core/history/win_history_notifier.h"
 
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 
 namespace lumaro {
@@ -100,10 +101,10 @@ void WinHistoryNotifier::clearAll() {
 
 WinHideHistoryNotifier::WinHideHistoryNotifier(PreferenceStore& store, QObject* parent)
     : QObject(parent), m_store(store) {
-    m_state = store.getBool(QLatin1String(kStoreKey)).value_or(false);
+    m_state = prefs::hideDesktopHistory.read(store);
     connect(&m_store, &PreferenceStore::changedElsewhere, this, [this](const QStringList& keys) {
-        if (m_disposed || !keys.contains(QLatin1String(kStoreKey))) return;
-        const bool stored = m_store.getBool(QLatin1String(kStoreKey)).value_or(false);
+        if (m_disposed || !keys.contains(prefs::hideDesktopHistory.name())) return;
+        const bool stored = prefs::hideDesktopHistory.read(m_store);
         if (stored == m_state) return;
         m_state = stored;
         Q_EMIT stateChanged();
@@ -114,7 +115,7 @@ void WinHideHistoryNotifier::set(bool value) {
     if (m_disposed) return;
     m_state = value;
     Q_EMIT stateChanged();
-    m_store.setBool(QLatin1String(kStoreKey), value);
+    prefs::hideDesktopHistory.write(m_store, value);
 }
 
 } // namespace lumaro

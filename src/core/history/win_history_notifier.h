@@ -54,8 +54,6 @@ class WinHideHistoryNotifier : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool state READ state NOTIFY stateChanged)
 public:
-    static constexpr const char* kStoreKey = "win_hide_history";
-
     explicit WinHideHistoryNotifier(PreferenceStore& store, QObject* parent = nullptr);
     bool state() const { return m_state; }
     Q_INVOKABLE void set(bool value);

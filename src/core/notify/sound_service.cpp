@@ -1,5 +1,6 @@
 #include "core/notify/sound_service.h"
 
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 
 namespace lumaro {
@@ -14,12 +15,12 @@ SoundService& SoundService::instance() {
 void SoundService::init() {
     if (m_initialized) return;
     m_initialized = true;
-    if (!m_store.getBool(QStringLiteral("sound_first_launch_done")).value_or(false)) {
-        m_store.setBool(QStringLiteral("sound_effects_enabled"), true);
-        m_store.setBool(QStringLiteral("sound_first_launch_done"), true);
+    if (!prefs::soundFirstLaunchDone.read(m_store)) {
+        prefs::soundEffectsEnabled.write(m_store, true);
+        prefs::soundFirstLaunchDone.write(m_store, true);
         m_enabled = true;
     } else {
-        m_enabled = m_store.getBool(QStringLiteral("sound_effects_enabled")).value_or(false);
+        m_enabled = prefs::soundEffectsEnabled.read(m_store);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/notify/win_notification_sound.h"
 
 #include "core/notify/sound_player.h"
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 
 namespace lumaro {
@@ -21,11 +22,11 @@ void WinNotificationSound::setPlayerFactory(PlayerFactory factory) {
 }
 
 bool WinNotificationSound::isEnabled() const {
-    return m_store.getBool(QLatin1String(kStoreKey)).value_or(true);
+    return prefs::notificationSound.read(m_store);
 }
 
 void WinNotificationSound::setEnabled(bool enabled) {
-    m_store.setBool(QLatin1String(kStoreKey), enabled);
+    prefs::notificationSound.write(m_store, enabled);
 }
 
 QString WinNotificationSound::assetFor(WinSoundEvent event) {

@@ -17,7 +17,6 @@ enum class WinSoundEvent { incoming, complete };
 class WinNotificationSound {
 public:
     using PlayerFactory = std::function<std::unique_ptr<SoundPlayer>()>;
-    static constexpr const char* kStoreKey = "win_notification_sound";
 
     explicit WinNotificationSound(PreferenceStore& store, PlayerFactory factory = {});
     ~WinNotificationSound();

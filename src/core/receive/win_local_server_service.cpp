@@ -1,5 +1,8 @@
 #include "core/receive/win_local_server_service.h"
 
+#include "core/platform/save_folder.h"
+#include "core/settings/preference_keys.h"
+
 #include "core/identity/tls_cert_service.h"
 #include "core/net/json_answer.h"
 #include "core/platform/platform.h"
@@ -63,14 +66,7 @@ void WinLocalServerService::cancelActiveTransfer(const QString& transferId) {
 
 QString WinLocalServerService::saveFolder() const {
     if (!m_saveFolder.isEmpty()) return m_saveFolder;
-    if (const auto custom = m_preferences.getString(QStringLiteral("win_save_path"));
-        custom && !custom->isEmpty())
-        return *custom;
-    if (const QString downloads = platform::downloadsFolder(); !downloads.isEmpty())
-        return QDir(downloads).filePath(QStringLiteral("Lumaro"));
-    if (const QString documents = platform::documentsFolder(); !documents.isEmpty())
-        return QDir(documents).filePath(QStringLiteral("Lumaro"));
-    return {};
+    return platform::saveFolder(prefs::savePath.read(m_preferences));
 }
 
 QString WinLocalServerService::_uniquePath(const QString& folder, const QString& name) const {

@@ -82,8 +82,9 @@ public:
     // Ends an active transfer on the local user's behalf; no event is raised.
     void cancelActiveTransfer(const QString& transferId);
 
-    // The save folder for the next upload: the one of the options, else "win_save_path", else
-    // Downloads/Lumaro, else documents/Lumaro. Empty when none can be named.
+    // The save folder for the next upload: the one of the options, else the stored choice, else
+    // the default save folder. A choice that cannot be written fails the upload; it is not
+    // silently replaced. Empty when none can be named.
     QString saveFolder() const;
     // The first of name, "base (1).ext", "base (2).ext", … that no file and no running upload holds.
     QString _uniquePath(const QString& folder, const QString& name) const;
