@@ -22,6 +22,8 @@ PACKAGES=(
   fonts-noto-core fonts-noto-cjk fontconfig
   # test tools: independent TLS peers, namespaces, a display for screenshots
   curl openssl python3 iproute2 util-linux xvfb xauth imagemagick bc procps xdotool
+  # a private session bus for the "Show in folder" test
+  dbus-daemon
   # bench/gui_cost.sh: a window manager to minimise the window with
   twm
   # checks of the installed launcher entries and AppStream metadata
