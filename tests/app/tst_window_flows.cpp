@@ -726,7 +726,15 @@ private Q_SLOTS:
                 launched << program + " " + args.join(' ');
                 return true;
             });
-            test::click(test::theVisible(overlay, "openReceivedButton"));
+            // Both actions must be laid out side by side before the click: until the row is laid
+            // out again, the open button can sit under "Show in folder".
+            QQuickItem* openButton = nullptr;
+            QQuickItem* showButton = nullptr;
+            QTRY_VERIFY((openButton = test::theVisible(overlay, "openReceivedButton")) &&
+                        (showButton = test::theVisible(overlay, "showReceivedButton")) &&
+                        !openButton->mapRectToScene(openButton->boundingRect())
+                             .intersects(showButton->mapRectToScene(showButton->boundingRect())));
+            test::click(openButton);
             const QString stored = QDir(app.saveDir()).filePath("holiday.jpg");
             QCOMPARE(launched,
                      QStringList{"xdg-open " + QUrl::fromLocalFile(stored).toString(QUrl::FullyEncoded)});
