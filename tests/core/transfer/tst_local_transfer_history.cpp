@@ -51,8 +51,8 @@ private Q_SLOTS:
         // offered at their own position.
         QTest::newRow("the middle one not filed") << Filed{filed("a.jpg"), std::nullopt, filed("c")} << three
                                                   << QStringList{"c|10 B|", "a.jpg|1.0 KB|jpg"};
-        QTest::newRow("renamed when filed") << Filed{filed("a (1).jpg")} << three.mid(0, 1)
-                                            << QStringList{"a (1).jpg|1.0 KB|jpg"};
+        QTest::newRow("renamed when filed")
+            << Filed{filed("a (1).jpg")} << three.mid(0, 1) << QStringList{"a (1).jpg|1.0 KB|jpg"};
         // Stored beyond the offered list: an equal share of the total.
         QTest::newRow("more stored than offered")
             << Filed{filed("x.txt"), filed("y.txt")} << QList<TransferFileInfo>{{"x.txt", 3000, ""}}
@@ -64,7 +64,8 @@ private Q_SLOTS:
         QFETCH(QList<TransferFileInfo>, offered);
         QFETCH(QStringList, expected);
         const LocalTransferHistory history{m_history.get(), {}};
-        QCOMPARE(history.recordReceive("PIXEL-8", results, offered, totalSizeOf(offered)), int(expected.size()));
+        QCOMPARE(history.recordReceive("PIXEL-8", results, offered, totalSizeOf(offered)),
+                 int(expected.size()));
         QStringList got;
         for (const TransferItem& item : m_history->items()) {
             QCOMPARE(item.mode, HistoryMode::local);
