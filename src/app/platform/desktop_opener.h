@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <QFileInfo>
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -44,6 +45,8 @@ public:
     // For views: does it, and tells the person in the snack of `requester` when it could not.
     Q_INVOKABLE bool open(QQuickItem* requester, const QString& path);
     Q_INVOKABLE bool showInFolder(QQuickItem* requester, const QStringList& paths);
+    // The name a stored path shows under, with the platform's own separators.
+    Q_INVOKABLE static QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 
 Q_SIGNALS:
     // The file manager did not answer and the folder was opened instead (tests, diagnostics).

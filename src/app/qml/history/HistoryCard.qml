@@ -21,7 +21,6 @@ Rectangle {
     signal toggled()
     signal deleteTapped()
 
-    function baseName(path) { return path.substring(path.lastIndexOf("/") + 1) }
 
     readonly property bool hovered: cardHover.hovered
     readonly property color typeColor: DesktopColors.historyTypeColor(typeKey)
@@ -204,7 +203,7 @@ Rectangle {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignLeft
-                    text: card.baseName(modelData)
+                    text: DesktopOpener.fileName(modelData)
                     elide: Text.ElideMiddle
                     font.family: DesktopColors.fontText
                     font.pixelSize: 13
