@@ -180,15 +180,29 @@
         <source>Device name saved.</source>
         <translation>تم حفظ اسم الجهاز.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 جهاز قريب</translation>
+        <translation>
+            <numerusform>%1 جهاز قريب</numerusform>
+            <numerusform>%1 جهاز قريب</numerusform>
+            <numerusform>%1 جهاز قريب</numerusform>
+            <numerusform>%1 جهاز قريب</numerusform>
+            <numerusform>%1 جهاز قريب</numerusform>
+            <numerusform>%1 جهاز قريب</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>أجهزة قريبة: %1</translation>
+        <translation>
+            <numerusform>%1 جهاز قريب</numerusform>
+            <numerusform>%1 جهاز قريب</numerusform>
+            <numerusform>%1 جهازان قريبان</numerusform>
+            <numerusform>%1 أجهزة قريبة</numerusform>
+            <numerusform>%1 جهازًا قريبًا</numerusform>
+            <numerusform>%1 جهاز قريب</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +260,33 @@ with Lumaro open</source>
         <source>Files &amp; Storage</source>
         <translation>الملفات والتخزين</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>تم استلام %1 ملف(ات) من %2</translation>
+        <translation>
+            <numerusform>تم استلام %1 ملف من %2</numerusform>
+            <numerusform>تم استلام %1 ملف من %2</numerusform>
+            <numerusform>تم استلام %1 ملفين من %2</numerusform>
+            <numerusform>تم استلام %1 ملفات من %2</numerusform>
+            <numerusform>تم استلام %1 ملفًا من %2</numerusform>
+            <numerusform>تم استلام %1 ملف من %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>الملفات المستلمة</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>الملفات المحددة: %1</translation>
+        <translation>
+            <numerusform>تم تحديد %1 ملف</numerusform>
+            <numerusform>تم تحديد %1 ملف</numerusform>
+            <numerusform>تم تحديد %1 ملفين</numerusform>
+            <numerusform>تم تحديد %1 ملفات</numerusform>
+            <numerusform>تم تحديد %1 ملفًا</numerusform>
+            <numerusform>تم تحديد %1 ملف</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +296,17 @@ with Lumaro open</source>
         <source>FILES SENT</source>
         <translation>الملفات المرسلة</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>تم إرسال %1 ملف(ات) إلى %2</translation>
+        <translation>
+            <numerusform>تم إرسال %1 ملف إلى %2</numerusform>
+            <numerusform>تم إرسال %1 ملف إلى %2</numerusform>
+            <numerusform>تم إرسال %1 ملفين إلى %2</numerusform>
+            <numerusform>تم إرسال %1 ملفات إلى %2</numerusform>
+            <numerusform>تم إرسال %1 ملفًا إلى %2</numerusform>
+            <numerusform>تم إرسال %1 ملف إلى %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +409,29 @@ with Lumaro open</source>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>تعذّر الوصول إلى الشبكة. تحقق من اتصال WiFi.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 ملف</translation>
+        <translation>
+            <numerusform>%1 ملف</numerusform>
+            <numerusform>%1 ملف</numerusform>
+            <numerusform>%1 ملفان</numerusform>
+            <numerusform>%1 ملفات</numerusform>
+            <numerusform>%1 ملفًا</numerusform>
+            <numerusform>%1 ملف</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>تم حذف %1 من العناصر.</translation>
+        <translation>
+            <numerusform>تم حذف %1 عنصر.</numerusform>
+            <numerusform>تم حذف %1 عنصر.</numerusform>
+            <numerusform>تم حذف %1 عنصرين.</numerusform>
+            <numerusform>تم حذف %1 عناصر.</numerusform>
+            <numerusform>تم حذف %1 عنصرًا.</numerusform>
+            <numerusform>تم حذف %1 عنصر.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +461,17 @@ with Lumaro open</source>
         <source>Not receiving</source>
         <translation>لا يستقبل</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>تم تحديد %1</translation>
+        <translation>
+            <numerusform>تم تحديد %1</numerusform>
+            <numerusform>تم تحديد %1</numerusform>
+            <numerusform>تم تحديد %1</numerusform>
+            <numerusform>تم تحديد %1</numerusform>
+            <numerusform>تم تحديد %1</numerusform>
+            <numerusform>تم تحديد %1</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +634,17 @@ with Lumaro open</source>
         <source>Sending to %1...</source>
         <translation>جارٍ الإرسال إلى %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>جارٍ الإرسال إلى %1 من الأجهزة</translation>
+        <translation>
+            <numerusform>جارٍ الإرسال إلى %1 جهاز</numerusform>
+            <numerusform>جارٍ الإرسال إلى %1 جهاز</numerusform>
+            <numerusform>جارٍ الإرسال إلى %1 جهازين</numerusform>
+            <numerusform>جارٍ الإرسال إلى %1 أجهزة</numerusform>
+            <numerusform>جارٍ الإرسال إلى %1 جهازًا</numerusform>
+            <numerusform>جارٍ الإرسال إلى %1 جهاز</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +817,17 @@ with Lumaro open</source>
         <source>wants to send you a file</source>
         <translation>يريد إرسال ملف إليك</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>يريد إرسال %1 من الملفات إليك</translation>
+        <translation>
+            <numerusform>يريد إرسال %1 ملف إليك</numerusform>
+            <numerusform>يريد إرسال %1 ملف إليك</numerusform>
+            <numerusform>يريد إرسال %1 ملفين إليك</numerusform>
+            <numerusform>يريد إرسال %1 ملفات إليك</numerusform>
+            <numerusform>يريد إرسال %1 ملفًا إليك</numerusform>
+            <numerusform>يريد إرسال %1 ملف إليك</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1185,21 +1255,49 @@ The sender scheduled it for a specific time.</source>
         <source>Stop Broadcasting</source>
         <translation>إيقاف البث</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>تم استلام %1 ملف</translation>
+        <translation>
+            <numerusform>تم استلام %1 ملف</numerusform>
+            <numerusform>تم استلام %1 ملف</numerusform>
+            <numerusform>تم استلام %1 ملف</numerusform>
+            <numerusform>تم استلام %1 ملف</numerusform>
+            <numerusform>تم استلام %1 ملف</numerusform>
+            <numerusform>تم استلام %1 ملف</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>تم استلام %1 ملفات</translation>
+        <translation>
+            <numerusform>تم استلام %1 ملف</numerusform>
+            <numerusform>تم استلام %1 ملف</numerusform>
+            <numerusform>تم استلام %1 ملفين</numerusform>
+            <numerusform>تم استلام %1 ملفات</numerusform>
+            <numerusform>تم استلام %1 ملفًا</numerusform>
+            <numerusform>تم استلام %1 ملف</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 ملف</translation>
+        <translation>
+            <numerusform>%1 ملف</numerusform>
+            <numerusform>%1 ملف</numerusform>
+            <numerusform>%1 ملف</numerusform>
+            <numerusform>%1 ملف</numerusform>
+            <numerusform>%1 ملف</numerusform>
+            <numerusform>%1 ملف</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>معاينة جميع الملفات (%1)</translation>
+        <translation>
+            <numerusform>معاينة الملفات (%1)</numerusform>
+            <numerusform>معاينة الملف (%1)</numerusform>
+            <numerusform>معاينة الملفين (%1)</numerusform>
+            <numerusform>معاينة جميع الملفات (%1)</numerusform>
+            <numerusform>معاينة جميع الملفات (%1)</numerusform>
+            <numerusform>معاينة جميع الملفات (%1)</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

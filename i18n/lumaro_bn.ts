@@ -180,15 +180,21 @@
         <source>Device name saved.</source>
         <translation>ডিভাইসের নাম সেভ করা হয়েছে।</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>কাছাকাছি %1টি ডিভাইস</translation>
+        <translation>
+            <numerusform>কাছাকাছি %1টি ডিভাইস</numerusform>
+            <numerusform>কাছাকাছি %1টি ডিভাইস</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>কাছাকাছি %1টি ডিভাইস</translation>
+        <translation>
+            <numerusform>কাছাকাছি %1টি ডিভাইস</numerusform>
+            <numerusform>কাছাকাছি %1টি ডিভাইস</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +252,25 @@ with Lumaro open</source>
         <source>Files &amp; Storage</source>
         <translation>ফাইল ও স্টোরেজ</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%2 থেকে %1টি ফাইল পাওয়া গেছে</translation>
+        <translation>
+            <numerusform>%2 থেকে %1টি ফাইল পাওয়া গেছে</numerusform>
+            <numerusform>%2 থেকে %1টি ফাইল পাওয়া গেছে</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>পাওয়া ফাইল</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1টি ফাইল বেছে নেওয়া হয়েছে</translation>
+        <translation>
+            <numerusform>%1টি ফাইল বেছে নেওয়া হয়েছে</numerusform>
+            <numerusform>%1টি ফাইল বেছে নেওয়া হয়েছে</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +280,13 @@ with Lumaro open</source>
         <source>FILES SENT</source>
         <translation>পাঠানো ফাইল</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%2-কে %1টি ফাইল পাঠানো হয়েছে</translation>
+        <translation>
+            <numerusform>%2-কে %1টি ফাইল পাঠানো হয়েছে</numerusform>
+            <numerusform>%2-কে %1টি ফাইল পাঠানো হয়েছে</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +389,21 @@ with Lumaro open</source>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>নেটওয়ার্কে পৌঁছানো যাচ্ছে না। আপনার WiFi সংযোগ দেখুন।</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1টি ফাইল</translation>
+        <translation>
+            <numerusform>%1টি ফাইল</numerusform>
+            <numerusform>%1টি ফাইল</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1টি আইটেম মুছে ফেলা হয়েছে।</translation>
+        <translation>
+            <numerusform>%1টি আইটেম মুছে ফেলা হয়েছে।</numerusform>
+            <numerusform>%1টি আইটেম মুছে ফেলা হয়েছে।</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +433,13 @@ with Lumaro open</source>
         <source>Not receiving</source>
         <translation>গ্রহণ বন্ধ</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1টি বেছে নেওয়া হয়েছে</translation>
+        <translation>
+            <numerusform>%1টি বেছে নেওয়া হয়েছে</numerusform>
+            <numerusform>%1টি বেছে নেওয়া হয়েছে</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +602,13 @@ with Lumaro open</source>
         <source>Sending to %1...</source>
         <translation>%1-কে পাঠানো হচ্ছে...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>%1টি ডিভাইসে পাঠানো হচ্ছে</translation>
+        <translation>
+            <numerusform>%1টি ডিভাইসে পাঠানো হচ্ছে</numerusform>
+            <numerusform>%1টি ডিভাইসে পাঠানো হচ্ছে</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +781,13 @@ with Lumaro open</source>
         <source>wants to send you a file</source>
         <translation>আপনাকে একটি ফাইল পাঠাতে চায়</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>আপনাকে %1টি ফাইল পাঠাতে চায়</translation>
+        <translation>
+            <numerusform>আপনাকে %1টি ফাইল পাঠাতে চায়</numerusform>
+            <numerusform>আপনাকে %1টি ফাইল পাঠাতে চায়</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1185,21 +1215,33 @@ The sender scheduled it for a specific time.</source>
         <source>Stop Broadcasting</source>
         <translation>সম্প্রচার বন্ধ করুন</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1টি ফাইল পাওয়া গেছে</translation>
+        <translation>
+            <numerusform>%1টি ফাইল পাওয়া গেছে</numerusform>
+            <numerusform>%1টি ফাইল পাওয়া গেছে</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1টি ফাইল পাওয়া গেছে</translation>
+        <translation>
+            <numerusform>%1টি ফাইল পাওয়া গেছে</numerusform>
+            <numerusform>%1টি ফাইল পাওয়া গেছে</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1টি ফাইল</translation>
+        <translation>
+            <numerusform>%1টি ফাইল</numerusform>
+            <numerusform>%1টি ফাইল</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>সব %1টি ফাইল দেখুন</translation>
+        <translation>
+            <numerusform>%1টি ফাইল দেখুন</numerusform>
+            <numerusform>সব %1টি ফাইল দেখুন</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,23 @@
         <source>Device name saved.</source>
         <translation>Název zařízení byl uložen.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 zařízení poblíž</translation>
+        <translation>
+            <numerusform>%1 zařízení poblíž</numerusform>
+            <numerusform>%1 zařízení poblíž</numerusform>
+            <numerusform>%1 zařízení poblíž</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 zařízení poblíž</translation>
+        <translation>
+            <numerusform>%1 zařízení poblíž</numerusform>
+            <numerusform>%1 zařízení poblíž</numerusform>
+            <numerusform>%1 zařízení poblíž</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +254,27 @@ a mají otevřenou aplikaci Lumaro</translation>
         <source>Files &amp; Storage</source>
         <translation>Soubory a úložiště</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>Přijaté soubory (%1) od %2</translation>
+        <translation>
+            <numerusform>%1 soubor přijat od %2</numerusform>
+            <numerusform>%1 soubory přijaty od %2</numerusform>
+            <numerusform>%1 souborů přijato od %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>PŘIJATÉ SOUBORY</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>Vybrané soubory: %1</translation>
+        <translation>
+            <numerusform>Vybrán %1 soubor</numerusform>
+            <numerusform>Vybrány %1 soubory</numerusform>
+            <numerusform>Vybráno %1 souborů</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +284,14 @@ a mají otevřenou aplikaci Lumaro</translation>
         <source>FILES SENT</source>
         <translation>ODESLANÉ SOUBORY</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>Odeslané soubory (%1) pro %2</translation>
+        <translation>
+            <numerusform>%1 soubor odeslán pro %2</numerusform>
+            <numerusform>%1 soubory odeslány pro %2</numerusform>
+            <numerusform>%1 souborů odesláno pro %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +394,23 @@ a mají otevřenou aplikaci Lumaro</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Síť není dostupná. Zkontrolujte připojení k Wi-Fi.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>Souborů: %1</translation>
+        <translation>
+            <numerusform>%1 soubor</numerusform>
+            <numerusform>%1 soubory</numerusform>
+            <numerusform>%1 souborů</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>Smazáno položek: %1.</translation>
+        <translation>
+            <numerusform>Smazána %1 položka.</numerusform>
+            <numerusform>Smazány %1 položky.</numerusform>
+            <numerusform>Smazáno %1 položek.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +440,14 @@ a mají otevřenou aplikaci Lumaro</translation>
         <source>Not receiving</source>
         <translation>Nepřijímá</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>Vybráno: %1</translation>
+        <translation>
+            <numerusform>Vybráno: %1</numerusform>
+            <numerusform>Vybráno: %1</numerusform>
+            <numerusform>Vybráno: %1</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +610,14 @@ a mají otevřenou aplikaci Lumaro</translation>
         <source>Sending to %1...</source>
         <translation>Odesílání na zařízení %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Odesílání na %1 zařízení</translation>
+        <translation>
+            <numerusform>Odesílání na %1 zařízení</numerusform>
+            <numerusform>Odesílání na %1 zařízení</numerusform>
+            <numerusform>Odesílání na %1 zařízení</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -755,10 +791,14 @@ a mají otevřenou aplikaci Lumaro</translation>
         <source>wants to send you a file</source>
         <translation>vám chce poslat soubor</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>vám chce poslat soubory (%1)</translation>
+        <translation>
+            <numerusform>vám chce poslat %1 soubor</numerusform>
+            <numerusform>vám chce poslat %1 soubory</numerusform>
+            <numerusform>vám chce poslat %1 souborů</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1187,21 +1227,37 @@ Odesílatel ho naplánoval na určitý čas.</translation>
         <source>Stop Broadcasting</source>
         <translation>Ukončit vysílání</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>Přijat %1 soubor</translation>
+        <translation>
+            <numerusform>Přijat %1 soubor</numerusform>
+            <numerusform>Přijat %1 soubor</numerusform>
+            <numerusform>Přijat %1 soubor</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>Přijato souborů: %1</translation>
+        <translation>
+            <numerusform>Přijat %1 soubor</numerusform>
+            <numerusform>Přijaty %1 soubory</numerusform>
+            <numerusform>Přijato %1 souborů</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 soubor</translation>
+        <translation>
+            <numerusform>%1 soubor</numerusform>
+            <numerusform>%1 soubor</numerusform>
+            <numerusform>%1 soubor</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Náhled všech souborů (%1)</translation>
+        <translation>
+            <numerusform>Náhled %1 souboru</numerusform>
+            <numerusform>Náhled všech %1 souborů</numerusform>
+            <numerusform>Náhled všech %1 souborů</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

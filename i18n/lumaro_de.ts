@@ -180,15 +180,21 @@
         <source>Device name saved.</source>
         <translation>Gerätename gespeichert.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 Gerät in der Nähe</translation>
+        <translation>
+            <numerusform>%1 Gerät in der Nähe</numerusform>
+            <numerusform>%1 Gerät in der Nähe</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 Geräte in der Nähe</translation>
+        <translation>
+            <numerusform>%1 Gerät in der Nähe</numerusform>
+            <numerusform>%1 Geräte in der Nähe</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +252,25 @@ und Lumaro geöffnet ist</translation>
         <source>Files &amp; Storage</source>
         <translation>Dateien &amp; Speicher</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%1 Datei(en) von %2 empfangen</translation>
+        <translation>
+            <numerusform>%1 Datei von %2 empfangen</numerusform>
+            <numerusform>%1 Dateien von %2 empfangen</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>EMPFANGENE DATEIEN</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 Dateien ausgewählt</translation>
+        <translation>
+            <numerusform>%1 Datei ausgewählt</numerusform>
+            <numerusform>%1 Dateien ausgewählt</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +280,13 @@ und Lumaro geöffnet ist</translation>
         <source>FILES SENT</source>
         <translation>GESENDETE DATEIEN</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%1 Datei(en) an %2 gesendet</translation>
+        <translation>
+            <numerusform>%1 Datei an %2 gesendet</numerusform>
+            <numerusform>%1 Dateien an %2 gesendet</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -375,15 +390,21 @@ und Lumaro geöffnet ist</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Netzwerk nicht erreichbar. Überprüfen Sie Ihre WLAN-Verbindung.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 Dateien</translation>
+        <translation>
+            <numerusform>%1 Datei</numerusform>
+            <numerusform>%1 Dateien</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 Einträge gelöscht.</translation>
+        <translation>
+            <numerusform>%1 Eintrag gelöscht.</numerusform>
+            <numerusform>%1 Einträge gelöscht.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -413,10 +434,13 @@ und Lumaro geöffnet ist</translation>
         <source>Not receiving</source>
         <translation>Empfang aus</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 ausgewählt</translation>
+        <translation>
+            <numerusform>%1 ausgewählt</numerusform>
+            <numerusform>%1 ausgewählt</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -580,10 +604,13 @@ und Lumaro geöffnet ist</translation>
         <source>Sending to %1...</source>
         <translation>Senden an %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Senden an %1 Geräte</translation>
+        <translation>
+            <numerusform>Senden an %1 Gerät</numerusform>
+            <numerusform>Senden an %1 Geräte</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -757,10 +784,13 @@ und Lumaro geöffnet ist</translation>
         <source>wants to send you a file</source>
         <translation>möchte Ihnen eine Datei senden</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>möchte Ihnen %1 Dateien senden</translation>
+        <translation>
+            <numerusform>möchte Ihnen %1 Datei senden</numerusform>
+            <numerusform>möchte Ihnen %1 Dateien senden</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1192,21 +1222,33 @@ Der Absender hat sie für einen bestimmten Zeitpunkt geplant.</translation>
         <source>Stop Broadcasting</source>
         <translation>Sichtbarkeit beenden</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 Datei empfangen</translation>
+        <translation>
+            <numerusform>%1 Datei empfangen</numerusform>
+            <numerusform>%1 Datei empfangen</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 Dateien empfangen</translation>
+        <translation>
+            <numerusform>%1 Datei empfangen</numerusform>
+            <numerusform>%1 Dateien empfangen</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 Datei</translation>
+        <translation>
+            <numerusform>%1 Datei</numerusform>
+            <numerusform>%1 Datei</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Alle %1 Dateien ansehen</translation>
+        <translation>
+            <numerusform>%1 Datei ansehen</numerusform>
+            <numerusform>Alle %1 Dateien ansehen</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

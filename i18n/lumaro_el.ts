@@ -180,15 +180,21 @@
         <source>Device name saved.</source>
         <translation>Το όνομα της συσκευής αποθηκεύτηκε.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 συσκευή κοντά</translation>
+        <translation>
+            <numerusform>%1 συσκευή κοντά</numerusform>
+            <numerusform>%1 συσκευή κοντά</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 συσκευές κοντά</translation>
+        <translation>
+            <numerusform>%1 συσκευή κοντά</numerusform>
+            <numerusform>%1 συσκευές κοντά</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +252,25 @@ with Lumaro open</source>
         <source>Files &amp; Storage</source>
         <translation>Αρχεία και αποθήκευση</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>Αρχεία που ελήφθησαν από %2: %1</translation>
+        <translation>
+            <numerusform>Ελήφθη %1 αρχείο από %2</numerusform>
+            <numerusform>Ελήφθησαν %1 αρχεία από %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>ΛΗΦΘΕΝΤΑ ΑΡΧΕΙΑ</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 επιλεγμένα αρχεία</translation>
+        <translation>
+            <numerusform>%1 επιλεγμένο αρχείο</numerusform>
+            <numerusform>%1 επιλεγμένα αρχεία</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +280,13 @@ with Lumaro open</source>
         <source>FILES SENT</source>
         <translation>ΑΠΕΣΤΑΛΜΕΝΑ ΑΡΧΕΙΑ</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>Αρχεία που στάλθηκαν προς %2: %1</translation>
+        <translation>
+            <numerusform>Στάλθηκε %1 αρχείο προς %2</numerusform>
+            <numerusform>Στάλθηκαν %1 αρχεία προς %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +389,21 @@ with Lumaro open</source>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Το δίκτυο δεν είναι προσβάσιμο. Ελέγξτε τη σύνδεση WiFi.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 αρχεία</translation>
+        <translation>
+            <numerusform>%1 αρχείο</numerusform>
+            <numerusform>%1 αρχεία</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>Διαγράφηκαν %1 στοιχεία.</translation>
+        <translation>
+            <numerusform>Διαγράφηκε %1 στοιχείο.</numerusform>
+            <numerusform>Διαγράφηκαν %1 στοιχεία.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +433,13 @@ with Lumaro open</source>
         <source>Not receiving</source>
         <translation>Δεν λαμβάνει</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 επιλεγμένα</translation>
+        <translation>
+            <numerusform>%1 επιλεγμένο</numerusform>
+            <numerusform>%1 επιλεγμένα</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +602,13 @@ with Lumaro open</source>
         <source>Sending to %1...</source>
         <translation>Αποστολή σε %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Αποστολή σε %1 συσκευές</translation>
+        <translation>
+            <numerusform>Αποστολή σε %1 συσκευή</numerusform>
+            <numerusform>Αποστολή σε %1 συσκευές</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +781,13 @@ with Lumaro open</source>
         <source>wants to send you a file</source>
         <translation>θέλει να σας στείλει ένα αρχείο</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>θέλει να σας στείλει %1 αρχεία</translation>
+        <translation>
+            <numerusform>θέλει να σας στείλει %1 αρχείο</numerusform>
+            <numerusform>θέλει να σας στείλει %1 αρχεία</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1186,21 +1216,33 @@ The sender scheduled it for a specific time.</source>
         <source>Stop Broadcasting</source>
         <translation>Διακοπή μετάδοσης</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>Ελήφθη %1 αρχείο</translation>
+        <translation>
+            <numerusform>Ελήφθη %1 αρχείο</numerusform>
+            <numerusform>Ελήφθη %1 αρχείο</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>Ελήφθησαν %1 αρχεία</translation>
+        <translation>
+            <numerusform>Ελήφθη %1 αρχείο</numerusform>
+            <numerusform>Ελήφθησαν %1 αρχεία</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 αρχείο</translation>
+        <translation>
+            <numerusform>%1 αρχείο</numerusform>
+            <numerusform>%1 αρχείο</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Προεπισκόπηση όλων των %1 αρχείων</translation>
+        <translation>
+            <numerusform>Προεπισκόπηση %1 αρχείου</numerusform>
+            <numerusform>Προεπισκόπηση όλων των %1 αρχείων</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,21 @@
         <source>Device name saved.</source>
         <translation>Device name saved.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 device nearby</translation>
+        <translation>
+            <numerusform>%1 device nearby</numerusform>
+            <numerusform>%1 device nearby</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 devices nearby</translation>
+        <translation>
+            <numerusform>%1 device nearby</numerusform>
+            <numerusform>%1 devices nearby</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +252,25 @@ with Lumaro open</translation>
         <source>Files &amp; Storage</source>
         <translation>Files &amp; Storage</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%1 file(s) received from %2</translation>
+        <translation>
+            <numerusform>%1 file(s) received from %2</numerusform>
+            <numerusform>%1 file(s) received from %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>FILES RECEIVED</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 files selected</translation>
+        <translation>
+            <numerusform>%1 file selected</numerusform>
+            <numerusform>%1 files selected</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +280,13 @@ with Lumaro open</translation>
         <source>FILES SENT</source>
         <translation>FILES SENT</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%1 file(s) sent to %2</translation>
+        <translation>
+            <numerusform>%1 file(s) sent to %2</numerusform>
+            <numerusform>%1 file(s) sent to %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +389,21 @@ with Lumaro open</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Network unreachable. Check your WiFi connection.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 files</translation>
+        <translation>
+            <numerusform>%1 file</numerusform>
+            <numerusform>%1 files</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 items deleted.</translation>
+        <translation>
+            <numerusform>%1 item deleted.</numerusform>
+            <numerusform>%1 items deleted.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +433,13 @@ with Lumaro open</translation>
         <source>Not receiving</source>
         <translation>Not receiving</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 selected</translation>
+        <translation>
+            <numerusform>%1 selected</numerusform>
+            <numerusform>%1 selected</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +602,13 @@ with Lumaro open</translation>
         <source>Sending to %1...</source>
         <translation>Sending to %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Sending to %1 devices</translation>
+        <translation>
+            <numerusform>Sending to %1 device</numerusform>
+            <numerusform>Sending to %1 devices</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +781,13 @@ with Lumaro open</translation>
         <source>wants to send you a file</source>
         <translation>wants to send you a file</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>wants to send you %1 files</translation>
+        <translation>
+            <numerusform>wants to send you %1 file</numerusform>
+            <numerusform>wants to send you %1 files</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1185,21 +1215,33 @@ The sender scheduled it for a specific time.</translation>
         <source>Stop Broadcasting</source>
         <translation>Stop Broadcasting</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 file received</translation>
+        <translation>
+            <numerusform>%1 file received</numerusform>
+            <numerusform>%1 file received</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 files received</translation>
+        <translation>
+            <numerusform>%1 file received</numerusform>
+            <numerusform>%1 files received</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 file</translation>
+        <translation>
+            <numerusform>%1 file</numerusform>
+            <numerusform>%1 file</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Preview all %1 files</translation>
+        <translation>
+            <numerusform>Preview %1 file</numerusform>
+            <numerusform>Preview all %1 files</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,21 @@
         <source>Device name saved.</source>
         <translation>Nombre del dispositivo guardado.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 dispositivo cerca</translation>
+        <translation>
+            <numerusform>%1 dispositivo cerca</numerusform>
+            <numerusform>%1 dispositivo cerca</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 dispositivos cerca</translation>
+        <translation>
+            <numerusform>%1 dispositivo cerca</numerusform>
+            <numerusform>%1 dispositivos cerca</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +252,25 @@ y tengan Lumaro abierto</translation>
         <source>Files &amp; Storage</source>
         <translation>Archivos y almacenamiento</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%1 archivo(s) recibido(s) de %2</translation>
+        <translation>
+            <numerusform>%1 archivo recibido de %2</numerusform>
+            <numerusform>%1 archivos recibidos de %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>ARCHIVOS RECIBIDOS</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 archivos seleccionados</translation>
+        <translation>
+            <numerusform>%1 archivo seleccionado</numerusform>
+            <numerusform>%1 archivos seleccionados</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +280,13 @@ y tengan Lumaro abierto</translation>
         <source>FILES SENT</source>
         <translation>ARCHIVOS ENVIADOS</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%1 archivo(s) enviado(s) a %2</translation>
+        <translation>
+            <numerusform>%1 archivo enviado a %2</numerusform>
+            <numerusform>%1 archivos enviados a %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -375,15 +390,21 @@ y tengan Lumaro abierto</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Red inaccesible. Comprueba tu conexión WiFi.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 archivos</translation>
+        <translation>
+            <numerusform>%1 archivo</numerusform>
+            <numerusform>%1 archivos</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 elementos eliminados.</translation>
+        <translation>
+            <numerusform>%1 elemento eliminado.</numerusform>
+            <numerusform>%1 elementos eliminados.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -413,10 +434,13 @@ y tengan Lumaro abierto</translation>
         <source>Not receiving</source>
         <translation>No recibe</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 seleccionados</translation>
+        <translation>
+            <numerusform>%1 seleccionado</numerusform>
+            <numerusform>%1 seleccionados</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -579,10 +603,13 @@ y tengan Lumaro abierto</translation>
         <source>Sending to %1...</source>
         <translation>Enviando a %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Enviando a %1 dispositivos</translation>
+        <translation>
+            <numerusform>Enviando a %1 dispositivo</numerusform>
+            <numerusform>Enviando a %1 dispositivos</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -756,10 +783,13 @@ y tengan Lumaro abierto</translation>
         <source>wants to send you a file</source>
         <translation>quiere enviarte un archivo</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>quiere enviarte %1 archivos</translation>
+        <translation>
+            <numerusform>quiere enviarte %1 archivo</numerusform>
+            <numerusform>quiere enviarte %1 archivos</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1188,21 +1218,33 @@ El remitente lo programó para una hora concreta.</translation>
         <source>Stop Broadcasting</source>
         <translation>Dejar de emitir</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 archivo recibido</translation>
+        <translation>
+            <numerusform>%1 archivo recibido</numerusform>
+            <numerusform>%1 archivo recibido</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 archivos recibidos</translation>
+        <translation>
+            <numerusform>%1 archivo recibido</numerusform>
+            <numerusform>%1 archivos recibidos</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 archivo</translation>
+        <translation>
+            <numerusform>%1 archivo</numerusform>
+            <numerusform>%1 archivo</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Ver los %1 archivos</translation>
+        <translation>
+            <numerusform>Ver %1 archivo</numerusform>
+            <numerusform>Ver los %1 archivos</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,21 @@
         <source>Device name saved.</source>
         <translation>Laitteen nimi tallennettu.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 laite lähellä</translation>
+        <translation>
+            <numerusform>%1 laite lähellä</numerusform>
+            <numerusform>%1 laite lähellä</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 laitetta lähellä</translation>
+        <translation>
+            <numerusform>%1 laite lähellä</numerusform>
+            <numerusform>%1 laitetta lähellä</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +252,25 @@ ja Lumaro on niissä auki</translation>
         <source>Files &amp; Storage</source>
         <translation>Tiedostot ja tallennustila</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%1 tiedosto(a) vastaanotettu laitteelta %2</translation>
+        <translation>
+            <numerusform>%1 tiedosto vastaanotettu laitteelta %2</numerusform>
+            <numerusform>%1 tiedostoa vastaanotettu laitteelta %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>VASTAANOTETUT TIEDOSTOT</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 tiedostoa valittu</translation>
+        <translation>
+            <numerusform>%1 tiedosto valittu</numerusform>
+            <numerusform>%1 tiedostoa valittu</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +280,13 @@ ja Lumaro on niissä auki</translation>
         <source>FILES SENT</source>
         <translation>LÄHETETYT TIEDOSTOT</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%1 tiedosto(a) lähetetty laitteelle %2</translation>
+        <translation>
+            <numerusform>%1 tiedosto lähetetty laitteelle %2</numerusform>
+            <numerusform>%1 tiedostoa lähetetty laitteelle %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +389,21 @@ ja Lumaro on niissä auki</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Verkkoon ei saada yhteyttä. Tarkista Wi-Fi-yhteys.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 tiedostoa</translation>
+        <translation>
+            <numerusform>%1 tiedosto</numerusform>
+            <numerusform>%1 tiedostoa</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 kohdetta poistettu.</translation>
+        <translation>
+            <numerusform>%1 kohde poistettu.</numerusform>
+            <numerusform>%1 kohdetta poistettu.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +433,13 @@ ja Lumaro on niissä auki</translation>
         <source>Not receiving</source>
         <translation>Ei vastaanota</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 valittu</translation>
+        <translation>
+            <numerusform>%1 valittu</numerusform>
+            <numerusform>%1 valittu</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +602,13 @@ ja Lumaro on niissä auki</translation>
         <source>Sending to %1...</source>
         <translation>Lähetetään laitteelle %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Lähetetään %1 laitteelle</translation>
+        <translation>
+            <numerusform>Lähetetään %1 laitteelle</numerusform>
+            <numerusform>Lähetetään %1 laitteelle</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +781,13 @@ ja Lumaro on niissä auki</translation>
         <source>wants to send you a file</source>
         <translation>haluaa lähettää sinulle tiedoston</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>haluaa lähettää sinulle %1 tiedostoa</translation>
+        <translation>
+            <numerusform>haluaa lähettää sinulle %1 tiedoston</numerusform>
+            <numerusform>haluaa lähettää sinulle %1 tiedostoa</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1186,21 +1216,33 @@ Lähettäjä ajasti sen tiettyyn aikaan.</translation>
         <source>Stop Broadcasting</source>
         <translation>Lopeta lähetys</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 tiedosto vastaanotettu</translation>
+        <translation>
+            <numerusform>%1 tiedosto vastaanotettu</numerusform>
+            <numerusform>%1 tiedosto vastaanotettu</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 tiedostoa vastaanotettu</translation>
+        <translation>
+            <numerusform>%1 tiedosto vastaanotettu</numerusform>
+            <numerusform>%1 tiedostoa vastaanotettu</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 tiedosto</translation>
+        <translation>
+            <numerusform>%1 tiedosto</numerusform>
+            <numerusform>%1 tiedosto</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Esikatsele kaikki %1 tiedostoa</translation>
+        <translation>
+            <numerusform>Esikatsele %1 tiedosto</numerusform>
+            <numerusform>Esikatsele kaikki %1 tiedostoa</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,21 @@
         <source>Device name saved.</source>
         <translation>Nom de l'appareil enregistré.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 appareil à proximité</translation>
+        <translation>
+            <numerusform>%1 appareil à proximité</numerusform>
+            <numerusform>%1 appareil à proximité</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 appareils à proximité</translation>
+        <translation>
+            <numerusform>%1 appareil à proximité</numerusform>
+            <numerusform>%1 appareils à proximité</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +252,25 @@ et que Lumaro y est ouvert</translation>
         <source>Files &amp; Storage</source>
         <translation>Fichiers et stockage</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%1 fichier(s) reçu(s) de %2</translation>
+        <translation>
+            <numerusform>%1 fichier reçu de %2</numerusform>
+            <numerusform>%1 fichiers reçus de %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>FICHIERS REÇUS</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 fichiers sélectionnés</translation>
+        <translation>
+            <numerusform>%1 fichier sélectionné</numerusform>
+            <numerusform>%1 fichiers sélectionnés</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +280,13 @@ et que Lumaro y est ouvert</translation>
         <source>FILES SENT</source>
         <translation>FICHIERS ENVOYÉS</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%1 fichier(s) envoyé(s) à %2</translation>
+        <translation>
+            <numerusform>%1 fichier envoyé à %2</numerusform>
+            <numerusform>%1 fichiers envoyés à %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +389,21 @@ et que Lumaro y est ouvert</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Réseau inaccessible. Vérifiez votre connexion WiFi.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 fichiers</translation>
+        <translation>
+            <numerusform>%1 fichier</numerusform>
+            <numerusform>%1 fichiers</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 éléments supprimés.</translation>
+        <translation>
+            <numerusform>%1 élément supprimé.</numerusform>
+            <numerusform>%1 éléments supprimés.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -413,10 +434,13 @@ et que Lumaro y est ouvert</translation>
         <source>Not receiving</source>
         <translation>Réception désactivée</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 sélectionné(s)</translation>
+        <translation>
+            <numerusform>%1 sélectionné</numerusform>
+            <numerusform>%1 sélectionnés</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -579,10 +603,13 @@ et que Lumaro y est ouvert</translation>
         <source>Sending to %1...</source>
         <translation>Envoi à %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Envoi à %1 appareils</translation>
+        <translation>
+            <numerusform>Envoi à %1 appareil</numerusform>
+            <numerusform>Envoi à %1 appareils</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -757,10 +784,13 @@ et que Lumaro y est ouvert</translation>
         <source>wants to send you a file</source>
         <translation>veut vous envoyer un fichier</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>veut vous envoyer %1 fichiers</translation>
+        <translation>
+            <numerusform>veut vous envoyer %1 fichier</numerusform>
+            <numerusform>veut vous envoyer %1 fichiers</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1190,21 +1220,33 @@ L'expéditeur l'a programmé pour une heure précise.</translation>
         <source>Stop Broadcasting</source>
         <translation>Arrêter la diffusion</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 fichier reçu</translation>
+        <translation>
+            <numerusform>%1 fichier reçu</numerusform>
+            <numerusform>%1 fichier reçu</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 fichiers reçus</translation>
+        <translation>
+            <numerusform>%1 fichier reçu</numerusform>
+            <numerusform>%1 fichiers reçus</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 fichier</translation>
+        <translation>
+            <numerusform>%1 fichier</numerusform>
+            <numerusform>%1 fichier</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Voir les %1 fichiers</translation>
+        <translation>
+            <numerusform>Voir %1 fichier</numerusform>
+            <numerusform>Voir les %1 fichiers</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,21 @@
         <source>Device name saved.</source>
         <translation>डिवाइस का नाम सेव हो गया।</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>आस-पास %1 डिवाइस</translation>
+        <translation>
+            <numerusform>आस-पास %1 डिवाइस</numerusform>
+            <numerusform>आस-पास %1 डिवाइस</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>आस-पास %1 डिवाइस</translation>
+        <translation>
+            <numerusform>आस-पास %1 डिवाइस</numerusform>
+            <numerusform>आस-पास %1 डिवाइस</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +252,25 @@ with Lumaro open</source>
         <source>Files &amp; Storage</source>
         <translation>फ़ाइलें और स्टोरेज</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%2 से %1 फ़ाइल(ें) मिलीं</translation>
+        <translation>
+            <numerusform>%2 से %1 फ़ाइल मिली</numerusform>
+            <numerusform>%2 से %1 फ़ाइलें मिलीं</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>मिली फ़ाइलें</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 फ़ाइलें चुनी गईं</translation>
+        <translation>
+            <numerusform>%1 फ़ाइल चुनी गई</numerusform>
+            <numerusform>%1 फ़ाइलें चुनी गईं</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +280,13 @@ with Lumaro open</source>
         <source>FILES SENT</source>
         <translation>भेजी गई फ़ाइलें</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%2 को %1 फ़ाइल(ें) भेजी गईं</translation>
+        <translation>
+            <numerusform>%2 को %1 फ़ाइल भेजी गई</numerusform>
+            <numerusform>%2 को %1 फ़ाइलें भेजी गईं</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +389,21 @@ with Lumaro open</source>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>नेटवर्क तक नहीं पहुंच सके। अपना WiFi कनेक्शन जांचें।</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 फ़ाइलें</translation>
+        <translation>
+            <numerusform>%1 फ़ाइल</numerusform>
+            <numerusform>%1 फ़ाइलें</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 आइटम मिटाए गए।</translation>
+        <translation>
+            <numerusform>%1 आइटम मिटाया गया।</numerusform>
+            <numerusform>%1 आइटम मिटाए गए।</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +433,13 @@ with Lumaro open</source>
         <source>Not receiving</source>
         <translation>प्राप्त नहीं कर रहा</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 चुने गए</translation>
+        <translation>
+            <numerusform>%1 चुना गया</numerusform>
+            <numerusform>%1 चुने गए</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +602,13 @@ with Lumaro open</source>
         <source>Sending to %1...</source>
         <translation>%1 को भेजा जा रहा है...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>%1 डिवाइस पर भेजा जा रहा है</translation>
+        <translation>
+            <numerusform>%1 डिवाइस पर भेजा जा रहा है</numerusform>
+            <numerusform>%1 डिवाइस पर भेजा जा रहा है</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +781,13 @@ with Lumaro open</source>
         <source>wants to send you a file</source>
         <translation>आपको एक फ़ाइल भेजना चाहता है</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>आपको %1 फ़ाइलें भेजना चाहता है</translation>
+        <translation>
+            <numerusform>आपको %1 फ़ाइल भेजना चाहता है</numerusform>
+            <numerusform>आपको %1 फ़ाइलें भेजना चाहता है</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1185,21 +1215,33 @@ The sender scheduled it for a specific time.</source>
         <source>Stop Broadcasting</source>
         <translation>प्रसारण बंद करें</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 फ़ाइल प्राप्त हुई</translation>
+        <translation>
+            <numerusform>%1 फ़ाइल प्राप्त हुई</numerusform>
+            <numerusform>%1 फ़ाइल प्राप्त हुई</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 फ़ाइलें प्राप्त हुईं</translation>
+        <translation>
+            <numerusform>%1 फ़ाइल प्राप्त हुई</numerusform>
+            <numerusform>%1 फ़ाइलें प्राप्त हुईं</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 फ़ाइल</translation>
+        <translation>
+            <numerusform>%1 फ़ाइल</numerusform>
+            <numerusform>%1 फ़ाइल</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>सभी %1 फ़ाइलें देखें</translation>
+        <translation>
+            <numerusform>%1 फ़ाइल देखें</numerusform>
+            <numerusform>सभी %1 फ़ाइलें देखें</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,19 @@
         <source>Device name saved.</source>
         <translation>Eszköznév mentve.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 eszköz a közelben</translation>
+        <translation>
+            <numerusform>%1 eszköz a közelben</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 eszköz a közelben</translation>
+        <translation>
+            <numerusform>%1 eszköz a közelben</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +250,23 @@ with Lumaro open</source>
         <source>Files &amp; Storage</source>
         <translation>Fájlok és tárhely</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%1 fájl fogadva innen: %2</translation>
+        <translation>
+            <numerusform>%1 fájl fogadva innen: %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>FOGADOTT FÁJLOK</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 fájl kijelölve</translation>
+        <translation>
+            <numerusform>%1 fájl kijelölve</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +276,12 @@ with Lumaro open</source>
         <source>FILES SENT</source>
         <translation>ELKÜLDÖTT FÁJLOK</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%1 fájl elküldve ide: %2</translation>
+        <translation>
+            <numerusform>%1 fájl elküldve ide: %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +384,19 @@ with Lumaro open</source>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>A hálózat nem érhető el. Ellenőrizd a WiFi-kapcsolatot.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 fájl</translation>
+        <translation>
+            <numerusform>%1 fájl</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 elem törölve.</translation>
+        <translation>
+            <numerusform>%1 elem törölve.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +426,12 @@ with Lumaro open</source>
         <source>Not receiving</source>
         <translation>Nem fogad</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 kijelölve</translation>
+        <translation>
+            <numerusform>%1 kijelölve</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +594,12 @@ with Lumaro open</source>
         <source>Sending to %1...</source>
         <translation>Küldés ide: %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Küldés %1 eszközre</translation>
+        <translation>
+            <numerusform>Küldés %1 eszközre</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +772,12 @@ with Lumaro open</source>
         <source>wants to send you a file</source>
         <translation>egy fájlt szeretne küldeni neked</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>%1 fájlt szeretne küldeni neked</translation>
+        <translation>
+            <numerusform>%1 fájlt szeretne küldeni neked</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1186,21 +1206,29 @@ A küldő egy adott időpontra ütemezte.</translation>
         <source>Stop Broadcasting</source>
         <translation>Sugárzás leállítása</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 fájl fogadva</translation>
+        <translation>
+            <numerusform>%1 fájl fogadva</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 fájl fogadva</translation>
+        <translation>
+            <numerusform>%1 fájl fogadva</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 fájl</translation>
+        <translation>
+            <numerusform>%1 fájl</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Mind a(z) %1 fájl megtekintése</translation>
+        <translation>
+            <numerusform>Mind a(z) %1 fájl megtekintése</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

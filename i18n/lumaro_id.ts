@@ -181,15 +181,19 @@
         <source>Device name saved.</source>
         <translation>Nama perangkat disimpan.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 perangkat di sekitar</translation>
+        <translation>
+            <numerusform>%1 perangkat di sekitar</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 perangkat di sekitar</translation>
+        <translation>
+            <numerusform>%1 perangkat di sekitar</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -247,19 +251,23 @@ dan Lumaro sudah terbuka</translation>
         <source>Files &amp; Storage</source>
         <translation>Berkas &amp; Penyimpanan</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%1 berkas diterima dari %2</translation>
+        <translation>
+            <numerusform>%1 berkas diterima dari %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>BERKAS DITERIMA</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 berkas dipilih</translation>
+        <translation>
+            <numerusform>%1 berkas dipilih</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -269,10 +277,12 @@ dan Lumaro sudah terbuka</translation>
         <source>FILES SENT</source>
         <translation>BERKAS TERKIRIM</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%1 berkas dikirim ke %2</translation>
+        <translation>
+            <numerusform>%1 berkas dikirim ke %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -377,15 +387,19 @@ dan Lumaro sudah terbuka</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Jaringan tidak dapat dijangkau. Periksa koneksi WiFi Anda.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 berkas</translation>
+        <translation>
+            <numerusform>%1 berkas</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 item dihapus.</translation>
+        <translation>
+            <numerusform>%1 item dihapus.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -415,10 +429,12 @@ dan Lumaro sudah terbuka</translation>
         <source>Not receiving</source>
         <translation>Tidak menerima</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 dipilih</translation>
+        <translation>
+            <numerusform>%1 dipilih</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -581,10 +597,12 @@ dan Lumaro sudah terbuka</translation>
         <source>Sending to %1...</source>
         <translation>Mengirim ke %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Mengirim ke %1 perangkat</translation>
+        <translation>
+            <numerusform>Mengirim ke %1 perangkat</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -757,10 +775,12 @@ dan Lumaro sudah terbuka</translation>
         <source>wants to send you a file</source>
         <translation>ingin mengirimi Anda sebuah berkas</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>ingin mengirimi Anda %1 berkas</translation>
+        <translation>
+            <numerusform>ingin mengirimi Anda %1 berkas</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1190,22 +1210,30 @@ Pengirim menjadwalkannya untuk waktu tertentu.</translation>
         <source>Stop Broadcasting</source>
         <translation>Hentikan siaran</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 file diterima</translation>
+        <translation>
+            <numerusform>%1 file diterima</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 file diterima</translation>
+        <translation>
+            <numerusform>%1 file diterima</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
         <translatorcomment>same-as-source</translatorcomment>
-        <translation>%1 file</translation>
+        <translation>
+            <numerusform>%1 file</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Pratinjau semua %1 file</translation>
+        <translation>
+            <numerusform>Pratinjau semua %1 file</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,21 @@
         <source>Device name saved.</source>
         <translation>Nome del dispositivo salvato.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 dispositivo nelle vicinanze</translation>
+        <translation>
+            <numerusform>%1 dispositivo nelle vicinanze</numerusform>
+            <numerusform>%1 dispositivo nelle vicinanze</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 dispositivi nelle vicinanze</translation>
+        <translation>
+            <numerusform>%1 dispositivo nelle vicinanze</numerusform>
+            <numerusform>%1 dispositivi nelle vicinanze</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -247,19 +253,25 @@ e abbiano Lumaro aperto</translation>
         <source>Files &amp; Storage</source>
         <translation>File e archiviazione</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>File ricevuti da %2: %1</translation>
+        <translation>
+            <numerusform>%1 file ricevuto da %2</numerusform>
+            <numerusform>%1 file ricevuti da %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>FILE RICEVUTI</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 file selezionati</translation>
+        <translation>
+            <numerusform>%1 file selezionato</numerusform>
+            <numerusform>%1 file selezionati</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -269,10 +281,13 @@ e abbiano Lumaro aperto</translation>
         <source>FILES SENT</source>
         <translation>FILE INVIATI</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>File inviati a %2: %1</translation>
+        <translation>
+            <numerusform>%1 file inviato a %2</numerusform>
+            <numerusform>%1 file inviati a %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -377,15 +392,21 @@ e abbiano Lumaro aperto</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Rete non raggiungibile. Controlla la connessione WiFi.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 file</translation>
+        <translation>
+            <numerusform>%1 file</numerusform>
+            <numerusform>%1 file</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 elementi eliminati.</translation>
+        <translation>
+            <numerusform>%1 elemento eliminato.</numerusform>
+            <numerusform>%1 elementi eliminati.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -415,10 +436,13 @@ e abbiano Lumaro aperto</translation>
         <source>Not receiving</source>
         <translation>Non riceve</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 selezionati</translation>
+        <translation>
+            <numerusform>%1 selezionato</numerusform>
+            <numerusform>%1 selezionati</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -581,10 +605,13 @@ e abbiano Lumaro aperto</translation>
         <source>Sending to %1...</source>
         <translation>Invio a %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Invio a %1 dispositivi</translation>
+        <translation>
+            <numerusform>Invio a %1 dispositivo</numerusform>
+            <numerusform>Invio a %1 dispositivi</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -757,10 +784,13 @@ e abbiano Lumaro aperto</translation>
         <source>wants to send you a file</source>
         <translation>vuole inviarti un file</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>vuole inviarti %1 file</translation>
+        <translation>
+            <numerusform>vuole inviarti %1 file</numerusform>
+            <numerusform>vuole inviarti %1 file</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1191,22 +1221,34 @@ Il mittente lo ha programmato per un orario preciso.</translation>
         <source>Stop Broadcasting</source>
         <translation>Interrompi trasmissione</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 file ricevuto</translation>
+        <translation>
+            <numerusform>%1 file ricevuto</numerusform>
+            <numerusform>%1 file ricevuto</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 file ricevuti</translation>
+        <translation>
+            <numerusform>%1 file ricevuto</numerusform>
+            <numerusform>%1 file ricevuti</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
         <translatorcomment>same-as-source</translatorcomment>
-        <translation>%1 file</translation>
+        <translation>
+            <numerusform>%1 file</numerusform>
+            <numerusform>%1 file</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Anteprima di tutti i %1 file</translation>
+        <translation>
+            <numerusform>Anteprima di %1 file</numerusform>
+            <numerusform>Anteprima di tutti i %1 file</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

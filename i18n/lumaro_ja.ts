@@ -180,15 +180,19 @@
         <source>Device name saved.</source>
         <translation>デバイス名を保存しました。</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>近くに %1 台のデバイス</translation>
+        <translation>
+            <numerusform>近くに %1 台のデバイス</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>近くに %1 台のデバイス</translation>
+        <translation>
+            <numerusform>近くに %1 台のデバイス</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +250,23 @@ Lumaro が開いていることを確認してください</translation>
         <source>Files &amp; Storage</source>
         <translation>ファイルとストレージ</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%2 から %1 件のファイルを受信しました</translation>
+        <translation>
+            <numerusform>%2 から %1 件のファイルを受信しました</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>受信したファイル</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 件のファイルを選択中</translation>
+        <translation>
+            <numerusform>%1 件のファイルを選択中</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +276,12 @@ Lumaro が開いていることを確認してください</translation>
         <source>FILES SENT</source>
         <translation>送信したファイル</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%2 に %1 件のファイルを送信しました</translation>
+        <translation>
+            <numerusform>%2 に %1 件のファイルを送信しました</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +384,19 @@ Lumaro が開いていることを確認してください</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>ネットワークに接続できません。WiFi 接続を確認してください。</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 件のファイル</translation>
+        <translation>
+            <numerusform>%1 件のファイル</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 件の項目を削除しました。</translation>
+        <translation>
+            <numerusform>%1 件の項目を削除しました。</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +426,12 @@ Lumaro が開いていることを確認してください</translation>
         <source>Not receiving</source>
         <translation>受信停止中</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 件を選択中</translation>
+        <translation>
+            <numerusform>%1 件を選択中</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +594,12 @@ Lumaro が開いていることを確認してください</translation>
         <source>Sending to %1...</source>
         <translation>%1 に送信中...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>%1 台のデバイスに送信中</translation>
+        <translation>
+            <numerusform>%1 台のデバイスに送信中</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +772,12 @@ Lumaro が開いていることを確認してください</translation>
         <source>wants to send you a file</source>
         <translation>ファイルを送信しようとしています</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>%1 件のファイルを送信しようとしています</translation>
+        <translation>
+            <numerusform>%1 件のファイルを送信しようとしています</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1185,21 +1205,29 @@ The sender scheduled it for a specific time.</source>
         <source>Stop Broadcasting</source>
         <translation>公開を停止</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 件のファイルを受信</translation>
+        <translation>
+            <numerusform>%1 件のファイルを受信</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 件のファイルを受信</translation>
+        <translation>
+            <numerusform>%1 件のファイルを受信</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 件のファイル</translation>
+        <translation>
+            <numerusform>%1 件のファイル</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>%1 件のファイルをすべて表示</translation>
+        <translation>
+            <numerusform>%1 件のファイルをすべて表示</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

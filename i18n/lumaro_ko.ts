@@ -180,15 +180,19 @@
         <source>Device name saved.</source>
         <translation>기기 이름을 저장했습니다.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>주변 기기 %1대</translation>
+        <translation>
+            <numerusform>주변 기기 %1대</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>주변 기기 %1대</translation>
+        <translation>
+            <numerusform>주변 기기 %1대</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +250,23 @@ Lumaro가 실행 중인지 확인하세요</translation>
         <source>Files &amp; Storage</source>
         <translation>파일 및 저장공간</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%2에서 파일 %1개를 받았습니다</translation>
+        <translation>
+            <numerusform>%2에서 파일 %1개를 받았습니다</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>받은 파일</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>파일 %1개 선택됨</translation>
+        <translation>
+            <numerusform>파일 %1개 선택됨</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +276,12 @@ Lumaro가 실행 중인지 확인하세요</translation>
         <source>FILES SENT</source>
         <translation>보낸 파일</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%2에 파일 %1개를 보냈습니다</translation>
+        <translation>
+            <numerusform>%2에 파일 %1개를 보냈습니다</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +384,19 @@ Lumaro가 실행 중인지 확인하세요</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>네트워크에 연결할 수 없습니다. WiFi 연결을 확인하세요.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>파일 %1개</translation>
+        <translation>
+            <numerusform>파일 %1개</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>항목 %1개를 삭제했습니다.</translation>
+        <translation>
+            <numerusform>항목 %1개를 삭제했습니다.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +426,12 @@ Lumaro가 실행 중인지 확인하세요</translation>
         <source>Not receiving</source>
         <translation>수신 안 함</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1개 선택됨</translation>
+        <translation>
+            <numerusform>%1개 선택됨</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +594,12 @@ Lumaro가 실행 중인지 확인하세요</translation>
         <source>Sending to %1...</source>
         <translation>%1에 보내는 중...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>기기 %1대에 보내는 중</translation>
+        <translation>
+            <numerusform>기기 %1대에 보내는 중</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +772,12 @@ Lumaro가 실행 중인지 확인하세요</translation>
         <source>wants to send you a file</source>
         <translation>파일을 보내려고 합니다</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>파일 %1개를 보내려고 합니다</translation>
+        <translation>
+            <numerusform>파일 %1개를 보내려고 합니다</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1185,21 +1205,29 @@ The sender scheduled it for a specific time.</source>
         <source>Stop Broadcasting</source>
         <translation>공개 중지</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>파일 %1개 받음</translation>
+        <translation>
+            <numerusform>파일 %1개 받음</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>파일 %1개 받음</translation>
+        <translation>
+            <numerusform>파일 %1개 받음</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>파일 %1개</translation>
+        <translation>
+            <numerusform>파일 %1개</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>파일 %1개 모두 미리 보기</translation>
+        <translation>
+            <numerusform>파일 %1개 모두 미리 보기</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -181,15 +181,19 @@
         <source>Device name saved.</source>
         <translation>Nama peranti disimpan.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 peranti berdekatan</translation>
+        <translation>
+            <numerusform>%1 peranti berdekatan</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 peranti berdekatan</translation>
+        <translation>
+            <numerusform>%1 peranti berdekatan</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -247,19 +251,23 @@ dengan Lumaro dibuka</translation>
         <source>Files &amp; Storage</source>
         <translation>Fail &amp; Storan</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%1 fail diterima daripada %2</translation>
+        <translation>
+            <numerusform>%1 fail diterima daripada %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>FAIL DITERIMA</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 fail dipilih</translation>
+        <translation>
+            <numerusform>%1 fail dipilih</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -269,10 +277,12 @@ dengan Lumaro dibuka</translation>
         <source>FILES SENT</source>
         <translation>FAIL DIHANTAR</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%1 fail dihantar kepada %2</translation>
+        <translation>
+            <numerusform>%1 fail dihantar kepada %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -376,15 +386,19 @@ dengan Lumaro dibuka</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Rangkaian tidak dapat dicapai. Semak sambungan WiFi anda.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 fail</translation>
+        <translation>
+            <numerusform>%1 fail</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 item dipadamkan.</translation>
+        <translation>
+            <numerusform>%1 item dipadamkan.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -414,10 +428,12 @@ dengan Lumaro dibuka</translation>
         <source>Not receiving</source>
         <translation>Tidak menerima</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 dipilih</translation>
+        <translation>
+            <numerusform>%1 dipilih</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -580,10 +596,12 @@ dengan Lumaro dibuka</translation>
         <source>Sending to %1...</source>
         <translation>Menghantar kepada %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Menghantar kepada %1 peranti</translation>
+        <translation>
+            <numerusform>Menghantar kepada %1 peranti</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -756,10 +774,12 @@ dengan Lumaro dibuka</translation>
         <source>wants to send you a file</source>
         <translation>ingin menghantar fail kepada anda</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>ingin menghantar %1 fail kepada anda</translation>
+        <translation>
+            <numerusform>ingin menghantar %1 fail kepada anda</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1189,21 +1209,29 @@ Pengirim menjadualkannya pada masa tertentu.</translation>
         <source>Stop Broadcasting</source>
         <translation>Henti siaran</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 fail diterima</translation>
+        <translation>
+            <numerusform>%1 fail diterima</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 fail diterima</translation>
+        <translation>
+            <numerusform>%1 fail diterima</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 fail</translation>
+        <translation>
+            <numerusform>%1 fail</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Pratonton semua %1 fail</translation>
+        <translation>
+            <numerusform>Pratonton semua %1 fail</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

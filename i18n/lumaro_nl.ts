@@ -180,15 +180,21 @@
         <source>Device name saved.</source>
         <translation>Apparaatnaam opgeslagen.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 apparaat in de buurt</translation>
+        <translation>
+            <numerusform>%1 apparaat in de buurt</numerusform>
+            <numerusform>%1 apparaat in de buurt</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 apparaten in de buurt</translation>
+        <translation>
+            <numerusform>%1 apparaat in de buurt</numerusform>
+            <numerusform>%1 apparaten in de buurt</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +252,25 @@ en dat Lumaro geopend is</translation>
         <source>Files &amp; Storage</source>
         <translation>Bestanden &amp; opslag</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%1 bestand(en) ontvangen van %2</translation>
+        <translation>
+            <numerusform>%1 bestand ontvangen van %2</numerusform>
+            <numerusform>%1 bestanden ontvangen van %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>ONTVANGEN BESTANDEN</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 bestanden geselecteerd</translation>
+        <translation>
+            <numerusform>%1 bestand geselecteerd</numerusform>
+            <numerusform>%1 bestanden geselecteerd</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +280,13 @@ en dat Lumaro geopend is</translation>
         <source>FILES SENT</source>
         <translation>VERZONDEN BESTANDEN</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%1 bestand(en) verzonden naar %2</translation>
+        <translation>
+            <numerusform>%1 bestand verzonden naar %2</numerusform>
+            <numerusform>%1 bestanden verzonden naar %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -375,15 +390,21 @@ en dat Lumaro geopend is</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Netwerk onbereikbaar. Controleer je wifiverbinding.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 bestanden</translation>
+        <translation>
+            <numerusform>%1 bestand</numerusform>
+            <numerusform>%1 bestanden</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 items verwijderd.</translation>
+        <translation>
+            <numerusform>%1 item verwijderd.</numerusform>
+            <numerusform>%1 items verwijderd.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -413,10 +434,13 @@ en dat Lumaro geopend is</translation>
         <source>Not receiving</source>
         <translation>Ontvangt niet</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 geselecteerd</translation>
+        <translation>
+            <numerusform>%1 geselecteerd</numerusform>
+            <numerusform>%1 geselecteerd</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -580,10 +604,13 @@ en dat Lumaro geopend is</translation>
         <source>Sending to %1...</source>
         <translation>Verzenden naar %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Verzenden naar %1 apparaten</translation>
+        <translation>
+            <numerusform>Verzenden naar %1 apparaat</numerusform>
+            <numerusform>Verzenden naar %1 apparaten</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -757,10 +784,13 @@ en dat Lumaro geopend is</translation>
         <source>wants to send you a file</source>
         <translation>wil je een bestand sturen</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>wil je %1 bestanden sturen</translation>
+        <translation>
+            <numerusform>wil je %1 bestand sturen</numerusform>
+            <numerusform>wil je %1 bestanden sturen</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1191,21 +1221,33 @@ De afzender heeft het voor een bepaald tijdstip gepland.</translation>
         <source>Stop Broadcasting</source>
         <translation>Stoppen met uitzenden</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 bestand ontvangen</translation>
+        <translation>
+            <numerusform>%1 bestand ontvangen</numerusform>
+            <numerusform>%1 bestand ontvangen</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 bestanden ontvangen</translation>
+        <translation>
+            <numerusform>%1 bestand ontvangen</numerusform>
+            <numerusform>%1 bestanden ontvangen</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 bestand</translation>
+        <translation>
+            <numerusform>%1 bestand</numerusform>
+            <numerusform>%1 bestand</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Alle %1 bestanden bekijken</translation>
+        <translation>
+            <numerusform>%1 bestand bekijken</numerusform>
+            <numerusform>Alle %1 bestanden bekijken</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -181,15 +181,21 @@
         <source>Device name saved.</source>
         <translation>Enhetsnavnet er lagret.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 enhet i nærheten</translation>
+        <translation>
+            <numerusform>%1 enhet i nærheten</numerusform>
+            <numerusform>%1 enhet i nærheten</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 enheter i nærheten</translation>
+        <translation>
+            <numerusform>%1 enhet i nærheten</numerusform>
+            <numerusform>%1 enheter i nærheten</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -247,19 +253,25 @@ og har Lumaro åpen</translation>
         <source>Files &amp; Storage</source>
         <translation>Filer og lagring</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%1 fil(er) mottatt fra %2</translation>
+        <translation>
+            <numerusform>%1 fil mottatt fra %2</numerusform>
+            <numerusform>%1 filer mottatt fra %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>MOTTATTE FILER</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 filer valgt</translation>
+        <translation>
+            <numerusform>%1 fil valgt</numerusform>
+            <numerusform>%1 filer valgt</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -269,10 +281,13 @@ og har Lumaro åpen</translation>
         <source>FILES SENT</source>
         <translation>SENDTE FILER</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%1 fil(er) sendt til %2</translation>
+        <translation>
+            <numerusform>%1 fil sendt til %2</numerusform>
+            <numerusform>%1 filer sendt til %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -375,15 +390,21 @@ og har Lumaro åpen</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Nettverket kan ikke nås. Sjekk Wi-Fi-tilkoblingen.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 filer</translation>
+        <translation>
+            <numerusform>%1 fil</numerusform>
+            <numerusform>%1 filer</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 elementer slettet.</translation>
+        <translation>
+            <numerusform>%1 element slettet.</numerusform>
+            <numerusform>%1 elementer slettet.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -413,10 +434,13 @@ og har Lumaro åpen</translation>
         <source>Not receiving</source>
         <translation>Mottar ikke</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 valgt</translation>
+        <translation>
+            <numerusform>%1 valgt</numerusform>
+            <numerusform>%1 valgt</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -579,10 +603,13 @@ og har Lumaro åpen</translation>
         <source>Sending to %1...</source>
         <translation>Sender til %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Sender til %1 enheter</translation>
+        <translation>
+            <numerusform>Sender til %1 enhet</numerusform>
+            <numerusform>Sender til %1 enheter</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -755,10 +782,13 @@ og har Lumaro åpen</translation>
         <source>wants to send you a file</source>
         <translation>vil sende deg en fil</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>vil sende deg %1 filer</translation>
+        <translation>
+            <numerusform>vil sende deg %1 fil</numerusform>
+            <numerusform>vil sende deg %1 filer</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1188,21 +1218,33 @@ Avsenderen har planlagt den til et bestemt tidspunkt.</translation>
         <source>Stop Broadcasting</source>
         <translation>Stopp kringkasting</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 fil mottatt</translation>
+        <translation>
+            <numerusform>%1 fil mottatt</numerusform>
+            <numerusform>%1 fil mottatt</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 filer mottatt</translation>
+        <translation>
+            <numerusform>%1 fil mottatt</numerusform>
+            <numerusform>%1 filer mottatt</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 fil</translation>
+        <translation>
+            <numerusform>%1 fil</numerusform>
+            <numerusform>%1 fil</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Forhåndsvis alle %1 filene</translation>
+        <translation>
+            <numerusform>Forhåndsvis %1 fil</numerusform>
+            <numerusform>Forhåndsvis alle %1 filene</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,23 @@
         <source>Device name saved.</source>
         <translation>Zapisano nazwę urządzenia.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 urządzenie w pobliżu</translation>
+        <translation>
+            <numerusform>%1 urządzenie w pobliżu</numerusform>
+            <numerusform>%1 urządzenie w pobliżu</numerusform>
+            <numerusform>%1 urządzenie w pobliżu</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>Urządzenia w pobliżu: %1</translation>
+        <translation>
+            <numerusform>%1 urządzenie w pobliżu</numerusform>
+            <numerusform>%1 urządzenia w pobliżu</numerusform>
+            <numerusform>%1 urządzeń w pobliżu</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +254,27 @@ i mają otwartą aplikację Lumaro</translation>
         <source>Files &amp; Storage</source>
         <translation>Pliki i pamięć</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>Odebrane pliki od %2: %1</translation>
+        <translation>
+            <numerusform>Odebrano %1 plik od %2</numerusform>
+            <numerusform>Odebrano %1 pliki od %2</numerusform>
+            <numerusform>Odebrano %1 plików od %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>ODEBRANE PLIKI</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>Wybrane pliki: %1</translation>
+        <translation>
+            <numerusform>Wybrano %1 plik</numerusform>
+            <numerusform>Wybrano %1 pliki</numerusform>
+            <numerusform>Wybrano %1 plików</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +284,14 @@ i mają otwartą aplikację Lumaro</translation>
         <source>FILES SENT</source>
         <translation>WYSŁANE PLIKI</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>Wysłane pliki do %2: %1</translation>
+        <translation>
+            <numerusform>Wysłano %1 plik do %2</numerusform>
+            <numerusform>Wysłano %1 pliki do %2</numerusform>
+            <numerusform>Wysłano %1 plików do %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -375,15 +395,23 @@ i mają otwartą aplikację Lumaro</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Sieć jest niedostępna. Sprawdź połączenie WiFi.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>Pliki: %1</translation>
+        <translation>
+            <numerusform>%1 plik</numerusform>
+            <numerusform>%1 pliki</numerusform>
+            <numerusform>%1 plików</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>Usunięte elementy: %1.</translation>
+        <translation>
+            <numerusform>Usunięto %1 element.</numerusform>
+            <numerusform>Usunięto %1 elementy.</numerusform>
+            <numerusform>Usunięto %1 elementów.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -413,10 +441,14 @@ i mają otwartą aplikację Lumaro</translation>
         <source>Not receiving</source>
         <translation>Nie odbiera</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>Wybrane: %1</translation>
+        <translation>
+            <numerusform>Wybrano: %1</numerusform>
+            <numerusform>Wybrano: %1</numerusform>
+            <numerusform>Wybrano: %1</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -579,10 +611,14 @@ i mają otwartą aplikację Lumaro</translation>
         <source>Sending to %1...</source>
         <translation>Wysyłanie do %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Wysyłanie na urządzenia (%1)</translation>
+        <translation>
+            <numerusform>Wysyłanie na %1 urządzenie</numerusform>
+            <numerusform>Wysyłanie na %1 urządzenia</numerusform>
+            <numerusform>Wysyłanie na %1 urządzeń</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -755,10 +791,14 @@ i mają otwartą aplikację Lumaro</translation>
         <source>wants to send you a file</source>
         <translation>chce wysłać Ci plik</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>chce wysłać Ci pliki (%1)</translation>
+        <translation>
+            <numerusform>chce wysłać Ci %1 plik</numerusform>
+            <numerusform>chce wysłać Ci %1 pliki</numerusform>
+            <numerusform>chce wysłać Ci %1 plików</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1187,21 +1227,37 @@ Nadawca zaplanował go na określoną godzinę.</translation>
         <source>Stop Broadcasting</source>
         <translation>Zatrzymaj nadawanie</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>Odebrano %1 plik</translation>
+        <translation>
+            <numerusform>Odebrano %1 plik</numerusform>
+            <numerusform>Odebrano %1 plik</numerusform>
+            <numerusform>Odebrano %1 plik</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>Odebrano plików: %1</translation>
+        <translation>
+            <numerusform>Odebrano %1 plik</numerusform>
+            <numerusform>Odebrano %1 pliki</numerusform>
+            <numerusform>Odebrano %1 plików</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 plik</translation>
+        <translation>
+            <numerusform>%1 plik</numerusform>
+            <numerusform>%1 plik</numerusform>
+            <numerusform>%1 plik</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Podgląd wszystkich plików (%1)</translation>
+        <translation>
+            <numerusform>Podgląd %1 pliku</numerusform>
+            <numerusform>Podgląd wszystkich %1 plików</numerusform>
+            <numerusform>Podgląd wszystkich %1 plików</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,21 @@
         <source>Device name saved.</source>
         <translation>Nome do dispositivo salvo.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 dispositivo por perto</translation>
+        <translation>
+            <numerusform>%1 dispositivo por perto</numerusform>
+            <numerusform>%1 dispositivo por perto</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 dispositivos por perto</translation>
+        <translation>
+            <numerusform>%1 dispositivo por perto</numerusform>
+            <numerusform>%1 dispositivos por perto</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +252,25 @@ com o Lumaro aberto</translation>
         <source>Files &amp; Storage</source>
         <translation>Arquivos e armazenamento</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%1 arquivo(s) recebido(s) de %2</translation>
+        <translation>
+            <numerusform>%1 arquivo recebido de %2</numerusform>
+            <numerusform>%1 arquivos recebidos de %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>ARQUIVOS RECEBIDOS</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 arquivos selecionados</translation>
+        <translation>
+            <numerusform>%1 arquivo selecionado</numerusform>
+            <numerusform>%1 arquivos selecionados</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +280,13 @@ com o Lumaro aberto</translation>
         <source>FILES SENT</source>
         <translation>ARQUIVOS ENVIADOS</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%1 arquivo(s) enviado(s) para %2</translation>
+        <translation>
+            <numerusform>%1 arquivo enviado para %2</numerusform>
+            <numerusform>%1 arquivos enviados para %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -376,15 +391,21 @@ com o Lumaro aberto</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Rede inacessível. Verifique sua conexão WiFi.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 arquivos</translation>
+        <translation>
+            <numerusform>%1 arquivo</numerusform>
+            <numerusform>%1 arquivos</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 itens excluídos.</translation>
+        <translation>
+            <numerusform>%1 item excluído.</numerusform>
+            <numerusform>%1 itens excluídos.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -414,10 +435,13 @@ com o Lumaro aberto</translation>
         <source>Not receiving</source>
         <translation>Não está a receber</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 selecionado(s)</translation>
+        <translation>
+            <numerusform>%1 selecionado</numerusform>
+            <numerusform>%1 selecionados</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -580,10 +604,13 @@ com o Lumaro aberto</translation>
         <source>Sending to %1...</source>
         <translation>Enviando para %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Enviando para %1 dispositivos</translation>
+        <translation>
+            <numerusform>Enviando para %1 dispositivo</numerusform>
+            <numerusform>Enviando para %1 dispositivos</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -757,10 +784,13 @@ com o Lumaro aberto</translation>
         <source>wants to send you a file</source>
         <translation>quer enviar um arquivo para você</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>quer enviar %1 arquivos para você</translation>
+        <translation>
+            <numerusform>quer enviar %1 arquivo para você</numerusform>
+            <numerusform>quer enviar %1 arquivos para você</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1189,21 +1219,33 @@ O remetente o agendou para um horário específico.</translation>
         <source>Stop Broadcasting</source>
         <translation>Parar de transmitir</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 arquivo recebido</translation>
+        <translation>
+            <numerusform>%1 arquivo recebido</numerusform>
+            <numerusform>%1 arquivo recebido</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 arquivos recebidos</translation>
+        <translation>
+            <numerusform>%1 arquivo recebido</numerusform>
+            <numerusform>%1 arquivos recebidos</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 arquivo</translation>
+        <translation>
+            <numerusform>%1 arquivo</numerusform>
+            <numerusform>%1 arquivo</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Ver todos os %1 arquivos</translation>
+        <translation>
+            <numerusform>Ver %1 arquivo</numerusform>
+            <numerusform>Ver todos os %1 arquivos</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,23 @@
         <source>Device name saved.</source>
         <translation>Numele dispozitivului a fost salvat.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 dispozitiv în apropiere</translation>
+        <translation>
+            <numerusform>%1 dispozitiv în apropiere</numerusform>
+            <numerusform>%1 dispozitiv în apropiere</numerusform>
+            <numerusform>%1 dispozitiv în apropiere</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 dispozitive în apropiere</translation>
+        <translation>
+            <numerusform>%1 dispozitiv în apropiere</numerusform>
+            <numerusform>%1 dispozitive în apropiere</numerusform>
+            <numerusform>%1 de dispozitive în apropiere</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +254,27 @@ with Lumaro open</source>
         <source>Files &amp; Storage</source>
         <translation>Fișiere și stocare</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%1 fișier(e) primit(e) de la %2</translation>
+        <translation>
+            <numerusform>%1 fișier primit de la %2</numerusform>
+            <numerusform>%1 fișiere primite de la %2</numerusform>
+            <numerusform>%1 de fișiere primite de la %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>FIȘIERE PRIMITE</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 fișiere selectate</translation>
+        <translation>
+            <numerusform>%1 fișier selectat</numerusform>
+            <numerusform>%1 fișiere selectate</numerusform>
+            <numerusform>%1 de fișiere selectate</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +284,14 @@ with Lumaro open</source>
         <source>FILES SENT</source>
         <translation>FIȘIERE TRIMISE</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%1 fișier(e) trimis(e) către %2</translation>
+        <translation>
+            <numerusform>%1 fișier trimis către %2</numerusform>
+            <numerusform>%1 fișiere trimise către %2</numerusform>
+            <numerusform>%1 de fișiere trimise către %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -375,15 +395,23 @@ with Lumaro open</source>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Rețea inaccesibilă. Verifică conexiunea WiFi.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 fișiere</translation>
+        <translation>
+            <numerusform>%1 fișier</numerusform>
+            <numerusform>%1 fișiere</numerusform>
+            <numerusform>%1 de fișiere</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 elemente șterse.</translation>
+        <translation>
+            <numerusform>%1 element șters.</numerusform>
+            <numerusform>%1 elemente șterse.</numerusform>
+            <numerusform>%1 de elemente șterse.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -413,10 +441,14 @@ with Lumaro open</source>
         <source>Not receiving</source>
         <translation>Nu primește</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 selectate</translation>
+        <translation>
+            <numerusform>%1 selectat</numerusform>
+            <numerusform>%1 selectate</numerusform>
+            <numerusform>%1 selectate</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -579,10 +611,14 @@ with Lumaro open</source>
         <source>Sending to %1...</source>
         <translation>Se trimite către %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Se trimite către %1 dispozitive</translation>
+        <translation>
+            <numerusform>Se trimite către %1 dispozitiv</numerusform>
+            <numerusform>Se trimite către %1 dispozitive</numerusform>
+            <numerusform>Se trimite către %1 de dispozitive</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -757,10 +793,14 @@ with Lumaro open</source>
         <source>wants to send you a file</source>
         <translation>vrea să îți trimită un fișier</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>vrea să îți trimită %1 fișiere</translation>
+        <translation>
+            <numerusform>vrea să îți trimită %1 fișier</numerusform>
+            <numerusform>vrea să îți trimită %1 fișiere</numerusform>
+            <numerusform>vrea să îți trimită %1 de fișiere</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1189,21 +1229,37 @@ Expeditorul l-a programat pentru o anumită oră.</translation>
         <source>Stop Broadcasting</source>
         <translation>Oprește difuzarea</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 fișier primit</translation>
+        <translation>
+            <numerusform>%1 fișier primit</numerusform>
+            <numerusform>%1 fișier primit</numerusform>
+            <numerusform>%1 fișier primit</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 fișiere primite</translation>
+        <translation>
+            <numerusform>%1 fișier primit</numerusform>
+            <numerusform>%1 fișiere primite</numerusform>
+            <numerusform>%1 de fișiere primite</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 fișier</translation>
+        <translation>
+            <numerusform>%1 fișier</numerusform>
+            <numerusform>%1 fișier</numerusform>
+            <numerusform>%1 fișier</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Previzualizează toate cele %1 fișiere</translation>
+        <translation>
+            <numerusform>Previzualizează %1 fișier</numerusform>
+            <numerusform>Previzualizează toate cele %1 fișiere</numerusform>
+            <numerusform>Previzualizează toate cele %1 de fișiere</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,23 @@
         <source>Device name saved.</source>
         <translation>Имя устройства сохранено.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 устройство поблизости</translation>
+        <translation>
+            <numerusform>%1 устройство поблизости</numerusform>
+            <numerusform>%1 устройство поблизости</numerusform>
+            <numerusform>%1 устройство поблизости</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>Устройств поблизости: %1</translation>
+        <translation>
+            <numerusform>%1 устройство поблизости</numerusform>
+            <numerusform>%1 устройства поблизости</numerusform>
+            <numerusform>%1 устройств поблизости</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +254,27 @@ with Lumaro open</source>
         <source>Files &amp; Storage</source>
         <translation>Файлы и хранилище</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>Получено файлов от %2: %1</translation>
+        <translation>
+            <numerusform>Получен %1 файл от %2</numerusform>
+            <numerusform>Получено %1 файла от %2</numerusform>
+            <numerusform>Получено %1 файлов от %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>ПОЛУЧЕННЫЕ ФАЙЛЫ</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>Выбрано файлов: %1</translation>
+        <translation>
+            <numerusform>Выбран %1 файл</numerusform>
+            <numerusform>Выбрано %1 файла</numerusform>
+            <numerusform>Выбрано %1 файлов</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +284,14 @@ with Lumaro open</source>
         <source>FILES SENT</source>
         <translation>ОТПРАВЛЕННЫЕ ФАЙЛЫ</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>Отправлено файлов на %2: %1</translation>
+        <translation>
+            <numerusform>Отправлен %1 файл на %2</numerusform>
+            <numerusform>Отправлено %1 файла на %2</numerusform>
+            <numerusform>Отправлено %1 файлов на %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +394,23 @@ with Lumaro open</source>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Сеть недоступна. Проверьте подключение к WiFi.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>Файлов: %1</translation>
+        <translation>
+            <numerusform>%1 файл</numerusform>
+            <numerusform>%1 файла</numerusform>
+            <numerusform>%1 файлов</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>Удалено элементов: %1.</translation>
+        <translation>
+            <numerusform>Удалён %1 элемент.</numerusform>
+            <numerusform>Удалено %1 элемента.</numerusform>
+            <numerusform>Удалено %1 элементов.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +440,14 @@ with Lumaro open</source>
         <source>Not receiving</source>
         <translation>Приём выключен</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>Выбрано: %1</translation>
+        <translation>
+            <numerusform>Выбрано: %1</numerusform>
+            <numerusform>Выбрано: %1</numerusform>
+            <numerusform>Выбрано: %1</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +610,14 @@ with Lumaro open</source>
         <source>Sending to %1...</source>
         <translation>Отправка на %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Отправка на устройства (%1)</translation>
+        <translation>
+            <numerusform>Отправка на %1 устройство</numerusform>
+            <numerusform>Отправка на %1 устройства</numerusform>
+            <numerusform>Отправка на %1 устройств</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +790,14 @@ with Lumaro open</source>
         <source>wants to send you a file</source>
         <translation>хочет отправить вам файл</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>хочет отправить вам файлы (%1)</translation>
+        <translation>
+            <numerusform>хочет отправить вам %1 файл</numerusform>
+            <numerusform>хочет отправить вам %1 файла</numerusform>
+            <numerusform>хочет отправить вам %1 файлов</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1186,21 +1226,37 @@ The sender scheduled it for a specific time.</source>
         <source>Stop Broadcasting</source>
         <translation>Прекратить трансляцию</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>Получен %1 файл</translation>
+        <translation>
+            <numerusform>Получен %1 файл</numerusform>
+            <numerusform>Получен %1 файл</numerusform>
+            <numerusform>Получен %1 файл</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>Получено файлов: %1</translation>
+        <translation>
+            <numerusform>Получен %1 файл</numerusform>
+            <numerusform>Получено %1 файла</numerusform>
+            <numerusform>Получено %1 файлов</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 файл</translation>
+        <translation>
+            <numerusform>%1 файл</numerusform>
+            <numerusform>%1 файл</numerusform>
+            <numerusform>%1 файл</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Просмотреть все файлы (%1)</translation>
+        <translation>
+            <numerusform>Просмотреть %1 файл</numerusform>
+            <numerusform>Просмотреть все %1 файла</numerusform>
+            <numerusform>Просмотреть все %1 файлов</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -181,15 +181,21 @@
         <source>Device name saved.</source>
         <translation>Enhetsnamnet har sparats.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 enhet i närheten</translation>
+        <translation>
+            <numerusform>%1 enhet i närheten</numerusform>
+            <numerusform>%1 enhet i närheten</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 enheter i närheten</translation>
+        <translation>
+            <numerusform>%1 enhet i närheten</numerusform>
+            <numerusform>%1 enheter i närheten</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -247,19 +253,25 @@ och har Lumaro öppet</translation>
         <source>Files &amp; Storage</source>
         <translation>Filer och lagring</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%1 fil(er) mottagna från %2</translation>
+        <translation>
+            <numerusform>%1 fil mottagen från %2</numerusform>
+            <numerusform>%1 filer mottagna från %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>MOTTAGNA FILER</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 filer valda</translation>
+        <translation>
+            <numerusform>%1 fil vald</numerusform>
+            <numerusform>%1 filer valda</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -269,10 +281,13 @@ och har Lumaro öppet</translation>
         <source>FILES SENT</source>
         <translation>SKICKADE FILER</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%1 fil(er) skickade till %2</translation>
+        <translation>
+            <numerusform>%1 fil skickad till %2</numerusform>
+            <numerusform>%1 filer skickade till %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -375,15 +390,21 @@ och har Lumaro öppet</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Nätverket kan inte nås. Kontrollera din wifi-anslutning.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 filer</translation>
+        <translation>
+            <numerusform>%1 fil</numerusform>
+            <numerusform>%1 filer</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 objekt raderade.</translation>
+        <translation>
+            <numerusform>%1 objekt raderat.</numerusform>
+            <numerusform>%1 objekt raderade.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -413,10 +434,13 @@ och har Lumaro öppet</translation>
         <source>Not receiving</source>
         <translation>Tar inte emot</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 valda</translation>
+        <translation>
+            <numerusform>%1 vald</numerusform>
+            <numerusform>%1 valda</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -579,10 +603,13 @@ och har Lumaro öppet</translation>
         <source>Sending to %1...</source>
         <translation>Skickar till %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Skickar till %1 enheter</translation>
+        <translation>
+            <numerusform>Skickar till %1 enhet</numerusform>
+            <numerusform>Skickar till %1 enheter</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -757,10 +784,13 @@ och har Lumaro öppet</translation>
         <source>wants to send you a file</source>
         <translation>vill skicka en fil till dig</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>vill skicka %1 filer till dig</translation>
+        <translation>
+            <numerusform>vill skicka %1 fil till dig</numerusform>
+            <numerusform>vill skicka %1 filer till dig</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1190,21 +1220,33 @@ Avsändaren schemalade den till en viss tid.</translation>
         <source>Stop Broadcasting</source>
         <translation>Sluta sända</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 fil mottagen</translation>
+        <translation>
+            <numerusform>%1 fil mottagen</numerusform>
+            <numerusform>%1 fil mottagen</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 filer mottagna</translation>
+        <translation>
+            <numerusform>%1 fil mottagen</numerusform>
+            <numerusform>%1 filer mottagna</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 fil</translation>
+        <translation>
+            <numerusform>%1 fil</numerusform>
+            <numerusform>%1 fil</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Förhandsgranska alla %1 filer</translation>
+        <translation>
+            <numerusform>Förhandsgranska %1 fil</numerusform>
+            <numerusform>Förhandsgranska alla %1 filer</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

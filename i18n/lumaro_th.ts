@@ -180,15 +180,19 @@
         <source>Device name saved.</source>
         <translation>บันทึกชื่ออุปกรณ์แล้ว</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>อุปกรณ์ใกล้เคียง %1 เครื่อง</translation>
+        <translation>
+            <numerusform>อุปกรณ์ใกล้เคียง %1 เครื่อง</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>อุปกรณ์ใกล้เคียง %1 เครื่อง</translation>
+        <translation>
+            <numerusform>อุปกรณ์ใกล้เคียง %1 เครื่อง</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +250,23 @@ with Lumaro open</source>
         <source>Files &amp; Storage</source>
         <translation>ไฟล์และพื้นที่เก็บข้อมูล</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>ได้รับ %1 ไฟล์จาก %2</translation>
+        <translation>
+            <numerusform>ได้รับ %1 ไฟล์จาก %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>ไฟล์ที่ได้รับ</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>เลือกแล้ว %1 ไฟล์</translation>
+        <translation>
+            <numerusform>เลือกแล้ว %1 ไฟล์</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +276,12 @@ with Lumaro open</source>
         <source>FILES SENT</source>
         <translation>ไฟล์ที่ส่ง</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>ส่ง %1 ไฟล์ไปยัง %2 แล้ว</translation>
+        <translation>
+            <numerusform>ส่ง %1 ไฟล์ไปยัง %2 แล้ว</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +384,19 @@ with Lumaro open</source>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>เข้าถึงเครือข่ายไม่ได้ ตรวจสอบการเชื่อมต่อ WiFi ของคุณ</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 ไฟล์</translation>
+        <translation>
+            <numerusform>%1 ไฟล์</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>ลบ %1 รายการแล้ว</translation>
+        <translation>
+            <numerusform>ลบ %1 รายการแล้ว</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +426,12 @@ with Lumaro open</source>
         <source>Not receiving</source>
         <translation>ไม่ได้รับ</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>เลือกแล้ว %1 รายการ</translation>
+        <translation>
+            <numerusform>เลือกแล้ว %1 รายการ</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +594,12 @@ with Lumaro open</source>
         <source>Sending to %1...</source>
         <translation>กำลังส่งไปยัง %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>กำลังส่งไปยังอุปกรณ์ %1 เครื่อง</translation>
+        <translation>
+            <numerusform>กำลังส่งไปยังอุปกรณ์ %1 เครื่อง</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +772,12 @@ with Lumaro open</source>
         <source>wants to send you a file</source>
         <translation>ต้องการส่งไฟล์ให้คุณ</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>ต้องการส่ง %1 ไฟล์ให้คุณ</translation>
+        <translation>
+            <numerusform>ต้องการส่ง %1 ไฟล์ให้คุณ</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1186,21 +1206,29 @@ The sender scheduled it for a specific time.</source>
         <source>Stop Broadcasting</source>
         <translation>หยุดประกาศ</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>ได้รับ %1 ไฟล์</translation>
+        <translation>
+            <numerusform>ได้รับ %1 ไฟล์</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>ได้รับ %1 ไฟล์</translation>
+        <translation>
+            <numerusform>ได้รับ %1 ไฟล์</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 ไฟล์</translation>
+        <translation>
+            <numerusform>%1 ไฟล์</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>ดูตัวอย่างทั้ง %1 ไฟล์</translation>
+        <translation>
+            <numerusform>ดูตัวอย่างทั้ง %1 ไฟล์</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

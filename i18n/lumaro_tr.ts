@@ -180,15 +180,19 @@
         <source>Device name saved.</source>
         <translation>Cihaz adı kaydedildi.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>Yakında %1 cihaz</translation>
+        <translation>
+            <numerusform>Yakında %1 cihaz</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>Yakında %1 cihaz</translation>
+        <translation>
+            <numerusform>Yakında %1 cihaz</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +250,23 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
         <source>Files &amp; Storage</source>
         <translation>Dosyalar ve depolama</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>%2 cihazından %1 dosya alındı</translation>
+        <translation>
+            <numerusform>%2 cihazından %1 dosya alındı</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>ALINAN DOSYALAR</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>%1 dosya seçildi</translation>
+        <translation>
+            <numerusform>%1 dosya seçildi</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +276,12 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
         <source>FILES SENT</source>
         <translation>GÖNDERİLEN DOSYALAR</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>%2 cihazına %1 dosya gönderildi</translation>
+        <translation>
+            <numerusform>%2 cihazına %1 dosya gönderildi</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +384,19 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Ağa ulaşılamıyor. WiFi bağlantınızı kontrol edin.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 dosya</translation>
+        <translation>
+            <numerusform>%1 dosya</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>%1 öğe silindi.</translation>
+        <translation>
+            <numerusform>%1 öğe silindi.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +426,12 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
         <source>Not receiving</source>
         <translation>Alım kapalı</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>%1 seçildi</translation>
+        <translation>
+            <numerusform>%1 seçildi</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +594,12 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
         <source>Sending to %1...</source>
         <translation>%1 cihazına gönderiliyor...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>%1 cihaza gönderiliyor</translation>
+        <translation>
+            <numerusform>%1 cihaza gönderiliyor</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +772,12 @@ ve Lumaro'nun açık olduğundan emin olun</translation>
         <source>wants to send you a file</source>
         <translation>size bir dosya göndermek istiyor</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>size %1 dosya göndermek istiyor</translation>
+        <translation>
+            <numerusform>size %1 dosya göndermek istiyor</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1186,21 +1206,29 @@ Gönderen onu belirli bir saate zamanladı.</translation>
         <source>Stop Broadcasting</source>
         <translation>Yayını durdur</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>%1 dosya alındı</translation>
+        <translation>
+            <numerusform>%1 dosya alındı</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>%1 dosya alındı</translation>
+        <translation>
+            <numerusform>%1 dosya alındı</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 dosya</translation>
+        <translation>
+            <numerusform>%1 dosya</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>%1 dosyanın tümünü önizle</translation>
+        <translation>
+            <numerusform>%1 dosyanın tümünü önizle</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

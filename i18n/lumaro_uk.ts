@@ -180,15 +180,23 @@
         <source>Device name saved.</source>
         <translation>Назву пристрою збережено.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 пристрій поруч</translation>
+        <translation>
+            <numerusform>%1 пристрій поруч</numerusform>
+            <numerusform>%1 пристрій поруч</numerusform>
+            <numerusform>%1 пристрій поруч</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>Пристроїв поруч: %1</translation>
+        <translation>
+            <numerusform>%1 пристрій поруч</numerusform>
+            <numerusform>%1 пристрої поруч</numerusform>
+            <numerusform>%1 пристроїв поруч</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +254,27 @@ with Lumaro open</source>
         <source>Files &amp; Storage</source>
         <translation>Файли та сховище</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>Отримано файлів від %2: %1</translation>
+        <translation>
+            <numerusform>Отримано %1 файл від %2</numerusform>
+            <numerusform>Отримано %1 файли від %2</numerusform>
+            <numerusform>Отримано %1 файлів від %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>ОТРИМАНІ ФАЙЛИ</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>Вибрано файлів: %1</translation>
+        <translation>
+            <numerusform>Вибрано %1 файл</numerusform>
+            <numerusform>Вибрано %1 файли</numerusform>
+            <numerusform>Вибрано %1 файлів</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +284,14 @@ with Lumaro open</source>
         <source>FILES SENT</source>
         <translation>НАДІСЛАНІ ФАЙЛИ</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>Надіслано файлів на %2: %1</translation>
+        <translation>
+            <numerusform>Надіслано %1 файл на %2</numerusform>
+            <numerusform>Надіслано %1 файли на %2</numerusform>
+            <numerusform>Надіслано %1 файлів на %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +394,23 @@ with Lumaro open</source>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Мережа недоступна. Перевірте підключення до WiFi.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>Файлів: %1</translation>
+        <translation>
+            <numerusform>%1 файл</numerusform>
+            <numerusform>%1 файли</numerusform>
+            <numerusform>%1 файлів</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>Видалено елементів: %1.</translation>
+        <translation>
+            <numerusform>Видалено %1 елемент.</numerusform>
+            <numerusform>Видалено %1 елементи.</numerusform>
+            <numerusform>Видалено %1 елементів.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +440,14 @@ with Lumaro open</source>
         <source>Not receiving</source>
         <translation>Прийом вимкнено</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>Вибрано: %1</translation>
+        <translation>
+            <numerusform>Вибрано: %1</numerusform>
+            <numerusform>Вибрано: %1</numerusform>
+            <numerusform>Вибрано: %1</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +610,14 @@ with Lumaro open</source>
         <source>Sending to %1...</source>
         <translation>Надсилання на %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Надсилання на пристрої (%1)</translation>
+        <translation>
+            <numerusform>Надсилання на %1 пристрій</numerusform>
+            <numerusform>Надсилання на %1 пристрої</numerusform>
+            <numerusform>Надсилання на %1 пристроїв</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +790,14 @@ with Lumaro open</source>
         <source>wants to send you a file</source>
         <translation>хоче надіслати вам файл</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>хоче надіслати вам файли (%1)</translation>
+        <translation>
+            <numerusform>хоче надіслати вам %1 файл</numerusform>
+            <numerusform>хоче надіслати вам %1 файли</numerusform>
+            <numerusform>хоче надіслати вам %1 файлів</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1186,21 +1226,37 @@ The sender scheduled it for a specific time.</source>
         <source>Stop Broadcasting</source>
         <translation>Припинити трансляцію</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>Отримано %1 файл</translation>
+        <translation>
+            <numerusform>Отримано %1 файл</numerusform>
+            <numerusform>Отримано %1 файл</numerusform>
+            <numerusform>Отримано %1 файл</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>Отримано файлів: %1</translation>
+        <translation>
+            <numerusform>Отримано %1 файл</numerusform>
+            <numerusform>Отримано %1 файли</numerusform>
+            <numerusform>Отримано %1 файлів</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 файл</translation>
+        <translation>
+            <numerusform>%1 файл</numerusform>
+            <numerusform>%1 файл</numerusform>
+            <numerusform>%1 файл</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Переглянути всі файли (%1)</translation>
+        <translation>
+            <numerusform>Переглянути %1 файл</numerusform>
+            <numerusform>Переглянути всі %1 файли</numerusform>
+            <numerusform>Переглянути всі %1 файлів</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,19 @@
         <source>Device name saved.</source>
         <translation>Đã lưu tên thiết bị.</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>%1 thiết bị ở gần</translation>
+        <translation>
+            <numerusform>%1 thiết bị ở gần</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>%1 thiết bị ở gần</translation>
+        <translation>
+            <numerusform>%1 thiết bị ở gần</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +250,23 @@ và đang mở Lumaro</translation>
         <source>Files &amp; Storage</source>
         <translation>Tệp và bộ nhớ</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>Đã nhận %1 tệp từ %2</translation>
+        <translation>
+            <numerusform>Đã nhận %1 tệp từ %2</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>TỆP ĐÃ NHẬN</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>Đã chọn %1 tệp</translation>
+        <translation>
+            <numerusform>Đã chọn %1 tệp</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +276,12 @@ và đang mở Lumaro</translation>
         <source>FILES SENT</source>
         <translation>TỆP ĐÃ GỬI</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>Đã gửi %1 tệp tới %2</translation>
+        <translation>
+            <numerusform>Đã gửi %1 tệp tới %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +384,19 @@ và đang mở Lumaro</translation>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>Không thể truy cập mạng. Hãy kiểm tra kết nối WiFi.</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 tệp</translation>
+        <translation>
+            <numerusform>%1 tệp</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>Đã xóa %1 mục.</translation>
+        <translation>
+            <numerusform>Đã xóa %1 mục.</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +426,12 @@ và đang mở Lumaro</translation>
         <source>Not receiving</source>
         <translation>Không nhận</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>Đã chọn %1</translation>
+        <translation>
+            <numerusform>Đã chọn %1</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +594,12 @@ và đang mở Lumaro</translation>
         <source>Sending to %1...</source>
         <translation>Đang gửi tới %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>Đang gửi tới %1 thiết bị</translation>
+        <translation>
+            <numerusform>Đang gửi tới %1 thiết bị</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +772,12 @@ và đang mở Lumaro</translation>
         <source>wants to send you a file</source>
         <translation>muốn gửi cho bạn một tệp</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>muốn gửi cho bạn %1 tệp</translation>
+        <translation>
+            <numerusform>muốn gửi cho bạn %1 tệp</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1186,21 +1206,29 @@ Người gửi đã lên lịch cho một thời điểm cụ thể.</translatio
         <source>Stop Broadcasting</source>
         <translation>Dừng phát</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>Đã nhận %1 tệp</translation>
+        <translation>
+            <numerusform>Đã nhận %1 tệp</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>Đã nhận %1 tệp</translation>
+        <translation>
+            <numerusform>Đã nhận %1 tệp</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 tệp</translation>
+        <translation>
+            <numerusform>%1 tệp</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>Xem trước cả %1 tệp</translation>
+        <translation>
+            <numerusform>Xem trước cả %1 tệp</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -180,15 +180,19 @@
         <source>Device name saved.</source>
         <translation>设备名称已保存。</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>附近有 %1 台设备</translation>
+        <translation>
+            <numerusform>附近有 %1 台设备</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>附近有 %1 台设备</translation>
+        <translation>
+            <numerusform>附近有 %1 台设备</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +250,23 @@ with Lumaro open</source>
         <source>Files &amp; Storage</source>
         <translation>文件与存储</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>已从 %2 接收 %1 个文件</translation>
+        <translation>
+            <numerusform>已从 %2 接收 %1 个文件</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>已接收的文件</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>已选择 %1 个文件</translation>
+        <translation>
+            <numerusform>已选择 %1 个文件</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +276,12 @@ with Lumaro open</source>
         <source>FILES SENT</source>
         <translation>已发送的文件</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>已向 %2 发送 %1 个文件</translation>
+        <translation>
+            <numerusform>已向 %2 发送 %1 个文件</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +384,19 @@ with Lumaro open</source>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>网络不可用。请检查 WiFi 连接。</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 个文件</translation>
+        <translation>
+            <numerusform>%1 个文件</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>已删除 %1 个项目。</translation>
+        <translation>
+            <numerusform>已删除 %1 个项目。</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +426,12 @@ with Lumaro open</source>
         <source>Not receiving</source>
         <translation>未在接收</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>已选择 %1 项</translation>
+        <translation>
+            <numerusform>已选择 %1 项</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +594,12 @@ with Lumaro open</source>
         <source>Sending to %1...</source>
         <translation>正在发送到 %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>正在发送到 %1 台设备</translation>
+        <translation>
+            <numerusform>正在发送到 %1 台设备</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +772,12 @@ with Lumaro open</source>
         <source>wants to send you a file</source>
         <translation>想要向你发送一个文件</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>想要向你发送 %1 个文件</translation>
+        <translation>
+            <numerusform>想要向你发送 %1 个文件</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1185,21 +1205,29 @@ The sender scheduled it for a specific time.</source>
         <source>Stop Broadcasting</source>
         <translation>停止广播</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>已接收 %1 个文件</translation>
+        <translation>
+            <numerusform>已接收 %1 个文件</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>已接收 %1 个文件</translation>
+        <translation>
+            <numerusform>已接收 %1 个文件</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 个文件</translation>
+        <translation>
+            <numerusform>%1 个文件</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>预览全部 %1 个文件</translation>
+        <translation>
+            <numerusform>预览全部 %1 个文件</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

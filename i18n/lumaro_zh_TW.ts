@@ -180,15 +180,19 @@
         <source>Device name saved.</source>
         <translation>已儲存裝置名稱。</translation>
     </message>
-    <message id="deviceNearby">
+    <message id="deviceNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 device nearby</source>
-        <translation>附近有 %1 台裝置</translation>
+        <translation>
+            <numerusform>附近有 %1 台裝置</numerusform>
+        </translation>
     </message>
-    <message id="devicesNearby">
+    <message id="devicesNearby" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 devices nearby</source>
-        <translation>附近有 %1 台裝置</translation>
+        <translation>
+            <numerusform>附近有 %1 台裝置</numerusform>
+        </translation>
     </message>
     <message id="documentsAndFiles">
         <source>Documents &amp; files</source>
@@ -246,19 +250,23 @@ with Lumaro open</source>
         <source>Files &amp; Storage</source>
         <translation>檔案與儲存空間</translation>
     </message>
-    <message id="filesReceivedFrom">
+    <message id="filesReceivedFrom" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) received from %2</source>
-        <translation>已從 %2 接收 %1 個檔案</translation>
+        <translation>
+            <numerusform>已從 %2 接收 %1 個檔案</numerusform>
+        </translation>
     </message>
     <message id="filesReceivedSectionLabel">
         <source>FILES RECEIVED</source>
         <translation>已接收的檔案</translation>
     </message>
-    <message id="filesSelected">
+    <message id="filesSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files selected</source>
-        <translation>已選取 %1 個檔案</translation>
+        <translation>
+            <numerusform>已選取 %1 個檔案</numerusform>
+        </translation>
     </message>
     <message id="filesSent">
         <source>Files Sent</source>
@@ -268,10 +276,12 @@ with Lumaro open</source>
         <source>FILES SENT</source>
         <translation>已傳送的檔案</translation>
     </message>
-    <message id="filesSentTo">
+    <message id="filesSentTo" numerus="yes">
         <extracomment>Arguments: %1 = count, %2 = name</extracomment>
         <source>%1 file(s) sent to %2</source>
-        <translation>已傳送 %1 個檔案給 %2</translation>
+        <translation>
+            <numerusform>已傳送 %1 個檔案給 %2</numerusform>
+        </translation>
     </message>
     <message id="fingerprintCopied">
         <source>Fingerprint copied</source>
@@ -374,15 +384,19 @@ with Lumaro open</source>
         <source>Network unreachable. Check your WiFi connection.</source>
         <translation>無法連上網路。請檢查 WiFi 連線。</translation>
     </message>
-    <message id="nFiles">
+    <message id="nFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 files</source>
-        <translation>%1 個檔案</translation>
+        <translation>
+            <numerusform>%1 個檔案</numerusform>
+        </translation>
     </message>
-    <message id="nItemsDeleted">
+    <message id="nItemsDeleted" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 items deleted.</source>
-        <translation>已刪除 %1 個項目。</translation>
+        <translation>
+            <numerusform>已刪除 %1 個項目。</numerusform>
+        </translation>
     </message>
     <message id="noDevicesFoundYet">
         <source>No devices found yet</source>
@@ -412,10 +426,12 @@ with Lumaro open</source>
         <source>Not receiving</source>
         <translation>未在接收</translation>
     </message>
-    <message id="nSelected">
+    <message id="nSelected" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>%1 selected</source>
-        <translation>已選取 %1 項</translation>
+        <translation>
+            <numerusform>已選取 %1 項</numerusform>
+        </translation>
     </message>
     <message id="online">
         <source>Online</source>
@@ -578,10 +594,12 @@ with Lumaro open</source>
         <source>Sending to %1...</source>
         <translation>正在傳送到 %1...</translation>
     </message>
-    <message id="sendingToDevices">
+    <message id="sendingToDevices" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>Sending to %1 devices</source>
-        <translation>正在傳送到 %1 台裝置</translation>
+        <translation>
+            <numerusform>正在傳送到 %1 台裝置</numerusform>
+        </translation>
     </message>
     <message id="sendOrReceiveToSeeHere">
         <source>Send or receive files nearby and they'll appear here</source>
@@ -754,10 +772,12 @@ with Lumaro open</source>
         <source>wants to send you a file</source>
         <translation>想傳送一個檔案給你</translation>
     </message>
-    <message id="wantsToSendNFiles">
+    <message id="wantsToSendNFiles" numerus="yes">
         <extracomment>Arguments: %1 = count</extracomment>
         <source>wants to send you %1 files</source>
-        <translation>想傳送 %1 個檔案給你</translation>
+        <translation>
+            <numerusform>想傳送 %1 個檔案給你</numerusform>
+        </translation>
     </message>
     <message id="whatAreYouSending">
         <source>WHAT ARE YOU SENDING?</source>
@@ -1185,21 +1205,29 @@ The sender scheduled it for a specific time.</source>
         <source>Stop Broadcasting</source>
         <translation>停止廣播</translation>
     </message>
-    <message id="oneFileReceived">
+    <message id="oneFileReceived" numerus="yes">
         <source>%1 file received</source>
-        <translation>已接收 %1 個檔案</translation>
+        <translation>
+            <numerusform>已接收 %1 個檔案</numerusform>
+        </translation>
     </message>
-    <message id="nFilesReceived">
+    <message id="nFilesReceived" numerus="yes">
         <source>%1 files received</source>
-        <translation>已接收 %1 個檔案</translation>
+        <translation>
+            <numerusform>已接收 %1 個檔案</numerusform>
+        </translation>
     </message>
-    <message id="oneFile">
+    <message id="oneFile" numerus="yes">
         <source>%1 file</source>
-        <translation>%1 個檔案</translation>
+        <translation>
+            <numerusform>%1 個檔案</numerusform>
+        </translation>
     </message>
-    <message id="previewAllNFiles">
+    <message id="previewAllNFiles" numerus="yes">
         <source>Preview all %1 files</source>
-        <translation>預覽全部 %1 個檔案</translation>
+        <translation>
+            <numerusform>預覽全部 %1 個檔案</numerusform>
+        </translation>
     </message>
     <message id="meLabel">
         <source>Me</source>

@@ -471,6 +471,21 @@ QString AppLocalizations::text(const QString& key, const QStringList& args) cons
     return substitute(text(key), args);
 }
 
+QString AppLocalizations::countedText(const QString& key, int count, const QStringList& moreArgs) const {
+    const QByteArray id = key.toUtf8();
+    QString pattern = key;
+    for (const auto& translator : m_chain) {
+        // A text without plural forms answers only the lookup without a count.
+        QString found = translator->translate(nullptr, id.constData(), nullptr, count);
+        if (found.isEmpty()) found = translator->translate(nullptr, id.constData());
+        if (!found.isEmpty()) {
+            pattern = found;
+            break;
+        }
+    }
+    return substitute(pattern, QStringList{QString::number(count)} + moreArgs);
+}
+
 QString AppLocalizations::substitute(const QString& pattern, const QStringList& args) {
     QString out;
     out.reserve(pattern.size());
@@ -497,13 +512,13 @@ QString n(int value) {
 } // namespace
 
 QString AppLocalizations::deleteCount(int count) const {
-    return text(QStringLiteral("deleteCount"), {n(count)});
+    return countedText(QStringLiteral("deleteCount"), count);
 }
 QString AppLocalizations::deviceNearby(int count) const {
-    return text(QStringLiteral("deviceNearby"), {n(count)});
+    return countedText(QStringLiteral("deviceNearby"), count);
 }
 QString AppLocalizations::devicesNearby(int count) const {
-    return text(QStringLiteral("devicesNearby"), {n(count)});
+    return countedText(QStringLiteral("devicesNearby"), count);
 }
 QString AppLocalizations::fileNOfTotal(int current, int total) const {
     return text(QStringLiteral("fileNOfTotal"), {n(current), n(total)});
@@ -512,43 +527,43 @@ QString AppLocalizations::fileOfCount(int current, int total) const {
     return text(QStringLiteral("fileOfCount"), {n(current), n(total)});
 }
 QString AppLocalizations::filesReceivedFrom(int count, const QString& name) const {
-    return text(QStringLiteral("filesReceivedFrom"), {n(count), name});
+    return countedText(QStringLiteral("filesReceivedFrom"), count, {name});
 }
 QString AppLocalizations::filesSelected(int count) const {
-    return text(QStringLiteral("filesSelected"), {n(count)});
+    return countedText(QStringLiteral("filesSelected"), count);
 }
 QString AppLocalizations::filesSentTo(int count, const QString& name) const {
-    return text(QStringLiteral("filesSentTo"), {n(count), name});
+    return countedText(QStringLiteral("filesSentTo"), count, {name});
 }
 QString AppLocalizations::fromName(const QString& name) const {
     return text(QStringLiteral("fromName"), {name});
 }
 QString AppLocalizations::nFiles(int count) const {
-    return text(QStringLiteral("nFiles"), {n(count)});
+    return countedText(QStringLiteral("nFiles"), count);
 }
 QString AppLocalizations::nItemsDeleted(int count) const {
-    return text(QStringLiteral("nItemsDeleted"), {n(count)});
+    return countedText(QStringLiteral("nItemsDeleted"), count);
 }
 QString AppLocalizations::nSelected(int count) const {
-    return text(QStringLiteral("nSelected"), {n(count)});
+    return countedText(QStringLiteral("nSelected"), count);
 }
 QString AppLocalizations::sendingTo(const QString& name) const {
     return text(QStringLiteral("sendingTo"), {name});
 }
 QString AppLocalizations::sendingToDevices(int count) const {
-    return text(QStringLiteral("sendingToDevices"), {n(count)});
+    return countedText(QStringLiteral("sendingToDevices"), count);
 }
 QString AppLocalizations::sendToDevice(const QString& name) const {
     return text(QStringLiteral("sendToDevice"), {name});
 }
 QString AppLocalizations::showNMore(int count) const {
-    return text(QStringLiteral("showNMore"), {n(count)});
+    return countedText(QStringLiteral("showNMore"), count);
 }
 QString AppLocalizations::waitingFor(const QString& name) const {
     return text(QStringLiteral("waitingFor"), {name});
 }
 QString AppLocalizations::wantsToSendNFiles(int count) const {
-    return text(QStringLiteral("wantsToSendNFiles"), {n(count)});
+    return countedText(QStringLiteral("wantsToSendNFiles"), count);
 }
 
 UnsupportedLocaleError::UnsupportedLocaleError(const QString& locale)

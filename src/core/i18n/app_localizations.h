@@ -43,6 +43,9 @@ public:
     // The text of a key without arguments; an unknown key gives the key itself.
     QString text(const QString& key) const;
     QString text(const QString& key, const QStringList& args) const;
+    // A text that counts something: the catalogue picks the language's plural form for count,
+    // which becomes %1; further arguments follow as %2 ….
+    QString countedText(const QString& key, int count, const QStringList& moreArgs = {}) const;
 
     QString deleteCount(int count) const;
     QString deviceNearby(int count) const;

@@ -26,6 +26,7 @@ QString sourceCatalogueDir() {
 struct SourceMessage {
     QString source;
     QString translation;
+    QStringList numerusForms; // empty unless the message counts something
     bool sameAsSource = false;
 };
 
@@ -35,17 +36,21 @@ QMap<QString, SourceMessage> readTs(const QString& path) {
     QXmlStreamReader xml(&file);
     QMap<QString, SourceMessage> messages;
     QString id;
+    bool counted = false;
     SourceMessage current;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
             if (xml.name() == QLatin1String("message")) {
                 id = xml.attributes().value(QLatin1String("id")).toString();
+                counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
                 current = {};
             } else if (xml.name() == QLatin1String("source")) {
                 current.source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("numerusform")) {
+                current.numerusForms << xml.readElementText();
             } else if (xml.name() == QLatin1String("translation")) {
-                current.translation = xml.readElementText();
+                if (!counted) current.translation = xml.readElementText(); // else its numerusforms follow
             } else if (xml.name() == QLatin1String("translatorcomment")) {
                 current.sameAsSource = xml.readElementText() == QLatin1String("same-as-source");
             }
@@ -63,6 +68,28 @@ QStringList placeholders(const QString& text) {
         found << it.next().captured();
     found.sort();
     return found;
+}
+
+// How many plural forms a language has: Arabic six; Czech, Polish, Romanian, Russian and
+// Ukrainian three; languages whose nouns do not change after a number one; the rest two.
+int pluralFormCount(const QString& code) {
+    static const QStringList three{"cs", "pl", "ro", "ru", "uk"};
+    static const QStringList one{"hu", "id", "ja", "ko", "ms", "th", "tr", "vi", "zh", "zh_TW"};
+    if (code == QLatin1String("ar")) return 6;
+    if (three.contains(code)) return 3;
+    return one.contains(code) ? 1 : 2;
+}
+
+void checkPluralForms(const QString& code, const QString& key, const SourceMessage& m,
+                      const AppLocalizations& catalogue) {
+    const QString where = code + QLatin1Char('/') + key;
+    QVERIFY2(m.numerusForms.size() == pluralFormCount(code), qPrintable(where + " plural forms"));
+    for (const QString& form : m.numerusForms)
+        QVERIFY2(placeholders(form) == placeholders(m.source), qPrintable(where + " form arguments differ"));
+    for (int count = 0; count <= 1000; count += count < 130 ? 1 : 97) {
+        const QString text = catalogue.countedText(key, count, {QStringLiteral("x")});
+        QVERIFY2(text.contains(QString::number(count)), qPrintable(where + " lacks a form for " + text));
+    }
 }
 
 QString catalogueFor(const QString& tag) {
@@ -226,8 +253,66 @@ private Q_SLOTS:
                          qPrintable(where + " arguments differ"));
                 if (code != QLatin1String("en") && !m.sameAsSource)
                     QVERIFY2(compiled != m.source, qPrintable(where + " is an English copy"));
+                if (!english[key].numerusForms.isEmpty())
+                    checkPluralForms(code, key, m, catalogue);
             }
         }
+    }
+
+    // Counted texts give each language its own plural forms; the English texts of other
+    // counts stay as they were.
+    void pluralForms_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char* locale, const char* key, int count, const QString& expected) {
+            QTest::addRow("%s %s %d", locale, key, count) << locale << key << count << expected;
+        };
+        row("en", "nFiles", 1, "1 file");
+        row("en", "nFiles", 0, "0 files");
+        row("en", "filesSelected", 1, "1 file selected");
+        row("en", "filesSelected", 7, "7 files selected");
+        row("en", "filesSentTo", 1, "1 file(s) sent to Bob");
+        row("en", "nItemsDeleted", 3, "3 items deleted.");
+        row("de", "nFiles", 1, "1 Datei");
+        row("de", "wantsToSendNFiles", 2, QStringLiteral("möchte Ihnen 2 Dateien senden"));
+        row("fr", "nFiles", 0, "0 fichier");
+        row("fr", "nFiles", 2, "2 fichiers");
+        row("ru", "nFiles", 1, QStringLiteral("1 файл"));
+        row("ru", "nFiles", 3, QStringLiteral("3 файла"));
+        row("ru", "nFiles", 5, QStringLiteral("5 файлов"));
+        row("ru", "nFiles", 11, QStringLiteral("11 файлов"));
+        row("ru", "nFiles", 21, QStringLiteral("21 файл"));
+        row("ru", "filesReceivedFrom", 22, QStringLiteral("Получено 22 файла от Bob"));
+        row("uk", "devicesNearby", 4, QStringLiteral("4 пристрої поруч"));
+        row("pl", "nFiles", 12, QStringLiteral("12 plików"));
+        row("pl", "nFiles", 22, QStringLiteral("22 pliki"));
+        row("cs", "nFiles", 4, QStringLiteral("4 soubory"));
+        row("cs", "nFiles", 5, QStringLiteral("5 souborů"));
+        row("ro", "nFiles", 19, QStringLiteral("19 fișiere"));
+        row("ro", "nFiles", 20, QStringLiteral("20 de fișiere"));
+        row("ar", "nFiles", 2, QStringLiteral("2 ملفان"));
+        row("ar", "nFiles", 3, QStringLiteral("3 ملفات"));
+        row("ar", "nFiles", 11, QStringLiteral("11 ملفًا"));
+        row("ar", "nFiles", 100, QStringLiteral("100 ملف"));
+        row("ar", "filesSentTo", 10, QStringLiteral("تم إرسال 10 ملفات إلى Bob"));
+        row("ja", "nFiles", 1, QStringLiteral("1 件のファイル"));
+        row("zh_TW", "sendingToDevices", 2, QStringLiteral("正在傳送到 2 台裝置"));
+    }
+    void pluralForms() {
+        QFETCH(QString, locale);
+        QFETCH(QString, key);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        const auto texts = lookupAppLocalizations(AppLocalizations::localeOf(locale));
+        QCOMPARE(texts.countedText(key, count, {QStringLiteral("Bob")}), expected);
+        // The installed catalogues answer the window's lookups the same way.
+        TranslatorManager manager;
+        manager.setLocale(AppLocalizations::localeOf(locale));
+        QCOMPARE(AppLocalizations::substitute(qtTrId(key.toUtf8().constData(), count),
+                                              {QString::number(count), QStringLiteral("Bob")}),
+                 expected);
     }
 
     void argumentTexts() {

@@ -73,7 +73,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: qsTrId("filesSentTo").arg(vm.fileCount).arg(vm.deviceName)
+                text: qsTrId("filesSentTo", vm.fileCount).arg(vm.fileCount).arg(vm.deviceName)
                 font.family: DesktopColors.fontText
                 font.pixelSize: 14
                 color: DesktopColors.textSecondary

@@ -55,7 +55,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
-                    text: qsTrId("sendingToDevices").arg(vm.peerCount)
+                    text: qsTrId("sendingToDevices", vm.peerCount).arg(vm.peerCount)
                     font.family: DesktopColors.fontMono
                     font.pixelSize: 18
                     font.weight: Font.Bold

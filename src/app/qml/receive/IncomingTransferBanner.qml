@@ -86,7 +86,7 @@ Popup {
                     width: parent.width
                     horizontalAlignment: Text.AlignLeft
                     elide: Text.ElideRight
-                    text: (banner.st.countKey !== "" ? qsTrId(banner.st.countKey).arg(banner.st.fileCount) : "") + " · " + banner.st.sizeText
+                    text: (banner.st.countKey !== "" ? qsTrId(banner.st.countKey, banner.st.fileCount).arg(banner.st.fileCount) : "") + " · " + banner.st.sizeText
                     font.family: DesktopColors.fontText
                     font.pixelSize: 12
                     color: DesktopColors.textSecondary
@@ -151,7 +151,7 @@ Popup {
                         objectName: "previewAllButton"
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTrId("previewAllNFiles").arg(banner.st.fileCount)
+                        text: qsTrId("previewAllNFiles", banner.st.fileCount).arg(banner.st.fileCount)
                         font.family: DesktopColors.fontText
                         font.pixelSize: 13
                         font.weight: Font.DemiBold

@@ -51,7 +51,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
-                text: qsTrId("previewAllNFiles").arg(sheet.st.fileCount)
+                text: qsTrId("previewAllNFiles", sheet.st.fileCount).arg(sheet.st.fileCount)
                 font.family: DesktopColors.fontDisplay
                 font.pixelSize: 16
                 font.weight: Font.Bold

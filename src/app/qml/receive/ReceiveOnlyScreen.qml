@@ -165,7 +165,7 @@ Item {
                 visible: screenModel.receivedKey !== ""
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: screenModel.receivedKey !== "" ? qsTrId(screenModel.receivedKey).arg(screenModel.receivedCount) : ""
+                text: screenModel.receivedKey !== "" ? qsTrId(screenModel.receivedKey, screenModel.receivedCount).arg(screenModel.receivedCount) : ""
                 font.family: DesktopColors.fontMono
                 font.pixelSize: 15
                 font.weight: Font.Bold

@@ -244,7 +244,7 @@ Popup {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: qsTrId("filesReceivedFrom").arg(banner.st.receivedCount).arg(banner.st.senderName)
+                text: qsTrId("filesReceivedFrom", banner.st.receivedCount).arg(banner.st.receivedCount).arg(banner.st.senderName)
                 font.family: DesktopColors.fontText
                 font.pixelSize: 13
                 color: DesktopColors.textSecondary

@@ -184,7 +184,7 @@ Popup {
                     horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     elide: Text.ElideRight
-                    text: dialog.summary.headerArg ? qsTrId(dialog.summary.headerKey).arg(dialog.summary.headerArg)
+                    text: dialog.summary.headerArg ? qsTrId(dialog.summary.headerKey, Number(dialog.summary.headerArg)).arg(dialog.summary.headerArg)
                                                    : qsTrId(dialog.summary.headerKey)
                     font.family: DesktopColors.fontText
                     font.pixelSize: 14
@@ -253,7 +253,7 @@ Popup {
                             horizontalAlignment: Text.AlignLeft
                             width: content.width - 40
                             elide: Text.ElideMiddle
-                            text: dialog.summary.titleKey ? (dialog.summary.titleArg ? qsTrId(dialog.summary.titleKey).arg(dialog.summary.titleArg)
+                            text: dialog.summary.titleKey ? (dialog.summary.titleArg ? qsTrId(dialog.summary.titleKey, Number(dialog.summary.titleArg)).arg(dialog.summary.titleArg)
                                                                                      : qsTrId(dialog.summary.titleKey))
                                                           : dialog.summary.title
                             font.family: DesktopColors.fontText

@@ -230,7 +230,7 @@ Item {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
-                            text: qsTrId("filesReceivedFrom").arg(done.s.totalFiles).arg(done.s.hasRequest ? done.s.senderName : "Unknown")
+                            text: qsTrId("filesReceivedFrom", done.s.totalFiles).arg(done.s.totalFiles).arg(done.s.hasRequest ? done.s.senderName : "Unknown")
                             font.family: DesktopColors.fontText
                             font.pixelSize: 13
                             color: DesktopColors.textSecondary

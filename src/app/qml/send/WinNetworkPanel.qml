@@ -86,7 +86,7 @@ Rectangle {
                 spacing: 8
                 Rectangle { width: 8; height: 8; radius: 4; color: DesktopColors.online; anchors.verticalCenter: parent.verticalCenter }
                 Text {
-                    text: qsTrId(TransferVisuals.devicesNearbyKey(panel.devices.length)).arg(panel.devices.length)
+                    text: qsTrId(TransferVisuals.devicesNearbyKey(panel.devices.length), panel.devices.length).arg(panel.devices.length)
                     font.family: DesktopColors.fontText
                     font.pixelSize: 13
                     font.weight: Font.DemiBold

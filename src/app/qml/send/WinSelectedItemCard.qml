@@ -37,7 +37,7 @@ Rectangle {
             spacing: 6
             CardHeader {
                 icon: "insert_drive_file"
-                title: qsTrId("filesSelected").arg(card.fileList.length)
+                title: qsTrId("filesSelected", card.fileList.length).arg(card.fileList.length)
                 actionText: qsTrId("clearAll")
                 onAction: card.notifier.clear()
             }

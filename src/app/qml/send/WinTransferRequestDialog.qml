@@ -183,7 +183,7 @@ Popup {
                     horizontalAlignment: Text.AlignLeft
                     width: 320
                     elide: Text.ElideMiddle
-                    text: dialog.summary.titleKey ? (dialog.summary.titleArg ? qsTrId(dialog.summary.titleKey).arg(dialog.summary.titleArg)
+                    text: dialog.summary.titleKey ? (dialog.summary.titleArg ? qsTrId(dialog.summary.titleKey, Number(dialog.summary.titleArg)).arg(dialog.summary.titleArg)
                                                                               : qsTrId(dialog.summary.titleKey))
                                                   : (dialog.summary.title || "")
                     font.family: DesktopColors.fontText

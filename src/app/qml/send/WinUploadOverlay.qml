@@ -230,7 +230,7 @@ Item {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
-                            text: qsTrId("filesSentTo").arg(overlay.shown ? overlay.shown.fileCount : 0).arg(overlay.peer.name)
+                            text: qsTrId("filesSentTo", overlay.shown ? overlay.shown.fileCount : 0).arg(overlay.shown ? overlay.shown.fileCount : 0).arg(overlay.peer.name)
                             font.family: DesktopColors.fontText
                             font.pixelSize: 13
                             color: DesktopColors.textSecondary
