@@ -409,6 +409,10 @@ private Q_SLOTS:
                                          10000);
                 QVERIFY(flow->property("uploading").toBool());
                 if (answer == int(Answer::stopMidway)) {
+                    // Midway for the receiver too: bytes sent may still sit in buffers before the
+                    // upload reaches it, and an upload that arrives after the stop is refused
+                    // (404) rather than answered "cancelled".
+                    QTRY_VERIFY_WITH_TIMEOUT(peer.receiver->state().bytesReceived > 0, 10000);
                     peer.receiver->stopTransfer();
                 } else {
                     test::click(test::theVisible(overlay, "primaryButton"));
