@@ -44,6 +44,7 @@ const QList<PreferenceDeclaration>& declaredPreferences() {
         declaration<bool, &prefs::historyClearedV2>(),     declaration<bool, &prefs::hideHistory>(),
         declaration<bool, &prefs::autoExtract>(),          declaration<bool, &prefs::waitForWifi>(),
         declaration<bool, &prefs::notifyTransferExpiry>(), declaration<QStringList, &prefs::knownDevices>(),
+        declaration<bool, &prefs::autoAcceptKnown>(),
     };
     return all;
 }

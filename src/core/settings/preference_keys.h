@@ -42,6 +42,8 @@ inline const Preference<bool> historyClearedV2{"history_cleared_v2", false};
 inline const Preference<bool> hideHistory{"sec_hideHistory", false};
 inline const Preference<bool> autoExtract{"autoExtract", true};
 inline const Preference<bool> waitForWifi{"waitForWifi", false};
+// Offers from devices accepted before are taken without asking (mobile-flavour stack).
+inline const Preference<bool> autoAcceptKnown{"autoAcceptKnown", false};
 inline const Preference<bool> notifyTransferExpiry{"notif_transferExpiry", true};
 inline const Preference<QStringList> knownDevices{"lumaro_known_devices", QStringList()};
 
