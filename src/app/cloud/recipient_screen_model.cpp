@@ -44,7 +44,7 @@ void _scheduleReminder(const QString& code, qint64 ms, PreferenceStore* store) {
             QStringLiteral("File Ready — ") + code,
             QStringLiteral("Your scheduled transfer is now available to download."),
             NotificationType::fileReceived);
-        store->remove(QStringLiteral("notify_") + code);
+        store->remove(prefs::notifyMeKey(code));
     });
     g_reminders.insert(code, timer);
     timer->start(int(std::min<qint64>(ms, std::numeric_limits<int>::max())));
@@ -108,7 +108,7 @@ void RecipientScreenModel::setCode(const QString& code) {
         m_error.clear();
         m_transfer = CloudJson();
         m_unlockTime.reset();
-        m_notifyMe = m_store->getBool(QStringLiteral("notify_") + m_code).value_or(false);
+        m_notifyMe = m_store->getBool(prefs::notifyMeKey(m_code)).value_or(false);
         _fetch();
     }
     Q_EMIT changed();
@@ -118,10 +118,6 @@ void RecipientScreenModel::setCode(const QString& code) {
 // Read when needed rather than from the holders, which keep their values from start-up.
 bool RecipientScreenModel::_pref(const Preference<bool>& preference) const {
     return m_store ? preference.read(*m_store) : preference.fallback;
-}
-
-bool RecipientScreenModel::_pref(const char* key, bool fallback) const {
-    return m_store ? m_store->getBool(QString::fromLatin1(key)).value_or(fallback) : fallback;
 }
 
 QDateTime RecipientScreenModel::_now() const {
@@ -139,7 +135,7 @@ void RecipientScreenModel::componentComplete() {
     m_history = services->history;
     connect(m_download, &DownloadNotifier::stateChanged, this, &RecipientScreenModel::changed);
 
-    m_notifyMe = m_store->getBool(QStringLiteral("notify_") + m_code).value_or(false);
+    m_notifyMe = m_store->getBool(prefs::notifyMeKey(m_code)).value_or(false);
     _fetch();
     m_connectivity =
         g_hooks.connectivity ? g_hooks.connectivity(this) : new PlatformMobileDataConnectivity(this);
@@ -437,8 +433,7 @@ void RecipientScreenModel::_download(const QString& password) {
     options.password = password;
     options.autoExtract = _pref(prefs::autoExtract);
     const QString computer = g_hooks.computerName ? g_hooks.computerName() : QSysInfo::machineHostName();
-    options.deviceName = cloud_receive::downloadDeviceName(
-        computer, m_store->getString(QStringLiteral("lumaro_device_name")).value_or(QString()));
+    options.deviceName = cloud_receive::downloadDeviceName(computer, prefs::deviceName.read(*m_store));
     options.folder = m_chosenFolder.trimmed().isEmpty() ? FileSaveService(*m_store).getDefaultSaveDirectory()
                                                         : m_chosenFolder;
     m_downloadStart.reset();
@@ -491,13 +486,13 @@ void RecipientScreenModel::_onDownloadComplete(const QString& path, const QStrin
     }
     m_done = true;
     Q_EMIT changed();
-    if (_pref("openOnComplete", true)) {
+    if (_pref(prefs::openOnComplete)) {
         if (g_hooks.reveal)
             g_hooks.reveal(path);
         else
             platform::openFolder(QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath());
     }
-    if (_pref("confettiOnComplete", true)) Q_EMIT confettiRequested();
+    if (_pref(prefs::confettiOnComplete)) Q_EMIT confettiRequested();
 }
 
 void RecipientScreenModel::openSavedFile() {
@@ -542,7 +537,7 @@ void RecipientScreenModel::copyCode() {
 
 void RecipientScreenModel::toggleNotifyMe() {
     if (!m_unlockTime || !m_store) return;
-    const QString key = QStringLiteral("notify_") + m_code;
+    const QString key = prefs::notifyMeKey(m_code);
     if (m_notifyMe) {
         m_notifyMe = false;
         delete g_reminders.take(m_code);

@@ -201,7 +201,6 @@ private:
     void _onDownloadComplete(const QString& path, const QString& label);
     QDateTime _now() const;
     bool _pref(const Preference<bool>& preference) const;
-    bool _pref(const char* key, bool fallback) const;
     std::optional<qint64> _secondsToExpiry() const;
     qint64 _secondsToUnlock() const;
 
