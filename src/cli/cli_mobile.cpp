@@ -3,6 +3,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_common.h"
 #include "cli/cli_console.h"
+#include "cli/cli_offer_question.h"
 #include "core/cloud/file_save_service.h"
 #include "core/discovery/local_discovery_service.h"
 #include "core/history/history_notifier.h"
@@ -38,8 +39,6 @@ const QString kReceiveUsage =
     QStringLiteral("Usage: lumaro-cli receive --mobile [--save-dir DIR] [--accept-from FINGERPRINT]... "
                    "[--name NAME] [--port N]");
 const QString kListUsage = QStringLiteral("Usage: lumaro-cli list --gossip [--wait SECONDS]");
-
-constexpr int kMaxListedFiles = 20;
 
 QString padded(const QString& text, qsizetype width) {
     return text.leftJustified(width, QLatin1Char(' '));
@@ -81,9 +80,7 @@ public:
                 [this](const IncomingTransferRequestPtr& r) { m_offers.offer(this, r); });
         connect(&m_offers, &IncomingOfferQueue::opened, this,
                 [this](const IncomingTransferRequestPtr& r) { ask(r); });
-        connect(&m_offers, &IncomingOfferQueue::changed, this, [this] {
-            if (m_asking) prompt(false);
-        });
+        connect(&m_offers, &IncomingOfferQueue::changed, &m_question, &OfferQuestion::update);
         connect(&m_offers, &IncomingOfferQueue::accepted, this,
                 [this](const IncomingTransferRequestPtr& r, bool automatic) { receive(r, automatic); });
         connect(&m_offers, &IncomingOfferQueue::closed, this,
@@ -91,9 +88,13 @@ public:
                     unanswered(r, how);
                 });
         connect(&m_watcher, &SignalWatcher::interrupted, this, [this](int count) { onInterrupt(count); });
-        connect(&m_input, &StdinReader::lineRead, this, [this](const QString& line) { onAnswer(line); });
-        connect(&m_input, &StdinReader::closed, this, [this] {
-            if (!m_asking) return;
+        connect(&m_question, &OfferQuestion::answered, this, [this](bool yes) {
+            if (yes)
+                m_offers.accept();
+            else
+                m_offers.decline();
+        });
+        connect(&m_question, &OfferQuestion::inputEnded, this, [this] {
             Console::instance().line(QStringLiteral("No answer possible (standard input closed): declined."));
             m_offers.decline();
         });
@@ -144,57 +145,19 @@ private:
                      .arg(files.size())
                      .arg(files.size() == 1 ? QString() : QStringLiteral("s"),
                           transfer_texts::sizeText(request->totalSize())));
-        for (qsizetype i = 0; i < files.size() && i < kMaxListedFiles; ++i)
-            out.line(QStringLiteral("    %1  %2")
-                         .arg(transfer_texts::sizeText(files[i].size).rightJustified(10),
-                              peerText(files[i].name)));
-        if (files.size() > kMaxListedFiles)
-            out.line(QStringLiteral("    … and %1 more").arg(files.size() - kMaxListedFiles));
+        printOfferFiles(files);
     }
 
     void ask(const IncomingTransferRequestPtr& request) {
         describe(request);
-        if (m_input.isClosed()) {
-            Console::instance().line(
-                QStringLiteral("Declined: not in --accept-from, and no terminal input to ask."));
-            return m_offers.decline();
-        }
-        m_asking = true;
-        prompt(true);
-        // Standard input is read only while a question is open.
-        m_input.requestLine();
-    }
-
-    void prompt(bool first) {
-        Console& out = Console::instance();
-        const int secondsLeft = m_offers.secondsLeft();
-        if (out.isTerminal())
-            out.progress(QStringLiteral("Accept? [y/n] %1s left ").arg(secondsLeft));
-        else if (first)
-            out.line(QStringLiteral("Accept? [y/n] (declined automatically in %1 s)").arg(secondsLeft));
-    }
-
-    void onAnswer(const QString& line) {
-        if (!m_asking) return;
-        switch (readOfferAnswer(line)) {
-        case OfferAnswer::yes:
-            return m_offers.accept();
-        case OfferAnswer::no:
-            return m_offers.decline();
-        case OfferAnswer::neither:
-            prompt(true);
-            m_input.requestLine();
-        }
-    }
-
-    void stopAsking() {
-        m_asking = false;
-        m_input.cancel();
-        Console::instance().endProgress();
+        if (m_question.open()) return;
+        Console::instance().line(
+            QStringLiteral("Declined: not in --accept-from, and no terminal input to ask."));
+        m_offers.decline();
     }
 
     void unanswered(const IncomingTransferRequestPtr& request, IncomingOfferQueue::Closed how) {
-        stopAsking();
+        m_question.close();
         Console& out = Console::instance();
         if (how == IncomingOfferQueue::Closed::expired)
             out.line(QStringLiteral("No answer within %1 s: declined.").arg(m_options.answerSeconds));
@@ -206,7 +169,7 @@ private:
     }
 
     void receive(const IncomingTransferRequestPtr& request, bool automatic) {
-        stopAsking();
+        m_question.close();
         if (automatic) {
             describe(request);
             Console::instance().line(QStringLiteral(
@@ -328,8 +291,7 @@ private:
     std::unique_ptr<LocalIncomingTransfer> m_transfer;
     std::unique_ptr<HistoryNotifier> m_history; // written out when it goes, at the latest
     SignalWatcher m_watcher;
-    StdinReader m_input;
-    bool m_asking = false;
+    OfferQuestion m_question{[this] { return m_offers.secondsLeft(); }};
     bool m_stopping = false;
     bool m_quitting = false;
     bool m_keepReceiveFolder = false;
