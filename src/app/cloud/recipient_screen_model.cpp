@@ -1,25 +1,16 @@
 #include "app/cloud/recipient_screen_model.h"
 
-#include "core/cloud/api_service.h"
 #include "core/cloud/cloud_receive.h"
 #include "core/cloud/download_service.h"
-#include "core/cloud/file_save_service.h"
-#include "core/history/history_notifier.h"
 #include "core/i18n/translator_manager.h"
-#include "core/notify/notification_service.h"
-#include "core/platform/platform.h"
-#include "core/settings/preference_keys.h"
-#include "core/storage/preference_store.h"
 
 #include <cmath>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QNetworkInformation>
-#include <QSysInfo>
 #include <QUrl>
 
 namespace lumaro {
@@ -86,12 +77,7 @@ void RecipientScreenModel::componentComplete() {
     const auto services = g_services ? g_services() : std::nullopt;
     if (!services || m_started) return;
     m_started = true;
-    RecipientSessionServices s;
-    s.api = services->api;
-    s.downloads = services->downloads;
-    s.download = services->download;
-    s.store = services->store;
-    s.history = services->history;
+    RecipientSessionServices s = *services;
     s.now = g_hooks.now;
     s.computerName = g_hooks.computerName;
     s.reveal = g_hooks.reveal;

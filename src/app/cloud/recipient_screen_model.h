@@ -1,14 +1,7 @@
 #pragma once
 
-#include "core/cloud/cloud_http_client.h"
 #include "core/cloud/recipient_session.h"
 
-#include <functional>
-#include <optional>
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 #include <QTimer>
@@ -16,14 +9,6 @@
 #include <QVariantMap>
 
 namespace lumaro {
-
-class ApiService;
-class CloudReceiveJob;
-class DownloadNotifier;
-class DownloadService;
-class HistoryNotifier;
-class PreferenceStore;
-struct CloudReceiveResult;
 
 // Whether the machine is on mobile data without Wi-Fi, and when that changes.
 class MobileDataConnectivity : public QObject {
@@ -57,14 +42,9 @@ struct RecipientScreenHooks {
 };
 
 // The services the screen's session works with, as whoever holds them hands them over (the
-// application's state container): the screen knows nothing of that holder.
-struct RecipientScreenServices {
-    ApiService* api = nullptr;
-    DownloadService* downloads = nullptr;
-    DownloadNotifier* download = nullptr;
-    PreferenceStore* store = nullptr;
-    HistoryNotifier* history = nullptr;
-};
+// application's state container): the screen knows nothing of that holder. The clock, the
+// computer's name and revealing a file come from the hooks.
+using RecipientScreenServices = RecipientSessionServices;
 
 // The recipient screen of one transfer code: shows its session (which fetches, counts down,
 // downloads and records) with every text the view needs, and does what only a screen does
