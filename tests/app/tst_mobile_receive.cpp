@@ -154,8 +154,10 @@ private Q_SLOTS:
         QTRY_COMPARE(sink.withdrawn, 1);
         QTRY_COMPARE(overlay.state().transferId, c->transferId);
         QCOMPARE(sink.notified, 2); // a and c; b never showed
-        QCOMPARE(receiver.result(b->transferId), QString("declined"));
-        QCOMPARE(receiver.result(a->transferId), QString("declined"));
+        for (const auto& r : {a, b}) {
+            QCOMPARE(r->decision, std::optional<bool>(false));
+            QVERIFY(!receiver.server->pendingOffer(r->transferId)); // forgotten with the withdrawal
+        }
     }
 
     // An unanswered offer counts down and is declined when its time is up.
