@@ -46,13 +46,7 @@ QString padded(const QString& text, qsizetype width) {
 
 LocalDiscoveryConfig mobileDiscoveryConfig(const QCommandLineParser& parser, int announcedHttpsPort,
                                            bool* ok) {
-    LocalDiscoveryConfig config;
-    config.announcedHttpsPort = announcedHttpsPort;
-    if (const auto port = portOption(parser, QStringLiteral("discovery-port"), ok); port && *port != 0) {
-        config.listenPort = *port;
-        config.announcePort = *port;
-    }
-    return config;
+    return discoveryConfigOf<LocalDiscoveryConfig>(parser, announcedHttpsPort, ok);
 }
 
 struct MobileReceiveOptions : ReceiveCommonOptions {
