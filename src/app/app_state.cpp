@@ -29,8 +29,13 @@ AppState::AppState(PreferenceStore& store, Services services, QObject* parent)
     RecipientScreenModel::setServices([]() -> std::optional<RecipientScreenServices> {
         AppState* state = AppState::global();
         if (!state) return std::nullopt;
-        return RecipientScreenServices{state->apiService(), state->downloadService(), state->download(),
-                                       &state->store(), state->history()};
+        RecipientScreenServices services;
+        services.api = state->apiService();
+        services.downloads = state->downloadService();
+        services.download = state->download();
+        services.store = &state->store();
+        services.history = state->history();
+        return services;
     });
 }
 

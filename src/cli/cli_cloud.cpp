@@ -148,9 +148,8 @@ int runDownload(ApiService& api, const QString& code, const QCommandLineParser& 
                          ? QDir(parser.value(QStringLiteral("save-dir"))).absolutePath()
                          : FileSaveService(prefs).getDefaultSaveDirectory();
     options.autoExtract = !parser.isSet(QStringLiteral("no-extract")) && prefs::autoExtract.read(prefs);
-    options.deviceName = cloud_receive::downloadDeviceName(
-        QSysInfo::machineHostName(),
-        prefs.getString(QStringLiteral("lumaro_device_name")).value_or(QString()));
+    options.deviceName =
+        cloud_receive::downloadDeviceName(QSysInfo::machineHostName(), prefs::deviceName.read(prefs));
 
     DownloadServiceOptions serviceOptions;
     serviceOptions.notify = [](const QString&, const QString&, AppNotification::Type) {

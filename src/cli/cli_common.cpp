@@ -80,16 +80,6 @@ std::optional<quint16> portOption(const QCommandLineParser& parser, const QStrin
     return quint16(value);
 }
 
-WinDiscoveryConfig discoveryConfig(const QCommandLineParser& parser, quint16 announcedHttpsPort, bool* ok) {
-    WinDiscoveryConfig config;
-    config.announcedHttpsPort = announcedHttpsPort;
-    if (const auto port = portOption(parser, QStringLiteral("discovery-port"), ok); port && *port != 0) {
-        config.listenPort = *port;
-        config.announcePort = *port;
-    }
-    return config;
-}
-
 DiscoveryIdentity discoveryIdentity(const QString& name) {
     DiscoveryIdentity identity = DiscoveryIdentity::production();
     identity.deviceName = [name] { return name; };

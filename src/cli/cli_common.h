@@ -23,12 +23,26 @@ QString runDeviceName(const QString& overrideName);
 
 // Options shared by the commands that take part in discovery.
 void addDiscoveryOptions(QCommandLineParser& parser);
-// Discovery for this run: the named identity, the chosen UDP port, the announced HTTPS port.
-WinDiscoveryConfig discoveryConfig(const QCommandLineParser& parser, quint16 announcedHttpsPort, bool* ok);
-DiscoveryIdentity discoveryIdentity(const QString& name);
-
 // A port number option: nothing when absent, `*ok` false when not a port.
 std::optional<quint16> portOption(const QCommandLineParser& parser, const QString& name, bool* ok);
+
+// Discovery for this run: the named identity, the chosen UDP port, the announced HTTPS port;
+// either discovery's config (desktop or gossip) takes the same options.
+template <typename Config>
+Config discoveryConfigOf(const QCommandLineParser& parser, int announcedHttpsPort, bool* ok) {
+    Config config;
+    config.announcedHttpsPort = announcedHttpsPort;
+    if (const auto port = portOption(parser, QStringLiteral("discovery-port"), ok); port && *port != 0) {
+        config.listenPort = *port;
+        config.announcePort = *port;
+    }
+    return config;
+}
+inline WinDiscoveryConfig discoveryConfig(const QCommandLineParser& parser, quint16 announcedHttpsPort,
+                                          bool* ok) {
+    return discoveryConfigOf<WinDiscoveryConfig>(parser, announcedHttpsPort, ok);
+}
+DiscoveryIdentity discoveryIdentity(const QString& name);
 
 // The fingerprint text form as typed by a user: upper-cased, spaces removed.
 QString normalizedFingerprint(const QString& text);

@@ -3,6 +3,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_common.h"
 #include "cli/cli_console.h"
+#include "cli/cli_offer_question.h"
 #include "core/cloud/file_save_service.h"
 #include "core/discovery/local_discovery_service.h"
 #include "core/history/history_notifier.h"
@@ -13,6 +14,8 @@
 #include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
+#include "core/transfer/incoming_offer_queue.h"
+#include "core/transfer/local_incoming_transfer.h"
 #include "core/transfer/local_transfer_history.h"
 #include "core/util/file_kinds.h"
 #include "core/util/transfer_texts.h"
@@ -37,21 +40,13 @@ const QString kReceiveUsage =
                    "[--name NAME] [--port N]");
 const QString kListUsage = QStringLiteral("Usage: lumaro-cli list --gossip [--wait SECONDS]");
 
-constexpr int kMaxListedFiles = 20;
-
 QString padded(const QString& text, qsizetype width) {
     return text.leftJustified(width, QLatin1Char(' '));
 }
 
 LocalDiscoveryConfig mobileDiscoveryConfig(const QCommandLineParser& parser, int announcedHttpsPort,
                                            bool* ok) {
-    LocalDiscoveryConfig config;
-    config.announcedHttpsPort = announcedHttpsPort;
-    if (const auto port = portOption(parser, QStringLiteral("discovery-port"), ok); port && *port != 0) {
-        config.listenPort = *port;
-        config.announcePort = *port;
-    }
-    return config;
+    return discoveryConfigOf<LocalDiscoveryConfig>(parser, announcedHttpsPort, ok);
 }
 
 struct MobileReceiveOptions : ReceiveCommonOptions {
@@ -59,9 +54,8 @@ struct MobileReceiveOptions : ReceiveCommonOptions {
     LocalDiscoveryConfig discoveryConfig;
 };
 
-// Announces this device with gossip discovery, holds offers on the mobile-flavour server, asks on
-// the terminal (or accepts trusted senders) one offer at a time, and files what arrives with the
-// file-save service.
+// Announces this device with gossip discovery and serves the mobile-flavour server. The offer
+// queue and the transfer session decide; this command asks on the terminal and prints.
 class MobileReceiveCommand : public QObject {
 public:
     MobileReceiveCommand(MobileReceiveOptions options, FileSaveService& saver, const QString& receiveFolder)
@@ -72,24 +66,32 @@ public:
               LocalServerService::Self{[name = m_options.name] { return name; },
                                        [] { return DeviceNameUtils::getDeviceColorIndex(); },
                                        [] { return TlsCertService::instance().fingerprint(); }},
-              [this] { return &m_discovery.table(); }, serverOptions(receiveFolder)) {
+              [this] { return &m_discovery.table(); }, serverOptions(receiveFolder)),
+          m_offers(
+              AutoAcceptPolicy::fingerprints(QStringList(m_options.trusted.begin(), m_options.trusted.end())),
+              queueOptions(m_options)) {
         connect(&m_server, &LocalServerService::onTransferRequest, this,
-                [this](const IncomingTransferRequestPtr& r) { onOffer(r); });
-        connect(&m_server, &LocalServerService::onRemotePendingTransferCancel, this,
-                [this](const QString& id) { onWithdrawn(id); });
-        connect(&m_server, &LocalServerService::onReceiveProgress, this,
-                [this](const ReceiveProgress& p) { showProgress(p); });
-        connect(&m_server, &LocalServerService::onTransferComplete, this,
-                [this](const TransferCompleteEvent& e) { onComplete(e); });
-        connect(&m_server, &LocalServerService::onTransferCancelled, this,
-                [this](const TransferCancelledEvent& e) { onCancelled(e); });
+                [this](const IncomingTransferRequestPtr& r) { m_offers.offer(this, r); });
+        connect(&m_offers, &IncomingOfferQueue::opened, this,
+                [this](const IncomingTransferRequestPtr& r) { ask(r); });
+        connect(&m_offers, &IncomingOfferQueue::changed, &m_question, &OfferQuestion::update);
+        connect(&m_offers, &IncomingOfferQueue::accepted, this,
+                [this](const IncomingTransferRequestPtr& r, bool automatic) { receive(r, automatic); });
+        connect(&m_offers, &IncomingOfferQueue::closed, this,
+                [this](const IncomingTransferRequestPtr& r, IncomingOfferQueue::Closed how) {
+                    unanswered(r, how);
+                });
         connect(&m_watcher, &SignalWatcher::interrupted, this, [this](int count) { onInterrupt(count); });
-        connect(&m_input, &StdinReader::lineRead, this, [this](const QString& line) { onAnswer(line); });
-        connect(&m_input, &StdinReader::closed, this, [this] {
-            if (m_asking) decline(QStringLiteral("No answer possible (standard input closed): declined."));
+        connect(&m_question, &OfferQuestion::answered, this, [this](bool yes) {
+            if (yes)
+                m_offers.accept();
+            else
+                m_offers.decline();
         });
-        m_countdown.setInterval(1000);
-        connect(&m_countdown, &QTimer::timeout, this, [this] { tick(); });
+        connect(&m_question, &OfferQuestion::inputEnded, this, [this] {
+            Console::instance().line(QStringLiteral("No answer possible (standard input closed): declined."));
+            m_offers.decline();
+        });
     }
 
     int start() {
@@ -110,6 +112,8 @@ public:
         return -1;
     }
 
+    bool keepReceiveFolder() const { return m_keepReceiveFolder; }
+
 private:
     LocalServerService::Options serverOptions(const QString& receiveFolder) const {
         LocalServerService::Options o;
@@ -117,20 +121,14 @@ private:
         o.receiveFolder = receiveFolder;
         return o;
     }
-
-    void onOffer(const IncomingTransferRequestPtr& request) {
-        if (!request || request->decision) return;
-        // One question at a time: a second offer waits for the first answer, like the banner.
-        if (m_current || m_quitting) {
-            if (m_quitting) return request->decline();
-            m_queue.append(request);
-            return;
-        }
-        ask(request);
+    static IncomingOfferQueue::Options queueOptions(const MobileReceiveOptions& options) {
+        IncomingOfferQueue::Options o;
+        o.answerMs = options.answerSeconds * 1000;
+        o.oneTransferAtATime = true;
+        return o;
     }
 
-    void ask(const IncomingTransferRequestPtr& request) {
-        m_current = request;
+    void describe(const IncomingTransferRequestPtr& request) {
         Console& out = Console::instance();
         out.line(QString());
         out.line(
@@ -141,195 +139,124 @@ private:
                      .arg(files.size())
                      .arg(files.size() == 1 ? QString() : QStringLiteral("s"),
                           transfer_texts::sizeText(request->totalSize())));
-        for (qsizetype i = 0; i < files.size() && i < kMaxListedFiles; ++i)
-            out.line(QStringLiteral("    %1  %2")
-                         .arg(transfer_texts::sizeText(files[i].size).rightJustified(10),
-                              peerText(files[i].name)));
-        if (files.size() > kMaxListedFiles)
-            out.line(QStringLiteral("    … and %1 more").arg(files.size() - kMaxListedFiles));
-        if (m_options.trusts(request->provenFingerprint)) {
-            out.line(QStringLiteral(
+        printOfferFiles(files);
+    }
+
+    void ask(const IncomingTransferRequestPtr& request) {
+        describe(request);
+        if (m_question.open()) return;
+        Console::instance().line(
+            QStringLiteral("Declined: not in --accept-from, and no terminal input to ask."));
+        m_offers.decline();
+    }
+
+    void unanswered(const IncomingTransferRequestPtr& request, IncomingOfferQueue::Closed how) {
+        m_question.close();
+        Console& out = Console::instance();
+        if (how == IncomingOfferQueue::Closed::expired)
+            out.line(QStringLiteral("No answer within %1 s: declined.").arg(m_options.answerSeconds));
+        else if (how == IncomingOfferQueue::Closed::withdrawn)
+            out.line(QStringLiteral("The sender withdrew the offer."));
+        out.line(transfer_endings::message(IncomingOfferQueue::endingOf(how)));
+        if (how != IncomingOfferQueue::Closed::withdrawn) m_answered = request->transferId;
+        settled(false);
+    }
+
+    void receive(const IncomingTransferRequestPtr& request, bool automatic) {
+        m_question.close();
+        if (automatic) {
+            describe(request);
+            Console::instance().line(QStringLiteral(
                 "Accepted: the sender's connection presented a certificate given in --accept-from."));
-            return accept();
         }
-        if (m_input.isClosed())
-            return decline(QStringLiteral("Declined: not in --accept-from, and no terminal input to ask."));
-        m_asking = true;
-        m_secondsLeft = m_options.answerSeconds;
-        m_countdown.start();
-        prompt(true);
-        // Standard input is read only while a question is open.
-        m_input.requestLine();
+        LocalIncomingTransfer::Deps deps;
+        deps.saveFile = [this](const QString& path) { return m_saver.saveFile(path); };
+        deps.history = [this] { return history(); };
+        deps.savingDelayMs = 0;
+        m_transfer = std::make_unique<LocalIncomingTransfer>(*request, &m_server, std::move(deps));
+        connect(m_transfer.get(), &LocalIncomingTransfer::changed, this, [this] { showProgress(); });
+        connect(m_transfer.get(), &LocalIncomingTransfer::ended, this, [this] {
+            // Reported once the session's signal has returned.
+            QMetaObject::invokeMethod(
+                this, [this] { ended(); }, Qt::QueuedConnection);
+        });
     }
 
-    void prompt(bool first) {
-        Console& out = Console::instance();
-        if (out.isTerminal())
-            out.progress(QStringLiteral("Accept? [y/n] %1s left ").arg(m_secondsLeft));
-        else if (first)
-            out.line(QStringLiteral("Accept? [y/n] (declined automatically in %1 s)").arg(m_secondsLeft));
-    }
-
-    void tick() {
-        if (!m_asking) return m_countdown.stop();
-        if (--m_secondsLeft < 1)
-            return decline(QStringLiteral("No answer within %1 s: declined.").arg(m_options.answerSeconds));
-        prompt(false);
-    }
-
-    void onAnswer(const QString& line) {
-        if (!m_asking) return;
-        switch (readOfferAnswer(line)) {
-        case OfferAnswer::yes:
-            return accept();
-        case OfferAnswer::no:
-            return decline(QString());
-        case OfferAnswer::neither:
-            prompt(true);
-            m_input.requestLine();
-        }
-    }
-
-    void stopAsking() {
-        m_asking = false;
-        m_input.cancel();
-        m_countdown.stop();
-        Console::instance().endProgress();
-    }
-
-    void accept() {
-        stopAsking();
-        const IncomingTransferRequestPtr request = m_current;
-        if (!request) return;
-        request->accept();
-        if (request->decision != std::optional<bool>(true)) return next(false); // withdrawn meanwhile
-        m_receiving = request;
-        m_clock.start();
-    }
-
-    void decline(const QString& why) {
-        stopAsking();
-        if (!why.isEmpty()) Console::instance().line(why);
-        if (m_current) {
-            m_current->decline();
-            m_answered = m_current->transferId;
-        }
-        next(false);
-    }
-
-    void onWithdrawn(const QString& id) {
-        if (m_current && m_current->transferId == id && !m_receiving) {
-            stopAsking();
-            Console::instance().line(QStringLiteral("The sender withdrew the offer."));
-            return next(false);
-        }
-        m_queue.removeIf([&id](const IncomingTransferRequestPtr& r) { return r->transferId == id; });
-    }
-
-    void showProgress(const ReceiveProgress& p) {
-        if (!m_receiving || p.transferId != m_receiving->transferId) return;
-        const double progress = p.totalBytes < 1 ? 0.0 : double(p.bytesReceived) / double(p.totalBytes);
-        const double seconds = m_clock.elapsed() / 1000.0;
-        QString line =
-            QStringLiteral("%1  %2 / %3")
-                .arg(transfer_texts::percentText(progress).rightJustified(4),
-                     transfer_texts::sizeText(p.bytesReceived), transfer_texts::sizeText(p.totalBytes));
-        if (seconds > 0)
-            line += QStringLiteral("  ") +
-                    transfer_texts::speedText(double(p.bytesReceived) / seconds / 1048576.0);
-        if (p.totalFiles > 1) line += QStringLiteral("  [%1/%2]").arg(p.fileIndex + 1).arg(p.totalFiles);
-        if (!p.currentFileName.isEmpty()) line += QStringLiteral("  ") + peerText(p.currentFileName);
-        Console::instance().progress(line);
-    }
-
-    // Moves what arrived out of the receive folder; false when any file could not be moved.
-    // `filed` gets the result for each path in order (nothing for one that stays).
-    bool file(const QStringList& paths, QList<std::optional<FileSaveResult>>* filed = nullptr) {
-        Console& out = Console::instance();
-        bool all = true;
-        for (const QString& path : paths) {
-            const auto saved = m_saver.saveFile(path);
-            if (filed) filed->append(saved);
-            if (saved) {
-                out.line(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(saved->savedPath)));
-            } else {
-                all = false;
-                m_keepReceiveFolder = true;
-                out.error(QStringLiteral("could not file %1: it stays in %2")
-                              .arg(peerText(QFileInfo(path).fileName()),
-                                   QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
-            }
-        }
-        return all;
-    }
-
-    void onComplete(const TransferCompleteEvent& e) {
-        if (!m_receiving || e.transferId != m_receiving->transferId) return;
-        Console& out = Console::instance();
-        const qint64 total = totalSizeOf(e.files);
-        out.progress(QStringLiteral("100%  ") + transfer_texts::sizeText(total), true);
-        out.line(QStringLiteral("Received %1 file%2, %3 in %4.")
-                     .arg(e.savedPaths.size())
-                     .arg(e.savedPaths.size() == 1 ? QString() : QStringLiteral("s"),
-                          transfer_texts::sizeText(total), transfer_texts::durationText(m_clock.elapsed())));
-        QList<std::optional<FileSaveResult>> filed;
-        const bool all = file(e.savedPaths, &filed);
-        recordHistory(filed, e.files, m_receiving->senderName);
-        next(all);
-    }
-
-    // The same records as the app's receive-only screen writes, written when the stored history
-    // has loaded (the command waits for it before it ends).
-    void recordHistory(const QList<std::optional<FileSaveResult>>& filed,
-                       const QList<TransferFileInfo>& offered, const QString& senderName) {
-        if (std::none_of(filed.begin(), filed.end(), [](const auto& r) { return r.has_value(); })) return;
+    // The same records as the app's receive-only screen writes; the command waits for the stored
+    // history to load before it ends.
+    LocalTransferHistory history() {
         if (!m_history)
             m_history =
                 std::make_unique<HistoryNotifier>(SecureStore::instance(), PreferenceStore::instance(), 0);
-        const LocalTransferHistory record{
-            m_history.get(), [] { return prefs::hideHistory.read(PreferenceStore::instance()); }};
-        record.recordReceive(senderName, filed, offered, totalSizeOf(offered));
+        return {m_history.get(), [] { return prefs::hideHistory.read(PreferenceStore::instance()); }};
     }
 
-    void onCancelled(const TransferCancelledEvent& e) {
-        if (!m_receiving || e.transferId != m_receiving->transferId) return;
-        Console::instance().line(e.reason == QLatin1String("sender_cancel")
-                                     ? QStringLiteral("The transfer was cancelled.")
-                                     : QStringLiteral("The transfer stopped early (%1).").arg(e.reason));
-        // What was stored before the end is kept, as the app keeps it.
-        file(e.savedPaths);
-        next(false);
+    void showProgress() {
+        const LocalIncomingTransfer& t = *m_transfer;
+        if (t.phase() != LocalIncomingTransfer::Phase::receiving || t.completed()) return;
+        const double progress = t.totalBytes() < 1 ? 0.0 : double(t.bytesReceived()) / double(t.totalBytes());
+        QString line =
+            QStringLiteral("%1  %2 / %3")
+                .arg(transfer_texts::percentText(progress).rightJustified(4),
+                     transfer_texts::sizeText(t.bytesReceived()), transfer_texts::sizeText(t.totalBytes()));
+        if (t.bytesPerSecond() > 0)
+            line += QStringLiteral("  ") + transfer_texts::speedText(t.bytesPerSecond() / 1048576.0);
+        if (t.totalFiles() > 1)
+            line += QStringLiteral("  [%1/%2]").arg(t.fileIndex() + 1).arg(t.totalFiles());
+        if (!t.currentFileName().isEmpty()) line += QStringLiteral("  ") + peerText(t.currentFileName());
+        Console::instance().progress(line);
     }
 
-    // The current offer is settled; with --once that ends the run, else the next one is asked.
-    void next(bool success) {
-        m_current.reset();
-        m_receiving.reset();
-        if (m_options.once || m_stopping)
-            return quit(m_stopping ? kExitInterrupted : success ? kExitOk : kExitFailed);
-        while (!m_queue.isEmpty()) {
-            const IncomingTransferRequestPtr request = m_queue.takeFirst();
-            if (!request->decision) return ask(request);
+    void ended() {
+        const std::unique_ptr<LocalIncomingTransfer> t = std::move(m_transfer);
+        Console& out = Console::instance();
+        if (t->completed()) {
+            out.progress(QStringLiteral("100%  ") + transfer_texts::sizeText(t->totalBytes()), true);
+            out.line(QStringLiteral("%1 %2 in %3.")
+                         .arg(t->message(), transfer_texts::sizeText(t->totalBytes()),
+                              transfer_texts::durationText(t->elapsedMs())));
+        } else {
+            out.endProgress();
+            out.line(t->message());
         }
+        // Where each file went; what could not be filed stays in the receive folder.
+        for (int i = 0; i < t->filed().size(); ++i) {
+            const QString from = t->filedFrom()[i];
+            if (const auto& saved = t->filed()[i]) {
+                out.line(QStringLiteral("Saved %1").arg(QDir::toNativeSeparators(saved->savedPath)));
+            } else {
+                m_keepReceiveFolder = true;
+                out.error(QStringLiteral("could not file %1: it stays in %2")
+                              .arg(peerText(QFileInfo(from).fileName()),
+                                   QDir::toNativeSeparators(QFileInfo(from).absolutePath())));
+            }
+        }
+        m_offers.transferEnded();
+        settled(t->success());
+    }
+
+    // An offer is settled; with --once that ends the run.
+    void settled(bool success) {
+        if (m_options.once || m_stopping)
+            quit(m_stopping ? kExitInterrupted : success ? kExitOk : kExitFailed);
     }
 
     void onInterrupt(int count) {
-        if (count > 1 || (!m_current && !m_receiving)) return quit(count > 1 ? kExitInterrupted : kExitOk);
+        if (count > 1 || (!m_offers.current() && !m_transfer))
+            return quit(count > 1 ? kExitInterrupted : kExitOk);
         m_stopping = true;
-        if (m_receiving) {
+        if (m_transfer) {
             Console::instance().error(QStringLiteral("stopping the transfer…"));
-            m_server.cancelReceive(m_receiving->transferId);
+            m_transfer->cancelByUser();
         } else {
-            decline(QString());
+            m_offers.decline();
         }
     }
 
     void quit(int code) {
         if (m_quitting) return;
         m_quitting = true;
-        for (const auto& r : std::as_const(m_queue))
-            r->decline();
-        m_queue.clear();
+        m_offers.close();
         m_discovery.stop();
         Console::instance().endProgress();
         m_quitClock.start();
@@ -350,30 +277,21 @@ private:
         QCoreApplication::exit(code);
     }
 
-public:
-    bool keepReceiveFolder() const { return m_keepReceiveFolder; }
-
-private:
     MobileReceiveOptions m_options;
     FileSaveService& m_saver;
     LocalDiscoveryService m_discovery;
     LocalServerService m_server;
+    IncomingOfferQueue m_offers;
+    std::unique_ptr<LocalIncomingTransfer> m_transfer;
     std::unique_ptr<HistoryNotifier> m_history; // written out when it goes, at the latest
     SignalWatcher m_watcher;
-    StdinReader m_input;
-    QTimer m_countdown;
-    int m_secondsLeft = 0;
-    bool m_asking = false;
+    OfferQuestion m_question{[this] { return m_offers.secondsLeft(); }};
     bool m_stopping = false;
     bool m_quitting = false;
     bool m_keepReceiveFolder = false;
-    QElapsedTimer m_clock;
     QElapsedTimer m_quitClock;
     QString m_answered;
     static constexpr qint64 kCollectionWaitMs = 5000;
-    IncomingTransferRequestPtr m_current;
-    IncomingTransferRequestPtr m_receiving;
-    QList<IncomingTransferRequestPtr> m_queue;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_common.h"
 #include "cli/cli_console.h"
+#include "cli/cli_offer_question.h"
 #include "core/history/win_history_notifier.h"
 #include "core/identity/known_devices.h"
 #include "core/identity/tls_cert_service.h"
@@ -25,8 +26,6 @@ namespace {
 const QString kUsage = QStringLiteral(
     "Usage: lumaro-cli receive [--save-dir DIR] [--accept-from FINGERPRINT]... [--name NAME] [--port N]");
 
-constexpr int kMaxListedFiles = 20;
-
 struct ReceiveOptions : ReceiveCommonOptions {
     QString name;
     WinDiscoveryConfig discoveryConfig;
@@ -47,10 +46,16 @@ public:
         m_receiver.setSessionOptions(session);
         connect(&m_receiver, &WinReceiveNotifier::stateChanged, this, [this] { onState(); });
         connect(&m_watcher, &SignalWatcher::interrupted, this, [this](int count) { onInterrupt(count); });
-        connect(&m_input, &StdinReader::lineRead, this, [this](const QString& line) { onAnswer(line); });
-        connect(&m_input, &StdinReader::closed, this, [this] {
-            if (m_asking) decline(QStringLiteral("No answer possible (standard input closed): declined."));
+        connect(&m_question, &OfferQuestion::answered, this, [this](bool yes) {
+            if (!yes) return decline(QString());
+            Console::instance().event(
+                QStringLiteral("accepted"),
+                {{QStringLiteral("transferId"), m_current ? m_current->transferId : QString()},
+                 {QStringLiteral("by"), QStringLiteral("answer")}});
+            m_receiver.accept();
         });
+        connect(&m_question, &OfferQuestion::inputEnded, this,
+                [this] { decline(QStringLiteral("No answer possible (standard input closed): declined.")); });
     }
 
     int start() {
@@ -94,11 +99,11 @@ private:
             return;
         case WinReceivePhase::pendingRequest:
             if (s.request != m_current) return showOffer(s.request);
-            if (!m_asking) return;
+            if (!m_question.isOpen()) return;
             if (s.secondsLeft < 1)
                 m_timedOut = true;
             else
-                prompt(false);
+                m_question.update();
             return;
         case WinReceivePhase::receiving:
             showProgress(s);
@@ -156,12 +161,7 @@ private:
                          .arg(what)
                          .arg(files.size())
                          .arg(files.size() == 1 ? QString() : QStringLiteral("s"), total));
-            for (qsizetype i = 0; i < files.size() && i < kMaxListedFiles; ++i)
-                out.line(QStringLiteral("    %1  %2")
-                             .arg(WinReceiveNotifier::sizeText(files[i].size).rightJustified(10),
-                                  peerText(files[i].name)));
-            if (files.size() > kMaxListedFiles)
-                out.line(QStringLiteral("    … and %1 more").arg(files.size() - kMaxListedFiles));
+            printOfferFiles(files);
         }
         if (m_options.trusts(fingerprint)) {
             out.line(QStringLiteral(
@@ -172,52 +172,16 @@ private:
             m_receiver.accept();
             return;
         }
-        if (m_input.isClosed())
+        if (m_question.inputClosed())
             return decline(QStringLiteral("Declined: not in --accept-from, and no terminal input to ask."));
-        m_asking = true;
         out.event(QStringLiteral("question"),
                   {{QStringLiteral("transferId"), request->transferId},
                    {QStringLiteral("secondsLeft"), m_receiver.state().secondsLeft}});
-        prompt(true);
-        m_input.requestLine();
-    }
-
-    void prompt(bool first) {
-        Console& out = Console::instance();
-        const int secondsLeft = m_receiver.state().secondsLeft;
-        const QString text = QStringLiteral("Accept? [y/n] %1s left ").arg(secondsLeft);
-        if (out.isTerminal())
-            out.progress(text);
-        else if (first)
-            out.line(QStringLiteral("Accept? [y/n] (declined automatically in %1 s)").arg(secondsLeft));
-    }
-
-    void onAnswer(const QString& line) {
-        if (!m_asking) return;
-        switch (readOfferAnswer(line)) {
-        case OfferAnswer::yes:
-            stopAsking();
-            Console::instance().event(
-                QStringLiteral("accepted"),
-                {{QStringLiteral("transferId"), m_current ? m_current->transferId : QString()},
-                 {QStringLiteral("by"), QStringLiteral("answer")}});
-            return m_receiver.accept();
-        case OfferAnswer::no:
-            return decline(QString());
-        case OfferAnswer::neither:
-            prompt(true);
-            m_input.requestLine();
-        }
-    }
-
-    void stopAsking() {
-        m_asking = false;
-        m_input.cancel();
-        Console::instance().endProgress();
+        m_question.open();
     }
 
     void decline(const QString& why) {
-        stopAsking();
+        m_question.close();
         if (!why.isEmpty()) Console::instance().line(why);
         m_receiver.decline();
     }
@@ -242,8 +206,8 @@ private:
     }
 
     void ended(const WinReceiveState& s) {
-        const bool timedOut = m_asking && m_timedOut;
-        stopAsking();
+        const bool timedOut = m_question.isOpen() && m_timedOut;
+        m_question.close();
         if (timedOut)
             Console::instance().line(
                 QStringLiteral("No answer within %1 s: declined.").arg(m_options.answerSeconds));
@@ -329,9 +293,8 @@ private:
     WinReceiveNotifier m_receiver;
     std::unique_ptr<WinDiscoveryService> m_discovery;
     SignalWatcher m_watcher;
-    StdinReader m_input;
+    OfferQuestion m_question{[this] { return m_receiver.state().secondsLeft; }};
     bool m_timedOut = false; // the deadline ran out while asking
-    bool m_asking = false;
     bool m_stopping = false;
     bool m_quitting = false;
     QElapsedTimer m_quitClock;

@@ -234,7 +234,7 @@ private:
                                      .arg(peerText(peer.name)));
         QJsonArray files;
         qint64 bytes = 0;
-        for (const WinPickedFile& f : item.files.value_or(QList<WinPickedFile>{})) {
+        for (const PickedFile& f : item.files.value_or(QList<PickedFile>{})) {
             files.append(QJsonObject{{QStringLiteral("name"), f.name}, {QStringLiteral("size"), f.size}});
             bytes += f.size;
         }
@@ -456,7 +456,7 @@ int runSend(const QStringList& args) {
         if (!loadIdentity()) return kExitFailed;
         MultiSendRequest request;
         request.targets = targets;
-        for (const WinPickedFile& f : selection->toSend.files.value_or(QList<WinPickedFile>{}))
+        for (const PickedFile& f : selection->toSend.files.value_or(QList<PickedFile>{}))
             request.filePaths << f.path;
         if (selection->stored.type == WinSelectionType::folder && selection->stored.folders.size() == 1)
             request.folderName = selection->stored.folderName();

@@ -6,6 +6,7 @@
 #include "core/cloud/file_save_service.h"
 #include "core/history/history_notifier.h"
 #include "core/receive/win_local_server_service.h"
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 
 #include "mobile_receive_support.h"
@@ -95,8 +96,8 @@ class TestMobileReceive : public QObject {
 private Q_SLOTS:
     void initTestCase() { m_prefs = new PreferenceStore(m_home.file("prefs.json"), this); }
     void init() {
-        m_prefs->remove(IncomingTransferOverlay::kAutoAcceptKey);
-        m_prefs->remove(IncomingTransferOverlay::kKnownDevicesKey);
+        m_prefs->remove(prefs::autoAcceptKnown.name());
+        m_prefs->remove(prefs::knownDevices.name());
     }
 
     // Offers are shown one at a time in arrival order; each answer reaches its sender.
@@ -130,9 +131,7 @@ private Q_SLOTS:
         QVERIFY(receiver.server->activeTransferIds().contains(b->transferId));
         QVERIFY(!overlay.state().showing);
         // Without a fingerprint nobody is remembered.
-        QVERIFY(m_prefs->getStringList(IncomingTransferOverlay::kKnownDevicesKey)
-                    .value_or(QStringList())
-                    .isEmpty());
+        QVERIFY(m_prefs->getStringList(prefs::knownDevices.name()).value_or(QStringList()).isEmpty());
     }
 
     // A sender that withdraws takes its banner away; a withdrawn offer in the queue is skipped.
@@ -155,8 +154,10 @@ private Q_SLOTS:
         QTRY_COMPARE(sink.withdrawn, 1);
         QTRY_COMPARE(overlay.state().transferId, c->transferId);
         QCOMPARE(sink.notified, 2); // a and c; b never showed
-        QCOMPARE(receiver.result(b->transferId), QString("declined"));
-        QCOMPARE(receiver.result(a->transferId), QString("declined"));
+        for (const auto& r : {a, b}) {
+            QCOMPARE(r->decision, std::optional<bool>(false));
+            QVERIFY(!receiver.server->pendingOffer(r->transferId)); // forgotten with the withdrawal
+        }
     }
 
     // An unanswered offer counts down and is declined when its time is up.
@@ -254,8 +255,8 @@ private Q_SLOTS:
         QFETCH(bool, banner);
         MobileReceiver receiver;
         QVERIFY(receiver.server->start());
-        m_prefs->setBool(IncomingTransferOverlay::kAutoAcceptKey, switchOn);
-        IncomingTransferOverlay::addKnownDevice(*m_prefs, "MAC", senderIdentity().fingerprint);
+        m_prefs->setBool(prefs::autoAcceptKnown.name(), switchOn);
+        AutoAcceptPolicy::addKnownDevice(*m_prefs, "MAC", senderIdentity().fingerprint);
         OfferSink sink;
         IncomingTransferOverlay overlay(offerDeps(m_prefs, sink));
         QObject screen;
@@ -295,10 +296,10 @@ private Q_SLOTS:
         overlay.show(&screen, receiver.offer("Bob", {{"b.txt", 1}}, testIdentity().fingerprint));
         overlay.accept();
         PreferenceStore reread(m_home.file("prefs.json"));
-        const QStringList known = reread.getStringList(IncomingTransferOverlay::kKnownDevicesKey).value();
+        const QStringList known = reread.getStringList(prefs::knownDevices.name()).value();
         QCOMPARE(known, QStringList{QString("Ann's PC") + QChar(0) + senderIdentity().fingerprint});
-        QVERIFY(IncomingTransferOverlay::isKnownDevice(reread, "Ann's PC", senderIdentity().fingerprint));
-        QVERIFY(!IncomingTransferOverlay::isKnownDevice(reread, "Ann's PC", ""));
+        QVERIFY(AutoAcceptPolicy::isKnownDevice(reread, "Ann's PC", senderIdentity().fingerprint));
+        QVERIFY(!AutoAcceptPolicy::isKnownDevice(reread, "Ann's PC", ""));
     }
 
     // Count, total, first three entries, and the preview's groups in their fixed order.

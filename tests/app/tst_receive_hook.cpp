@@ -173,7 +173,7 @@ private Q_SLOTS:
         QTemporaryDir src;
         const QString big = test::sparseFile(src.filePath("big.bin"), 400LL * 1024 * 1024);
         std::optional<WinTransferRequestResult> outcome;
-        rig.offer(WinSelectedItem::ofFiles({WinPickedFile::fromPath(big)}), outcome);
+        rig.offer(WinSelectedItem::ofFiles({PickedFile::fromPath(big)}), outcome);
         QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 10000);
         QString error;
         rig.uploads.uploadFiles(
@@ -198,8 +198,7 @@ private Q_SLOTS:
         const QString a = test::sparseFile(src.filePath("a.bin"), 400LL * 1024 * 1024);
         const QString b = test::writeFile(src.filePath("b.txt"), "later");
         std::optional<WinTransferRequestResult> outcome;
-        rig.offer(WinSelectedItem::ofFiles({WinPickedFile::fromPath(a), WinPickedFile::fromPath(b)}),
-                  outcome);
+        rig.offer(WinSelectedItem::ofFiles({PickedFile::fromPath(a), PickedFile::fromPath(b)}), outcome);
         QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 10000);
         QString error;
         bool stopped = false;

@@ -9,6 +9,7 @@
 #include "core/cloud/file_save_service.h"
 #include "core/discovery/local_discovery_service.h"
 #include "core/i18n/translator_manager.h"
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 #include "core/util/core_resources.h"
 
@@ -151,8 +152,8 @@ private Q_SLOTS:
     void cleanupTestCase() { MobileReceiveStack::setInstance(nullptr); }
 
     void init() {
-        m_store->remove(IncomingTransferOverlay::kAutoAcceptKey);
-        m_store->remove(IncomingTransferOverlay::kKnownDevicesKey);
+        m_store->remove(prefs::autoAcceptKnown.name());
+        m_store->remove(prefs::knownDevices.name());
     }
     void cleanup() {
         m_engine.reset(); // the screen goes, the stack stops
@@ -253,7 +254,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!popup("receiveProgressBanner")->property("visible").toBool());
 
         // A known device with auto-accept on: straight to the progress banner.
-        m_store->setBool(IncomingTransferOverlay::kAutoAcceptKey, true);
+        m_store->setBool(prefs::autoAcceptKnown.name(), true);
         const auto again = m_receiver->offer("QUANTUM-CLOAK", {{"Second batch.pdf", 40'000}},
                                              test::senderIdentity().fingerprint, &test::senderIdentity());
         QVERIFY(again);

@@ -206,11 +206,11 @@ private Q_SLOTS:
                      .toString(),
                  QString("1 character"));
         const auto one = TransferVisuals::requestSummary(
-            QVariant::fromValue(WinSelectedItem::ofFiles({WinPickedFile{"a.pdf", "/tmp/a.pdf", 2048}})));
+            QVariant::fromValue(WinSelectedItem::ofFiles({PickedFile{"a.pdf", "/tmp/a.pdf", 2048}})));
         QCOMPARE(one.value("title").toString(), QString("a.pdf"));
         QCOMPARE(one.value("detail").toString(), QString("2.0 KB"));
         const auto two = TransferVisuals::requestSummary(QVariant::fromValue(
-            WinSelectedItem::ofFiles({WinPickedFile{"a", "/a", 1024}, WinPickedFile{"b", "/b", 1024}})));
+            WinSelectedItem::ofFiles({PickedFile{"a", "/a", 1024}, PickedFile{"b", "/b", 1024}})));
         QCOMPARE(two.value("titleKey").toString(), QString("nFiles"));
         QCOMPARE(two.value("titleArg").toString(), QString("2"));
         QCOMPARE(two.value("detail").toString(), QString("2.0 KB"));

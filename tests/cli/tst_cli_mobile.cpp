@@ -178,7 +178,7 @@ private Q_SLOTS:
         }
         QVERIFY2(sent == 0, qPrintable(both));
         QCOMPARE(received, 0);
-        QVERIFY(receiver.text().contains("Received 2 files"));
+        QVERIFY2(receiver.text().contains("Files received successfully."), qPrintable(both));
         QCOMPARE(sha256Of(save + "/photo.jpg"), sha256Of(src + "/photo.jpg"));
         QCOMPARE(sha256Of(save + "/R_sum_.pdf"), sha256Of(src + "/Résumé.pdf"));
         QVERIFY2(receiver.text().contains("Saved " + QDir(save).filePath("R_sum_.pdf")), qPrintable(both));

@@ -1,25 +1,16 @@
 #include "app/cloud/recipient_screen_model.h"
 
-#include "core/cloud/api_service.h"
 #include "core/cloud/cloud_receive.h"
 #include "core/cloud/download_service.h"
-#include "core/cloud/file_save_service.h"
-#include "core/history/history_notifier.h"
 #include "core/i18n/translator_manager.h"
-#include "core/notify/notification_service.h"
-#include "core/platform/platform.h"
-#include "core/settings/preference_keys.h"
-#include "core/storage/preference_store.h"
 
 #include <cmath>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QNetworkInformation>
-#include <QSysInfo>
 #include <QUrl>
 
 namespace lumaro {
@@ -29,29 +20,7 @@ namespace {
 RecipientScreenHooks g_hooks;
 std::function<std::optional<RecipientScreenServices>()> g_services;
 
-// Reminders of scheduled transfers by code. They outlive the screen but not the process: the
-// stored key only records that one was asked for.
-QHash<QString, QTimer*> g_reminders;
-
-void _scheduleReminder(const QString& code, qint64 ms, PreferenceStore* store) {
-    delete g_reminders.take(code);
-    auto* timer = new QTimer(QCoreApplication::instance());
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, timer, [code, store, timer] {
-        g_reminders.remove(code);
-        timer->deleteLater();
-        NotificationService::instance().showNotification(
-            QStringLiteral("File Ready — ") + code,
-            QStringLiteral("Your scheduled transfer is now available to download."),
-            NotificationType::fileReceived);
-        store->remove(QStringLiteral("notify_") + code);
-    });
-    g_reminders.insert(code, timer);
-    timer->start(int(std::min<qint64>(ms, std::numeric_limits<int>::max())));
-}
-
 using cloud_receive::flag;
-using cloud_receive::parseTime;
 using cloud_receive::text;
 
 QString twoDigits(qint64 n) {
@@ -85,8 +54,6 @@ void RecipientScreenModel::setHooks(RecipientScreenHooks hooks) {
 }
 
 RecipientScreenModel::RecipientScreenModel(QObject* parent) : QObject(parent) {
-    m_ticker.setInterval(1000);
-    connect(&m_ticker, &QTimer::timeout, this, &RecipientScreenModel::_tick);
     m_copiedTimer.setSingleShot(true);
     m_copiedTimer.setInterval(2000);
     connect(&m_copiedTimer, &QTimer::timeout, this, [this] {
@@ -100,135 +67,43 @@ RecipientScreenModel::~RecipientScreenModel() = default;
 void RecipientScreenModel::setCode(const QString& code) {
     if (code == m_code) return;
     m_code = code;
-    if (m_started) {
-        // Another code on the same screen: start over for it.
-        m_ticker.stop();
-        m_loading = true;
-        m_retrying = m_done = m_scheduled = m_waitingForWifi = false;
-        m_error.clear();
-        m_transfer = CloudJson();
-        m_unlockTime.reset();
-        m_notifyMe = m_store->getBool(QStringLiteral("notify_") + m_code).value_or(false);
-        _fetch();
-    }
+    // Another code on the same screen: its session starts over for it.
+    if (m_session) m_session->open(m_code);
     Q_EMIT changed();
     Q_EMIT ticked();
-}
-
-// Read when needed rather than from the holders, which keep their values from start-up.
-bool RecipientScreenModel::_pref(const Preference<bool>& preference) const {
-    return m_store ? preference.read(*m_store) : preference.fallback;
-}
-
-bool RecipientScreenModel::_pref(const char* key, bool fallback) const {
-    return m_store ? m_store->getBool(QString::fromLatin1(key)).value_or(fallback) : fallback;
-}
-
-QDateTime RecipientScreenModel::_now() const {
-    return g_hooks.now ? g_hooks.now() : QDateTime::currentDateTimeUtc();
 }
 
 void RecipientScreenModel::componentComplete() {
     const auto services = g_services ? g_services() : std::nullopt;
     if (!services || m_started) return;
     m_started = true;
-    m_api = services->api;
-    m_downloads = services->downloads;
-    m_download = services->download;
-    m_store = services->store;
-    m_history = services->history;
-    connect(m_download, &DownloadNotifier::stateChanged, this, &RecipientScreenModel::changed);
-
-    m_notifyMe = m_store->getBool(QStringLiteral("notify_") + m_code).value_or(false);
-    _fetch();
+    RecipientSessionServices s = *services;
+    s.now = g_hooks.now;
+    s.computerName = g_hooks.computerName;
+    s.reveal = g_hooks.reveal;
+    m_session = new RecipientSession(std::move(s), this);
+    connect(m_session, &RecipientSession::changed, this, &RecipientScreenModel::changed);
+    connect(m_session, &RecipientSession::ticked, this, &RecipientScreenModel::ticked);
+    connect(m_session, &RecipientSession::message, this, &RecipientScreenModel::message);
+    connect(m_session, &RecipientSession::passwordRequested, this, &RecipientScreenModel::passwordRequested);
+    connect(m_session, &RecipientSession::confettiRequested, this, &RecipientScreenModel::confettiRequested);
+    m_session->open(m_code);
     m_connectivity =
         g_hooks.connectivity ? g_hooks.connectivity(this) : new PlatformMobileDataConnectivity(this);
-    m_mobileDataOnly = m_connectivity->mobileDataOnly();
+    m_session->setMobileDataOnly(m_connectivity->mobileDataOnly());
     connect(m_connectivity, &MobileDataConnectivity::changed, this,
             &RecipientScreenModel::_refreshConnectivity);
     Q_EMIT changed();
 }
 
 void RecipientScreenModel::_refreshConnectivity() {
-    const bool mobileOnly = m_connectivity->mobileDataOnly();
-    if (mobileOnly == m_mobileDataOnly) return;
-    m_mobileDataOnly = mobileOnly;
-    Q_EMIT changed();
-    if (m_waitingForWifi && !m_mobileDataOnly) {
-        m_waitingForWifi = false;
-        Q_EMIT changed();
-        startDownload();
-    }
-}
-
-void RecipientScreenModel::_fetch() {
-    const int generation = ++m_fetchGeneration;
-    QPointer<RecipientScreenModel> self(this);
-    m_api->getTransfer(m_code, [self, generation](CloudResult result) {
-        if (self && generation == self->m_fetchGeneration) self->_onLookup(result);
-    });
-}
-
-void RecipientScreenModel::_onLookup(const CloudResult& result) {
-    const TransferLookup lookup = cloud_receive::interpretTransferAnswer(result);
-    m_loading = false;
-    m_retrying = false;
-    switch (lookup.kind) {
-    case TransferLookup::Kind::scheduled:
-        m_error.clear();
-        m_scheduled = true;
-        m_unlockTime = lookup.unlockTime;
-        m_ticker.start();
-        break;
-    case TransferLookup::Kind::found:
-        m_error.clear();
-        m_scheduled = false;
-        m_transfer = lookup.transfer;
-        if (parseTime(text(m_transfer, "expiresAt"))) m_ticker.start();
-        break;
-    case TransferLookup::Kind::error:
-        m_error = lookup.error;
-        m_scheduled = false;
-        if (!lookup.transfer.is_null()) m_transfer = lookup.transfer;
-        if (lookup.network) Q_EMIT message(lookup.error, 4000);
-        break;
-    }
-    Q_EMIT changed();
-    Q_EMIT ticked();
-}
-
-void RecipientScreenModel::_tick() {
-    if (m_scheduled) {
-        if (_secondsToUnlock() <= 0) {
-            m_ticker.stop();
-            m_scheduled = false;
-            m_loading = true;
-            Q_EMIT changed();
-            _fetch();
-        }
-    } else if (const auto left = _secondsToExpiry(); !left || *left <= 0) {
-        m_ticker.stop();
-    }
-    Q_EMIT ticked();
-}
-
-qint64 RecipientScreenModel::_secondsToUnlock() const {
-    if (!m_unlockTime) return 0;
-    const qint64 ms = _now().msecsTo(*m_unlockTime);
-    // Whole seconds, rounded up so "0m 0s" is never shown while still locked.
-    return ms <= 0 ? ms / 1000 - (ms % 1000 ? 1 : 0) : (ms + 999) / 1000;
-}
-
-std::optional<qint64> RecipientScreenModel::_secondsToExpiry() const {
-    const auto at = parseTime(text(m_transfer, "expiresAt"));
-    if (!at) return std::nullopt;
-    return std::max<qint64>(0, _now().secsTo(*at));
+    if (m_session) m_session->setMobileDataOnly(m_connectivity->mobileDataOnly());
 }
 
 QString RecipientScreenModel::view() const {
-    if (m_loading) return QStringLiteral("loading");
-    if (!m_error.isEmpty()) return QStringLiteral("error");
-    if (m_scheduled) return QStringLiteral("scheduled");
+    if (_s().loading()) return QStringLiteral("loading");
+    if (!_s().error().isEmpty()) return QStringLiteral("error");
+    if (_s().scheduled()) return QStringLiteral("scheduled");
     return QStringLiteral("normal");
 }
 
@@ -263,15 +138,15 @@ QVariantMap RecipientScreenModel::errorLooksOf(const QString& kind) {
 }
 
 QString RecipientScreenModel::errorKind() const {
-    return m_error.isEmpty() ? QString() : errorKindOf(m_error);
+    return _s().error().isEmpty() ? QString() : errorKindOf(_s().error());
 }
 
 bool RecipientScreenModel::hasTransfer() const {
-    return m_transfer.is_object();
+    return _s().transfer().is_object();
 }
 
 QString RecipientScreenModel::fileName() const {
-    return text(m_transfer, "fileName");
+    return text(_s().transfer(), "fileName");
 }
 
 QString RecipientScreenModel::fileExtension() const {
@@ -281,31 +156,27 @@ QString RecipientScreenModel::fileExtension() const {
 }
 
 QString RecipientScreenModel::sizeText() const {
-    return cloud_receive::sizeText(cloud_receive::transferSize(m_transfer));
+    return RecipientSession::sizeTextOf(_s().transfer());
 }
 
 QString RecipientScreenModel::typeText() const {
-    const QString type = text(m_transfer, "fileType");
-    if (type.isEmpty()) return QStringLiteral("FILE");
-    const qsizetype slash = type.indexOf(QLatin1Char('/'));
-    const QString part = slash < 0 ? type : type.mid(slash + 1);
-    return part.isEmpty() ? QStringLiteral("FILE") : part.toUpper();
+    return RecipientSession::typeTextOf(_s().transfer());
 }
 
 bool RecipientScreenModel::burn() const {
-    return flag(m_transfer, "burnAfterDownload");
+    return flag(_s().transfer(), "burnAfterDownload");
 }
 
 bool RecipientScreenModel::locked() const {
-    return flag(m_transfer, "hasPassword");
+    return flag(_s().transfer(), "hasPassword");
 }
 
 bool RecipientScreenModel::encrypted() const {
-    return flag(m_transfer, "isEncrypted");
+    return flag(_s().transfer(), "isEncrypted");
 }
 
 QString RecipientScreenModel::senderName() const {
-    return text(m_transfer, "senderName").trimmed();
+    return text(_s().transfer(), "senderName").trimmed();
 }
 
 QString RecipientScreenModel::expiryCountdownText(std::optional<qint64> secondsLeft) {
@@ -319,11 +190,11 @@ QString RecipientScreenModel::expiryCountdownText(std::optional<qint64> secondsL
 }
 
 QString RecipientScreenModel::expiryText() const {
-    return expiryCountdownText(_secondsToExpiry());
+    return expiryCountdownText(_s().secondsToExpiry());
 }
 
 bool RecipientScreenModel::expired() const {
-    const auto left = _secondsToExpiry();
+    const auto left = _s().secondsToExpiry();
     return left && *left <= 0;
 }
 
@@ -336,23 +207,24 @@ QString RecipientScreenModel::unlockCountdownText(qint64 s) {
 }
 
 QString RecipientScreenModel::unlockCountdownText() const {
-    return unlockCountdownText(_secondsToUnlock());
+    return unlockCountdownText(_s().secondsToUnlock());
 }
 
 QString RecipientScreenModel::unlockTimeText() const {
-    if (!m_unlockTime) return {};
+    const auto unlockTime = _s().unlockTime();
+    if (!unlockTime) return {};
     // Month and AM/PM names in the app's language, not the system's.
     const QString code = TranslatorManager::instance().localeCode();
     const QLocale locale = code.isEmpty() ? QLocale() : QLocale(code);
-    return locale.toString(m_unlockTime->toLocalTime(), QStringLiteral("h:mm a · MMM d"));
+    return locale.toString(unlockTime->toLocalTime(), QStringLiteral("h:mm a · MMM d"));
 }
 
 bool RecipientScreenModel::downloading() const {
-    return m_download && m_download->state().isActive && !m_done;
+    return _s().downloading();
 }
 
 double RecipientScreenModel::progress() const {
-    return m_download ? std::clamp(m_download->state().progress, 0.0, 1.0) : 0.0;
+    return _s().download() ? std::clamp(_s().download()->state().progress, 0.0, 1.0) : 0.0;
 }
 
 int RecipientScreenModel::percent() const {
@@ -360,8 +232,8 @@ int RecipientScreenModel::percent() const {
 }
 
 QString RecipientScreenModel::bytesText() const {
-    if (!m_download) return {};
-    const DownloadState& s = m_download->state();
+    if (!_s().download()) return {};
+    const DownloadState& s = _s().download()->state();
     const QString received = cloud_receive::sizeText(s.receivedBytes);
     return s.totalBytes > 0 ? received + QStringLiteral(" / ") + cloud_receive::sizeText(s.totalBytes)
                             : received;
@@ -374,7 +246,7 @@ QString RecipientScreenModel::speedText(double bps) {
 }
 
 QString RecipientScreenModel::speedText() const {
-    return speedText(m_download ? m_download->state().speed : 0);
+    return speedText(_s().download() ? _s().download()->state().speed : 0);
 }
 
 QString RecipientScreenModel::etaText(qint64 received, qint64 total, double bps) {
@@ -386,8 +258,8 @@ QString RecipientScreenModel::etaText(qint64 received, qint64 total, double bps)
 }
 
 QString RecipientScreenModel::etaText() const {
-    if (!m_download) return QStringLiteral("–");
-    const DownloadState& s = m_download->state();
+    if (!_s().download()) return QStringLiteral("–");
+    const DownloadState& s = _s().download()->state();
     return etaText(s.receivedBytes, s.totalBytes, s.speed);
 }
 
@@ -397,108 +269,22 @@ QString RecipientScreenModel::progressName() const {
 }
 
 QString RecipientScreenModel::savedPath() const {
-    return m_download ? m_download->state().savedPathText() : QString();
+    return _s().download() ? _s().download()->state().savedPathText() : QString();
 }
 
 void RecipientScreenModel::retry() {
-    if (m_retrying) return;
-    m_retrying = true;
-    Q_EMIT changed();
-    _fetch();
+    if (m_session) m_session->retry();
 }
 
 void RecipientScreenModel::startDownload() {
-    if (!m_started || downloading()) return;
-    if (_pref(prefs::waitForWifi) && m_mobileDataOnly) {
-        m_waitingForWifi = true;
-        Q_EMIT changed();
-        return;
-    }
-    if (cloud_receive::isPasswordProtected(m_transfer)) {
-        Q_EMIT passwordRequested();
-        return;
-    }
-    _download({});
+    if (m_session) m_session->startDownload();
 }
 
 void RecipientScreenModel::submitPassword(const QString& password) {
-    const QString p = password.trimmed();
-    if (p.isEmpty()) return;
-    _download(p);
+    if (m_session) m_session->submitPassword(password);
 }
 
 void RecipientScreenModel::cancelPassword() {}
-
-void RecipientScreenModel::_download(const QString& password) {
-    if (downloading()) return;
-    CloudReceiveOptions options;
-    options.code = m_code;
-    options.transfer = m_transfer;
-    options.password = password;
-    options.autoExtract = _pref(prefs::autoExtract);
-    const QString computer = g_hooks.computerName ? g_hooks.computerName() : QSysInfo::machineHostName();
-    options.deviceName = cloud_receive::downloadDeviceName(
-        computer, m_store->getString(QStringLiteral("lumaro_device_name")).value_or(QString()));
-    options.folder = m_chosenFolder.trimmed().isEmpty() ? FileSaveService(*m_store).getDefaultSaveDirectory()
-                                                        : m_chosenFolder;
-    m_downloadStart.reset();
-    m_speed = 0;
-    m_download->start();
-
-    // The job outlives the screen: leaving does not stop a download, its result is then ignored.
-    auto* job = new CloudReceiveJob(*m_api, *m_downloads, options, QCoreApplication::instance());
-    m_job = job;
-    connect(job, &CloudReceiveJob::progress, this, &RecipientScreenModel::_onProgress);
-    connect(job, &CloudReceiveJob::finished, this, &RecipientScreenModel::_onFinished);
-    connect(job, &CloudReceiveJob::finished, job, &QObject::deleteLater);
-    job->start();
-    Q_EMIT changed();
-}
-
-void RecipientScreenModel::_onProgress(double fraction, qint64 received, qint64 total) {
-    if (!m_downloadStart) {
-        m_downloadStart.emplace();
-        m_downloadStart->start();
-    }
-    const qint64 elapsed = m_downloadStart->elapsed();
-    if (elapsed > 500) m_speed = double(received) / (double(elapsed) / 1000.0);
-    m_download->updateProgress(received, total, fraction, m_speed);
-}
-
-void RecipientScreenModel::_onFinished(const CloudReceiveResult& result) {
-    if (!result.ok) {
-        m_download->reset();
-        if (!result.cancelled) Q_EMIT message(result.message, 4000);
-        Q_EMIT changed();
-        return;
-    }
-    m_download->complete(result.path);
-    _onDownloadComplete(result.path, result.label);
-}
-
-void RecipientScreenModel::_onDownloadComplete(const QString& path, const QString& label) {
-    if (!_pref(prefs::hideHistory) && m_history) {
-        TransferItem item;
-        item.id = QString::number(QDateTime::currentMSecsSinceEpoch());
-        item.fileName = label;
-        item.fileSize = sizeText();
-        item.fileType = typeText();
-        item.transferCode = m_code;
-        item.mode = TransferItem::Mode::cloud;
-        item.status = TransferItem::Status::received;
-        item.timestamp = QDateTime::currentDateTime();
-        m_history->addTransfer(item);
-    }
-    m_done = true;
-    Q_EMIT changed();
-    if (_pref("openOnComplete", true)) {
-        if (g_hooks.reveal)
-            g_hooks.reveal(path);
-        else
-            platform::openFolder(QFileInfo(path).isDir() ? path : QFileInfo(path).absolutePath());
-    }
-    if (_pref("confettiOnComplete", true)) Q_EMIT confettiRequested();
-}
 
 void RecipientScreenModel::openSavedFile() {
     const QString path = savedPath();
@@ -510,26 +296,22 @@ void RecipientScreenModel::openSavedFile() {
 }
 
 void RecipientScreenModel::resetDownload() {
-    if (m_download) m_download->reset();
+    if (m_session) m_session->resetDownload();
 }
 
 void RecipientScreenModel::waitForWifi() {
-    m_waitingForWifi = true;
-    Q_EMIT changed();
+    if (m_session) m_session->waitForWifi();
 }
 
 void RecipientScreenModel::cancelWaiting() {
-    m_waitingForWifi = false;
-    Q_EMIT changed();
+    if (m_session) m_session->cancelWaiting();
 }
 
 void RecipientScreenModel::chooseFolder(const QString& folder) {
     QString path = folder;
     const QUrl url(folder);
     if (url.isLocalFile()) path = url.toLocalFile();
-    if (path.trimmed().isEmpty()) return;
-    m_chosenFolder = path;
-    Q_EMIT changed();
+    if (m_session) m_session->chooseFolder(path);
 }
 
 void RecipientScreenModel::copyCode() {
@@ -541,27 +323,7 @@ void RecipientScreenModel::copyCode() {
 }
 
 void RecipientScreenModel::toggleNotifyMe() {
-    if (!m_unlockTime || !m_store) return;
-    const QString key = QStringLiteral("notify_") + m_code;
-    if (m_notifyMe) {
-        m_notifyMe = false;
-        delete g_reminders.take(m_code);
-        m_store->setBool(key, false);
-        Q_EMIT changed();
-        Q_EMIT message(qtTrId("cloudNotifyDisabled"), 3000);
-        return;
-    }
-    const qint64 ms = _now().msecsTo(*m_unlockTime);
-    if (ms <= 0) return;
-    m_notifyMe = true;
-    m_store->setBool(key, true);
-    Q_EMIT changed();
-    Q_EMIT message(qtTrId("cloudNotifyKeepOpen"), 4000);
-    _scheduleReminder(m_code, ms, m_store);
-    QPointer<RecipientScreenModel> self(this);
-    QTimer::singleShot(4000, this, [self] {
-        if (self && self->m_notifyMe) Q_EMIT self->message(qtTrId("cloudNotifyWhenAvailable"), 3000);
-    });
+    if (m_session) m_session->toggleNotifyMe();
 }
 
 ClipboardBannerSession* ClipboardBannerSession::instance() {

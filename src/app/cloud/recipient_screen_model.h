@@ -1,13 +1,7 @@
 #pragma once
 
-#include "core/cloud/cloud_http_client.h"
+#include "core/cloud/recipient_session.h"
 
-#include <functional>
-#include <optional>
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QObject>
-#include <QPointer>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
 #include <QTimer>
@@ -15,16 +9,6 @@
 #include <QVariantMap>
 
 namespace lumaro {
-
-template <typename T> struct Preference;
-
-class ApiService;
-class CloudReceiveJob;
-class DownloadNotifier;
-class DownloadService;
-class HistoryNotifier;
-class PreferenceStore;
-struct CloudReceiveResult;
 
 // Whether the machine is on mobile data without Wi-Fi, and when that changes.
 class MobileDataConnectivity : public QObject {
@@ -57,19 +41,14 @@ struct RecipientScreenHooks {
     std::function<QString()> computerName;
 };
 
-// The services the screen works with, as whoever holds them hands them over (the application's
-// state container): the screen knows nothing of that holder.
-struct RecipientScreenServices {
-    ApiService* api = nullptr;
-    DownloadService* downloads = nullptr;
-    DownloadNotifier* download = nullptr;
-    PreferenceStore* store = nullptr;
-    HistoryNotifier* history = nullptr;
-};
+// The services the screen's session works with, as whoever holds them hands them over (the
+// application's state container): the screen knows nothing of that holder. The clock, the
+// computer's name and revealing a file come from the hooks.
+using RecipientScreenServices = RecipientSessionServices;
 
-// The recipient screen of one transfer code: fetches the transfer, counts down to its unlock
-// and expiry, downloads it (asking for a password when it has one, waiting for Wi-Fi when told
-// to), and tells the view which of its views to show with every text it needs.
+// The recipient screen of one transfer code: shows its session (which fetches, counts down,
+// downloads and records) with every text the view needs, and does what only a screen does
+// (the clipboard, opening the saved file).
 class RecipientScreenModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -126,8 +105,8 @@ public:
     QString code() const { return m_code; }
     void setCode(const QString& code);
     QString view() const;
-    bool retrying() const { return m_retrying; }
-    bool done() const { return m_done; }
+    bool retrying() const { return _s().retrying(); }
+    bool done() const { return _s().done(); }
     QString errorKind() const;
     QVariantMap errorLooks() const { return errorLooksOf(errorKind()); }
     bool hasTransfer() const;
@@ -141,9 +120,9 @@ public:
     QString senderName() const;
     QString expiryText() const;
     bool expired() const;
-    QString chosenFolder() const { return m_chosenFolder; }
-    bool mobileDataOnly() const { return m_mobileDataOnly; }
-    bool waitingForWifi() const { return m_waitingForWifi; }
+    QString chosenFolder() const { return _s().chosenFolder(); }
+    bool mobileDataOnly() const { return _s().mobileDataOnly(); }
+    bool waitingForWifi() const { return _s().waitingForWifi(); }
     bool downloading() const;
     int percent() const;
     double progress() const;
@@ -152,10 +131,10 @@ public:
     QString etaText() const;
     QString progressName() const;
     QString savedPath() const;
-    bool unlockKnown() const { return m_unlockTime.has_value(); }
+    bool unlockKnown() const { return _s().unlockTime().has_value(); }
     QString unlockCountdownText() const;
     QString unlockTimeText() const;
-    bool notifyMe() const { return m_notifyMe; }
+    bool notifyMe() const { return _s().notifyMe(); }
     bool codeCopied() const { return m_codeCopied; }
 
     // Texts of the views, kept here so they are tested without a view.
@@ -191,47 +170,17 @@ Q_SIGNALS:
     void confettiRequested();
 
 private:
-    void _fetch();
-    void _onLookup(const CloudResult& result);
-    void _tick();
     void _refreshConnectivity();
-    void _download(const QString& password);
-    void _onProgress(double fraction, qint64 received, qint64 total);
-    void _onFinished(const CloudReceiveResult& result);
-    void _onDownloadComplete(const QString& path, const QString& label);
-    QDateTime _now() const;
-    bool _pref(const Preference<bool>& preference) const;
-    bool _pref(const char* key, bool fallback) const;
-    std::optional<qint64> _secondsToExpiry() const;
-    qint64 _secondsToUnlock() const;
+    // Nothing before the screen is complete: a neutral session keeps the getters simple.
+    const RecipientSession& _s() const { return m_session ? *m_session : m_idle; }
 
-    ApiService* m_api = nullptr;
-    DownloadService* m_downloads = nullptr;
-    DownloadNotifier* m_download = nullptr;
-    PreferenceStore* m_store = nullptr;
-    HistoryNotifier* m_history = nullptr;
+    RecipientSession m_idle{RecipientSessionServices{}};
+    RecipientSession* m_session = nullptr;
     MobileDataConnectivity* m_connectivity = nullptr;
-    QPointer<CloudReceiveJob> m_job;
-
     QString m_code;
     bool m_started = false;
-    bool m_loading = true;
-    bool m_retrying = false;
-    bool m_done = false;
-    QString m_error;
-    CloudJson m_transfer;
-    QString m_chosenFolder;
-    bool m_mobileDataOnly = false;
-    bool m_waitingForWifi = false;
-    std::optional<QElapsedTimer> m_downloadStart;
-    double m_speed = 0;
-    bool m_scheduled = false;
-    std::optional<QDateTime> m_unlockTime;
-    bool m_notifyMe = false;
     bool m_codeCopied = false;
-    QTimer m_ticker;
     QTimer m_copiedTimer;
-    int m_fetchGeneration = 0;
 };
 
 // The last transfer code the user copied, for a banner that offers to open it.

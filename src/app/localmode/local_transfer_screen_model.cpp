@@ -95,7 +95,7 @@ void LocalTransferScreenModel::prepare() {
     if (m_phase != Phase::preparing) return;
     if (!m_folderPath.isEmpty()) {
         QStringList files;
-        for (const WinPickedFile& f : expandFolders({m_folderPath}).files)
+        for (const PickedFile& f : expandFolders({m_folderPath}).files)
             files << f.path;
         m_paths = files;
         Q_EMIT changed();

@@ -11,7 +11,6 @@
 #include "core/util/transfer_texts.h"
 
 #include <QJSEngine>
-#include <QTimer>
 
 namespace lumaro {
 
@@ -29,9 +28,47 @@ OfferEntryLook entryLook(const TransferFileInfo& file) {
 
 IncomingTransferOverlay::IncomingTransferOverlay(Deps deps, QObject* parent)
     : QObject(parent), m_d(std::move(deps)) {
-    m_expiry.setSingleShot(true);
-    connect(&m_expiry, &QTimer::timeout, this, &IncomingTransferOverlay::expire);
-    connect(&m_tick, &QTimer::timeout, this, &IncomingTransferOverlay::tick);
+    makeQueue();
+}
+
+void IncomingTransferOverlay::setDeps(Deps deps) {
+    m_d = std::move(deps);
+    IncomingOfferQueue* old = m_queue;
+    makeQueue();
+    if (old) {
+        old->disconnect(this);
+        old->close();
+        old->deleteLater();
+    }
+    publish();
+}
+
+void IncomingTransferOverlay::makeQueue() {
+    IncomingOfferQueue::Options options;
+    options.answerMs = m_d.timeoutMs;
+    options.tickMs = m_d.tickMs;
+    m_queue =
+        new IncomingOfferQueue(AutoAcceptPolicy::knownDevices([this] { return store(); }), options, this);
+    connect(m_queue, &IncomingOfferQueue::changed, this, &IncomingTransferOverlay::publish);
+    connect(m_queue, &IncomingOfferQueue::opened, this, [this](const IncomingTransferRequestPtr& r) {
+        m_previewOpen = false;
+        if (m_d.notifyRequest)
+            m_d.notifyRequest(int(r->files.size()), r->senderName, transfer_texts::sizeText(r->totalSize()));
+        if (m_d.playIncoming) m_d.playIncoming();
+        publish();
+    });
+    connect(m_queue, &IncomingOfferQueue::accepted, this,
+            [this](const IncomingTransferRequestPtr& r, bool automatic) {
+                if (automatic) {
+                    if (m_d.playIncoming) m_d.playIncoming();
+                } else if (m_d.cancelNotification) {
+                    m_d.cancelNotification();
+                }
+                if (m_d.openProgress) m_d.openProgress(r);
+            });
+    connect(m_queue, &IncomingOfferQueue::closed, this, [this] {
+        if (m_d.cancelNotification) m_d.cancelNotification();
+    });
 }
 
 IncomingTransferOverlay* IncomingTransferOverlay::instance() {
@@ -59,29 +96,6 @@ PreferenceStore* IncomingTransferOverlay::store() const {
 IncomingTransferOverlay* IncomingTransferOverlay::create(QQmlEngine*, QJSEngine*) {
     QJSEngine::setObjectOwnership(instance(), QJSEngine::CppOwnership);
     return instance();
-}
-
-QString IncomingTransferOverlay::knownDeviceEntry(const QString& name, const QString& fingerprint) {
-    return name + QChar(0) + fingerprint;
-}
-
-bool IncomingTransferOverlay::isKnownDevice(const PreferenceStore& store, const QString& name,
-                                            const QString& fingerprint) {
-    if (fingerprint.isEmpty()) return false;
-    const QStringList known =
-        store.getStringList(QString::fromLatin1(kKnownDevicesKey)).value_or(QStringList());
-    return known.contains(knownDeviceEntry(name, fingerprint));
-}
-
-void IncomingTransferOverlay::addKnownDevice(PreferenceStore& store, const QString& name,
-                                             const QString& fingerprint) {
-    if (fingerprint.isEmpty()) return;
-    const QString key = QString::fromLatin1(kKnownDevicesKey);
-    QStringList known = store.getStringList(key).value_or(QStringList());
-    const QString entry = knownDeviceEntry(name, fingerprint);
-    if (known.contains(entry)) return;
-    known.append(entry);
-    store.setStringList(key, known);
 }
 
 IncomingBannerState IncomingTransferOverlay::looksOf(const IncomingTransferRequest& request) {
@@ -114,127 +128,28 @@ IncomingBannerState IncomingTransferOverlay::looksOf(const IncomingTransferReque
     return s;
 }
 
-bool IncomingTransferOverlay::autoAcceptOn() const {
-    return store()->getBool(QString::fromLatin1(kAutoAcceptKey)).value_or(false);
-}
-
 void IncomingTransferOverlay::show(QObject* context, const IncomingTransferRequestPtr& request) {
-    if (!request || request->decision) return;
-    // Known only by the certificate the offer's own connection presented: a fingerprint written in
-    // the offer, or one that some other connection to that address can show, proves nothing.
-    const QString proven = request->provenFingerprint;
-    if (autoAcceptOn() && !proven.isEmpty() && isKnownDevice(*store(), request->senderName, proven))
-        return autoAccept(request);
-    showOrQueue(context, request);
-}
-
-void IncomingTransferOverlay::autoAccept(const IncomingTransferRequestPtr& request) {
-    request->accept();
-    if (request->decision != std::optional<bool>(true)) return;
-    if (m_d.playIncoming) m_d.playIncoming();
-    if (m_d.openProgress) m_d.openProgress(request);
-}
-
-void IncomingTransferOverlay::showOrQueue(QObject* context, const IncomingTransferRequestPtr& request) {
-    // Nobody is there to answer: the sender learns it at its next ask.
-    if (!context) {
-        request->decline();
-        return;
-    }
-    if (m_showing) {
-        m_queue.append({context, request});
-        publish();
-        return;
-    }
-    _showNow({context, request});
-}
-
-void IncomingTransferOverlay::_showNow(const Pair& pair) {
-    if (!pair.context || pair.request->decision) {
-        pair.request->decline();
-        dismiss(); // takes the next one
-        return;
-    }
-    m_showing = true;
-    m_current = pair;
-    m_previewOpen = false;
-    disconnect(m_withdrawal);
-    if (LocalServerService* server = pair.request->server) {
-        const QString id = pair.request->transferId;
-        m_withdrawal = connect(server, &LocalServerService::onRemotePendingTransferCancel, this,
-                               [this, id](const QString& withdrawn) {
-                                   if (withdrawn != id || m_current.request.get() == nullptr ||
-                                       m_current.request->transferId != id)
-                                       return;
-                                   dismiss();
-                                   if (m_d.cancelNotification) m_d.cancelNotification();
-                               });
-    }
-    // The screen that listens for offers went away with this one open: nobody can answer it.
-    disconnect(m_screenGone);
-    m_screenGone = connect(pair.context, &QObject::destroyed, this, [this] {
-        const IncomingTransferRequestPtr request = m_current.request;
-        if (!request) return;
-        dismiss();
-        if (m_d.cancelNotification) m_d.cancelNotification();
-        request->decline();
-    });
-    if (m_d.notifyRequest)
-        m_d.notifyRequest(int(pair.request->files.size()), pair.request->senderName,
-                          transfer_texts::sizeText(pair.request->totalSize()));
-    if (m_d.playIncoming) m_d.playIncoming();
-    m_shownFor.start();
-    m_expiry.start(m_d.timeoutMs);
-    m_tick.start(m_d.tickMs);
-    publish();
+    m_queue->offer(context, request);
 }
 
 void IncomingTransferOverlay::dismiss() {
-    m_expiry.stop();
-    m_tick.stop();
-    disconnect(m_withdrawal);
-    disconnect(m_screenGone);
-    m_current = {};
     m_previewOpen = false;
-    m_showing = false;
-    while (!m_queue.isEmpty()) {
-        const Pair next = m_queue.takeFirst();
-        if (!next.context || next.request->decision) {
-            next.request->decline(); // does nothing once decided
-            continue;
-        }
-        // Shown in a following step; an offer that arrives meanwhile waits behind it.
-        m_queue.prepend(next);
-        QTimer::singleShot(0, this, [this] {
-            if (m_showing || m_queue.isEmpty()) return;
-            _showNow(m_queue.takeFirst());
-        });
-        break;
-    }
+    m_queue->dismiss();
     publish();
 }
 
 void IncomingTransferOverlay::accept() {
-    const IncomingTransferRequestPtr request = m_current.request;
-    if (!request) return;
-    dismiss();
-    if (m_d.cancelNotification) m_d.cancelNotification();
-    request->accept();
-    if (request->decision != std::optional<bool>(true)) return; // withdrawn at the same moment
-    if (m_d.openProgress) m_d.openProgress(request);
-    addKnownDevice(*store(), request->senderName, request->provenFingerprint);
+    m_previewOpen = false;
+    m_queue->accept();
 }
 
 void IncomingTransferOverlay::decline() {
-    const IncomingTransferRequestPtr request = m_current.request;
-    if (!request) return;
-    dismiss();
-    if (m_d.cancelNotification) m_d.cancelNotification();
-    request->decline();
+    m_previewOpen = false;
+    m_queue->decline();
 }
 
 void IncomingTransferOverlay::openPreview() {
-    if (!m_showing) return;
+    if (!m_queue->current()) return;
     m_previewOpen = true;
     publish();
 }
@@ -244,32 +159,19 @@ void IncomingTransferOverlay::closePreview() {
     publish();
 }
 
-void IncomingTransferOverlay::expire() {
-    const IncomingTransferRequestPtr request = m_current.request;
-    if (!request) return;
-    dismiss();
-    if (m_d.cancelNotification) m_d.cancelNotification();
-    request->decline();
-}
-
-void IncomingTransferOverlay::tick() {
-    publish();
-}
-
 void IncomingTransferOverlay::publish() {
     IncomingBannerState next;
-    if (m_showing && m_current.request) {
-        next = looksOf(*m_current.request);
+    const IncomingTransferRequestPtr current = m_queue->current();
+    if (current) {
+        next = looksOf(*current);
         next.showing = true;
-        const qint64 leftMs = qMax<qint64>(0, m_d.timeoutMs - m_shownFor.elapsed());
-        // Seconds as the timer will count them: 120 at first, 1 in the last second.
-        next.secondsLeft = int((leftMs + 999) / 1000);
+        next.secondsLeft = m_queue->secondsLeft();
         next.urgent = next.secondsLeft <= 10;
         next.countdownText = QString::number(next.secondsLeft) + QLatin1Char('s');
     }
-    next.previewOpen = m_showing && m_previewOpen;
+    next.previewOpen = current && m_previewOpen;
     next.bannerShouldShow = !next.previewOpen;
-    next.queued = int(m_queue.size());
+    next.queued = m_queue->queuedCount();
     if (next == m_state) return;
     m_state = next;
     Q_EMIT stateChanged();

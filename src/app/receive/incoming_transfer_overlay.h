@@ -2,13 +2,11 @@
 
 #include "core/protocol/constants.h"
 #include "core/receive/local_server_service.h"
+#include "core/transfer/incoming_offer_queue.h"
 
 #include <functional>
 #include <QColor>
-#include <QElapsedTimer>
 #include <QObject>
-#include <QPointer>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>
 
@@ -94,20 +92,16 @@ public:
     bool operator==(const IncomingBannerState&) const = default;
 };
 
-// The offer banner of the mobile-flavour receive stack, one for the process: offers are shown
-// one at a time in arrival order, each for at most 120 seconds, and withdrawn when their sender
-// cancels. With "autoAcceptKnown" on, an offer from a device the user accepted before is taken
-// without asking — but only once the address it came from proved that it holds the certificate
-// the offer names (see checkSenderFingerprint): a fingerprint in an offer is only a claim.
+// The offer banner of the mobile-flavour receive stack, one for the process. It shows the open
+// question of the offer queue (which decides the order, the answer window, withdrawal and
+// auto-accept) and hands in the user's answer; notifications, sounds and the progress banner
+// follow the queue's events.
 class IncomingTransferOverlay : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(lumaro::IncomingBannerState state READ state NOTIFY stateChanged)
 public:
-    static constexpr const char* kAutoAcceptKey = "autoAcceptKnown";
-    static constexpr const char* kKnownDevicesKey = "lumaro_known_devices";
-
     struct Deps {
         PreferenceStore* store = nullptr;
         std::function<void(int fileCount, const QString& senderName, const QString& sizeText)> notifyRequest;
@@ -121,11 +115,13 @@ public:
     explicit IncomingTransferOverlay(Deps deps, QObject* parent = nullptr);
     static IncomingTransferOverlay* instance();
     static IncomingTransferOverlay* create(QQmlEngine*, QJSEngine*);
-    void setDeps(Deps deps) { m_d = std::move(deps); }
+    // A new queue with these deps; offers waiting in the old one are declined.
+    void setDeps(Deps deps);
 
     const IncomingBannerState& state() const { return m_state; }
-    IncomingTransferRequestPtr current() const { return m_current.request; }
-    int queuedCount() const { return int(m_queue.size()); }
+    IncomingTransferRequestPtr current() const { return m_queue->current(); }
+    int queuedCount() const { return m_queue->queuedCount(); }
+    IncomingOfferQueue* queue() const { return m_queue; }
 
     // Every new offer comes here. `context` is the screen that listens for offers; an offer whose
     // screen has gone is declined.
@@ -137,9 +133,6 @@ public:
     Q_INVOKABLE void openPreview();
     Q_INVOKABLE void closePreview();
 
-    static QString knownDeviceEntry(const QString& name, const QString& fingerprint);
-    static bool isKnownDevice(const PreferenceStore& store, const QString& name, const QString& fingerprint);
-    static void addKnownDevice(PreferenceStore& store, const QString& name, const QString& fingerprint);
     // The banner's looks of an offer (count, size, first entries, groups); no countdown.
     static IncomingBannerState looksOf(const IncomingTransferRequest& request);
 
@@ -149,28 +142,12 @@ Q_SIGNALS:
 private:
     // The deps' store, else the state container's (or the process's) as it is now.
     PreferenceStore* store() const;
-    struct Pair {
-        QPointer<QObject> context;
-        IncomingTransferRequestPtr request;
-    };
-    void showOrQueue(QObject* context, const IncomingTransferRequestPtr& request);
-    void _showNow(const Pair& pair);
-    void autoAccept(const IncomingTransferRequestPtr& request);
-    void expire();
-    void tick();
+    void makeQueue();
     void publish();
-    bool autoAcceptOn() const;
 
     Deps m_d;
-    Pair m_current;
-    QList<Pair> m_queue;
-    bool m_showing = false;
+    IncomingOfferQueue* m_queue = nullptr;
     bool m_previewOpen = false;
-    QMetaObject::Connection m_withdrawal;
-    QMetaObject::Connection m_screenGone;
-    QTimer m_expiry;
-    QTimer m_tick;
-    QElapsedTimer m_shownFor;
     IncomingBannerState m_state;
 };
 

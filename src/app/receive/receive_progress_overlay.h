@@ -2,12 +2,11 @@
 
 #include "core/cloud/file_save_service.h"
 #include "core/receive/local_server_service.h"
+#include "core/transfer/local_incoming_transfer.h"
 
 #include <functional>
 #include <optional>
 #include <QColor>
-#include <QDateTime>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -67,6 +66,7 @@ struct ReceiveBannerState {
     Q_PROPERTY(QString avgSpeedText MEMBER avgSpeedText)
     Q_PROPERTY(QString avgSpeedKey MEMBER avgSpeedKey)
     Q_PROPERTY(QVariantList rows MEMBER rows)
+    Q_PROPERTY(QString resultMessage MEMBER resultMessage)
     // Named tests of the phase, so that views never compare numbers.
     Q_PROPERTY(bool isReceiving READ isReceiving)
     Q_PROPERTY(bool isSaving READ isSaving)
@@ -103,15 +103,15 @@ public:
     QString totalSizeText;
     QString savedToText;
     QString transferTimeText;
-    QString avgSpeedText; // "12.3 MB/s" or "—"; empty when avgSpeedKey names the text
-    QString avgSpeedKey;  // "lessThanOneSecond" for a transfer faster than the clock tells
-    QVariantList rows;    // ReceiptRow
+    QString avgSpeedText;  // "12.3 MB/s" or "—"; empty when avgSpeedKey names the text
+    QString avgSpeedKey;   // "lessThanOneSecond" for a transfer faster than the clock tells
+    QVariantList rows;     // ReceiptRow
+    QString resultMessage; // the session's, once it ended
     bool operator==(const ReceiveBannerState&) const = default;
 };
 
-// One accepted transfer from acceptance to its files filed away: follows the server's events for
-// its id, hands each received file to the file-save service, records the history and tells the
-// user. Runs to its end whether or not a banner shows it.
+// The banner of one accepted transfer: shows the core session that receives, files and records
+// it, and tells the user (notification, sound) when it ends.
 class MobileReceiveSession : public QObject {
     Q_OBJECT
 public:
@@ -131,17 +131,18 @@ public:
 
     const ReceiveBannerState& state() const { return m_state; }
     QString transferId() const { return m_state.transferId; }
-    bool finished() const { return m_finished; }
+    bool finished() const { return m_transfer->finished(); }
+    const LocalIncomingTransfer& transfer() const { return *m_transfer; }
     void setMinimised(bool minimised);
     // The user confirmed "Cancel Transfer": this transfer ends for both devices.
-    void cancelByUser();
+    void cancelByUser() { m_transfer->cancelByUser(); }
     // The server is about to stop: what arrived is filed now, synchronously.
-    void flush();
+    void flush() { m_transfer->flush(); }
 
-    // Test hooks and the server's events.
-    void _onProgress(const ReceiveProgress& progress);
-    void _onComplete(const TransferCompleteEvent& event);
-    void _onCancelled(const TransferCancelledEvent& event);
+    // Test hooks: the server's events.
+    void _onProgress(const ReceiveProgress& progress) { m_transfer->onProgress(progress); }
+    void _onComplete(const TransferCompleteEvent& event) { m_transfer->onComplete(event); }
+    void _onCancelled(const TransferCancelledEvent& event) { m_transfer->onCancelled(event); }
 
 Q_SIGNALS:
     void changed();
@@ -151,29 +152,12 @@ Q_SIGNALS:
     void ended();
 
 private:
-    void startSaving();
-    void saveNext();
-    void finishSaving();
-    void recordHistory();
+    void follow();
+    void showEnd();
     void set(ReceiveBannerState next);
 
-    QPointer<LocalServerService> m_server;
     Deps m_d;
-    QList<TransferFileInfo> m_files;
-    QStringList m_seenNames;
-    QElapsedTimer m_stopwatch;
-    qint64 m_elapsedMs = -1; // frozen at the end
-    QDateTime m_start;
-    QDateTime m_end;
-    qint64 m_totalBytes = 0;
-    bool m_completed = false;
-    bool m_saving = false;
-    bool m_finished = false;
-    bool m_ownCancel = false;
-    QStringList m_toSave;
-    bool m_quietSave = false; // files of a cancelled transfer: filed, no receipt
-    QList<std::optional<FileSaveResult>> m_results;
-    QStringList m_resultNames;
+    LocalIncomingTransfer* m_transfer = nullptr;
     ReceiveBannerState m_state;
 };
 

@@ -1,4 +1,5 @@
 #include "core/identity/device_name_utils.h"
+#include "core/settings/preference_keys.h"
 
 #include "core/storage/preference_store.h"
 
@@ -59,7 +60,7 @@ constexpr std::array<const char*, 200> kNouns = {
 };
 // clang-format on
 
-const QString kNameKey = QStringLiteral("lumaro_device_name");
+const QString kNameKey = prefs::deviceName.name();
 const QString kColorKey = QStringLiteral("lumaro_device_color");
 
 std::optional<QString> g_nameCache;

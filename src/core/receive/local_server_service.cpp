@@ -120,12 +120,7 @@ void LocalServerService::offerExpired(const QString& id) {
 
 void LocalServerService::_handleCancel(const HttpServerRequestPtr& request) {
     const QString id = QString::fromUtf8(request->pathParam("transferId"));
-    // An undecided offer is declined and kept, so that its sender's next ask learns "declined".
-    if (const auto offer = pendingOffer(id); offer && !offer->decision) {
-        offer->decline();
-        m_pending.compact();
-        post([this, id] { Q_EMIT onRemotePendingTransferCancel(id); });
-    }
+    if (m_pending.withdraw(id)) post([this, id] { Q_EMIT onRemotePendingTransferCancel(id); });
     m_uploads.abandon(id, QStringLiteral("sender_cancel"));
     request->respond(200, json_answer::kContentType, json_answer::body({{"cancelled", true}}));
 }

@@ -82,6 +82,18 @@ public:
         }
     }
 
+    // The sender withdrew its offer (POST /transfer/cancel): an undecided one is declined for
+    // whoever shows it and forgotten at once. The sender asks nothing more about an offer it
+    // withdrew, and its slot in the guard is free again. True when it was undecided: whoever
+    // shows it must learn that it is gone.
+    bool withdraw(const QString& id) {
+        const Ptr offer = find(id);
+        if (!offer || offer->decision) return false;
+        offer->decline();
+        forget(offer);
+        return true;
+    }
+
     // GET /transfer/result/:transferId: "pending" until the user answers; the answer is told once,
     // then the offer is forgotten.
     void answerResult(const HttpServerRequestPtr& request) {

@@ -99,11 +99,7 @@ void WinLocalServerService::offerExpired(const QString& id) {
 
 void WinLocalServerService::_handleCancel(const HttpServerRequestPtr& request) {
     const QString id = QString::fromUtf8(request->pathParam("transferId"));
-    if (const auto offer = pendingOffer(id); offer && !offer->decision) {
-        offer->decline();
-        m_pending.forget(offer);
-        post([this, id] { Q_EMIT onRemotePendingCancel(id); });
-    }
+    if (m_pending.withdraw(id)) post([this, id] { Q_EMIT onRemotePendingCancel(id); });
     m_uploads.abandon(id, QStringLiteral("sender_cancel"));
     request->respond(200, json_answer::kContentType, json_answer::body({{"cancelled", true}}));
 }

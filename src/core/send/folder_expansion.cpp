@@ -111,7 +111,7 @@ private:
             const QString path = fromFsPath(entry.path());
             const auto length = reachable(path, entry.path()) ? readableLength(entry.path()) : std::nullopt;
             if (length)
-                m_out.files.append(WinPickedFile{WinSelectedItem::_nameOf(path), path, *length});
+                m_out.files.append(PickedFile{WinSelectedItem::_nameOf(path), path, *length});
             else
                 m_out.droppedFiles.append(path);
         }

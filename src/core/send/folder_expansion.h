@@ -13,7 +13,7 @@ namespace lumaro {
 struct FolderExpansion {
     // Regular files in listing order, each under its bare name (no relative path), with its
     // length on disk at listing time.
-    QList<WinPickedFile> files;
+    QList<PickedFile> files;
     // Picked paths that no longer exist, or are no longer folders; skipped.
     QStringList missingFolders;
     // Folders or sub-folders that could not be listed, or not to the end.

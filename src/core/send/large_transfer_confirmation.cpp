@@ -1,4 +1,5 @@
 #include "core/send/large_transfer_confirmation.h"
+#include "core/settings/preference_keys.h"
 
 #include "core/storage/preference_store.h"
 #include "core/util/transfer_texts.h"
@@ -93,8 +94,7 @@ private:
 
 void confirmLargeFilesIfNeeded(const QStringList& paths, PreferenceStore& store, QPointer<QObject> asker,
                                const LargeTransferDialog& dialog, LargeTransferAnswer done) {
-    const QString preference = store.getString(QString::fromLatin1(large_transfer::kPreferenceKey))
-                                   .value_or(QString::fromLatin1(large_transfer::kDefaultThreshold));
+    const QString preference = prefs::fileSizeWarning.read(store);
     const auto prompt = large_transfer::promptFor(paths, preference);
     if (!prompt) {
         done(true);

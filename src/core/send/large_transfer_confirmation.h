@@ -24,8 +24,6 @@ struct LargeTransferPrompt {
 
 namespace large_transfer {
 
-inline constexpr const char* kPreferenceKey = "fileSizeWarning";
-inline constexpr const char* kDefaultThreshold = "500 MB";
 inline constexpr const char* kSilentErrorPrefix = "[Lumaro] Silent error: ";
 
 // Bytes for "100 MB", "500 MB", "1 GB", "5 GB"; nothing for "Off" and every other text.

@@ -137,20 +137,19 @@ private:
     }
 
     void onPollAnswer(const LanHttpResponse& response) {
-        // A failed poll is not retried: the receiver is gone or too slow to be waited for.
-        if (!response.ok()) {
-            if (cancelled()) notifyReceiver();
-            return failed(response.error);
-        }
-        if (response.status == 404)
+        // A failed poll is asked again until the decision deadline, as the desktop sender asks:
+        // a receiver out of reach for a moment may still answer, and the deadline bounds the wait.
+        if (response.ok() && response.status == 404)
             return end(QStringLiteral("Transfer session expired or receiver restarted"));
-        switch (peer_answers::readDecision(response.body)) {
-        case peer_answers::Decision::accepted:
-            return upload();
-        case peer_answers::Decision::declined:
-            return end(QStringLiteral("Transfer declined by %1").arg(m_peer.name));
-        case peer_answers::Decision::pending:
-            break;
+        if (response.ok()) {
+            switch (peer_answers::readDecision(response.body)) {
+            case peer_answers::Decision::accepted:
+                return upload();
+            case peer_answers::Decision::declined:
+                return end(QStringLiteral("Transfer declined by %1").arg(m_peer.name));
+            case peer_answers::Decision::pending:
+                break;
+            }
         }
         QTimer::singleShot(m_owner.m_timings.pollIntervalMs, this, [this] {
             if (!m_ended) poll();

@@ -82,7 +82,7 @@ QString WinRequestNotifier::selectionDetail(const WinSelectedItem& selection) {
     }
     if (selection.fileCount() == 0) return {};
     qint64 total = 0;
-    for (const WinPickedFile& f : *selection.files)
+    for (const PickedFile& f : *selection.files)
         total += f.size;
     return transfer_texts::sizeText(total);
 }

@@ -4,12 +4,12 @@
 
 namespace lumaro {
 
-WinPickedFile WinPickedFile::fromPath(const QString& path) {
+PickedFile PickedFile::fromPath(const QString& path) {
     const QFileInfo info(path);
-    return WinPickedFile{info.fileName(), path, info.isFile() ? info.size() : 0};
+    return PickedFile{info.fileName(), path, info.isFile() ? info.size() : 0};
 }
 
-WinSelectedItem WinSelectedItem::ofFiles(const QList<WinPickedFile>& list) {
+WinSelectedItem WinSelectedItem::ofFiles(const QList<PickedFile>& list) {
     WinSelectedItem item;
     item.type = Type::files;
     item.files = list;
@@ -83,9 +83,9 @@ std::optional<QString> WinSelectedItem::folderPath() const {
 }
 
 WinSelectedItem WinSelectedItem::withoutFile(const QString& fileName) const {
-    QList<WinPickedFile> kept;
+    QList<PickedFile> kept;
     if (files) {
-        for (const WinPickedFile& f : *files)
+        for (const PickedFile& f : *files)
             if (f.name != fileName) kept.append(f);
     }
     return ofFiles(kept);
@@ -102,7 +102,7 @@ QVariantList WinSelectedItem::fileList() const {
     QVariantList out;
     if (!files) return out;
     out.reserve(files->size());
-    for (const WinPickedFile& f : *files)
+    for (const PickedFile& f : *files)
         out.append(QVariant::fromValue(f));
     return out;
 }

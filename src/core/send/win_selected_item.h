@@ -11,7 +11,7 @@
 namespace lumaro {
 
 // One file as the file picker hands it over. The size is the one seen at picking time.
-struct WinPickedFile {
+struct PickedFile {
     Q_GADGET
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString path MEMBER path)
@@ -22,9 +22,9 @@ public:
     qint64 size = 0;
 
     // Name and size read from the disk now; a path that is not a readable regular file gets size 0.
-    static WinPickedFile fromPath(const QString& path);
+    static PickedFile fromPath(const QString& path);
 
-    bool operator==(const WinPickedFile&) const = default;
+    bool operator==(const PickedFile&) const = default;
 };
 
 // What the user is about to send. Immutable: every change makes a new record.
@@ -52,13 +52,13 @@ public:
     Q_ENUM(Type)
 
     Type type = Type::files;
-    std::optional<QList<WinPickedFile>> files;
+    std::optional<QList<PickedFile>> files;
     std::optional<QString> text;
     QStringList folders;
     // For a text: the file name under which it travels.
     std::optional<QString> name;
 
-    static WinSelectedItem ofFiles(const QList<WinPickedFile>& list);
+    static WinSelectedItem ofFiles(const QList<PickedFile>& list);
     static WinSelectedItem ofFolder(const QString& path);
     static WinSelectedItem ofFolders(const QStringList& paths);
     // Named after the local time of creation, see textFileName().
@@ -99,5 +99,5 @@ using WinSelectionType = WinSelectedItem::Type;
 
 } // namespace lumaro
 
-Q_DECLARE_METATYPE(lumaro::WinPickedFile)
+Q_DECLARE_METATYPE(lumaro::PickedFile)
 Q_DECLARE_METATYPE(lumaro::WinSelectedItem)

@@ -7,11 +7,11 @@ namespace lumaro {
 namespace {
 
 // Appends the picked files whose path is not yet present; the first occurrence wins.
-QList<WinPickedFile> appendUnique(QList<WinPickedFile> into, const QList<WinPickedFile>& picked) {
+QList<PickedFile> appendUnique(QList<PickedFile> into, const QList<PickedFile>& picked) {
     QSet<QString> paths;
-    for (const WinPickedFile& f : into)
+    for (const PickedFile& f : into)
         paths.insert(f.path);
-    for (const WinPickedFile& f : picked) {
+    for (const PickedFile& f : picked) {
         if (paths.contains(f.path)) continue;
         paths.insert(f.path);
         into.append(f);
@@ -21,7 +21,7 @@ QList<WinPickedFile> appendUnique(QList<WinPickedFile> into, const QList<WinPick
 
 } // namespace
 
-void WinSelectionNotifier::addFiles(const QList<WinPickedFile>& list) {
+void WinSelectionNotifier::addFiles(const QList<PickedFile>& list) {
     if (list.isEmpty()) return;
     const auto& current = m_state.selection;
     if (current && current->type == WinSelectionType::files && current->files) {
@@ -66,10 +66,10 @@ void WinSelectionNotifier::clear() {
 }
 
 void WinSelectionNotifier::addFilePaths(const QStringList& paths) {
-    QList<WinPickedFile> picked;
+    QList<PickedFile> picked;
     picked.reserve(paths.size());
     for (const QString& p : paths)
-        picked.append(WinPickedFile::fromPath(p));
+        picked.append(PickedFile::fromPath(p));
     addFiles(picked);
 }
 

@@ -47,7 +47,7 @@ public:
     bool isEmpty() const { return m_state.isEmpty(); }
     WinSelectedItem selectionOrEmpty() const { return m_state.selectionOrEmpty(); }
 
-    void addFiles(const QList<WinPickedFile>& list);
+    void addFiles(const QList<PickedFile>& list);
     Q_INVOKABLE void addFolder(const QString& path);
     // Always replaces the selection; the text is kept as given.
     WinSelectedItem selectText(const QString& text);

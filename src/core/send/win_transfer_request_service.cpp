@@ -129,7 +129,7 @@ QList<TransferFileInfo> WinTransferRequestService::offerEntries(const WinSelecte
                         qint64(selection.textValue().toUtf8().size()), QStringLiteral("text/plain")});
         return entries;
     }
-    for (const WinPickedFile& f : selection.files.value_or(QList<WinPickedFile>{})) {
+    for (const PickedFile& f : selection.files.value_or(QList<PickedFile>{})) {
         // The receiver takes no more bytes than offered, so a file that changed since it was
         // picked is offered as it is now.
         const QFileInfo now(f.path);

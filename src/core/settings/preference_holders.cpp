@@ -1,6 +1,7 @@
 #include "core/settings/preference_holders.h"
 
 #include "core/platform/platform.h"
+#include "core/settings/preference_keys.h"
 #include "core/storage/preference_store.h"
 
 #include <functional>
@@ -9,16 +10,6 @@
 namespace lumaro {
 
 namespace {
-
-void read(const PreferenceStore& s, const char* key, bool& field) {
-    if (auto v = s.getBool(QLatin1String(key))) field = *v;
-}
-void read(const PreferenceStore& s, const char* key, QString& field) {
-    if (auto v = s.getString(QLatin1String(key))) field = *v;
-}
-void read(const PreferenceStore& s, const char* key, int& field) {
-    if (auto v = s.getInt(QLatin1String(key))) field = static_cast<int>(*v);
-}
 
 // Runs `load` whenever another process changes the shared file.
 void reloadOnOutsideChange(QObject* holder, PreferenceStore& store, std::function<void()> load) {
@@ -45,18 +36,18 @@ GeneralPrefsNotifier::GeneralPrefsNotifier(PreferenceStore& store, StartupRegist
 void GeneralPrefsNotifier::_load() {
     GeneralPrefs p;
     // Older builds stored the long names of the transfer modes.
-    if (auto mode = m_store.getString(QStringLiteral("defaultTransferMode"))) {
+    if (auto mode = m_store.getString(prefs::defaultTransferMode.name())) {
         if (*mode == QLatin1String("Cloud Only"))
-            m_store.setString(QStringLiteral("defaultTransferMode"), QStringLiteral("Cloud"));
+            prefs::defaultTransferMode.write(m_store, QStringLiteral("Cloud"));
         else if (*mode == QLatin1String("Local Only"))
-            m_store.setString(QStringLiteral("defaultTransferMode"), QStringLiteral("Local"));
+            prefs::defaultTransferMode.write(m_store, QStringLiteral("Local"));
     }
-    read(m_store, "defaultTransferMode", p.defaultTransferMode);
-    read(m_store, "fileSizeWarning", p.fileSizeWarning);
-    read(m_store, "launchAtStartup", p.launchAtStartup);
-    read(m_store, "minimizeToTray", p.minimizeToTray);
-    read(m_store, "openOnComplete", p.openOnComplete);
-    read(m_store, "confirmBeforeClose", p.confirmBeforeClose);
+    p.defaultTransferMode = prefs::defaultTransferMode.read(m_store);
+    p.fileSizeWarning = prefs::fileSizeWarning.read(m_store);
+    p.launchAtStartup = prefs::launchAtStartup.read(m_store);
+    p.minimizeToTray = prefs::minimizeToTray.read(m_store);
+    p.openOnComplete = prefs::openOnComplete.read(m_store);
+    p.confirmBeforeClose = prefs::confirmBeforeClose.read(m_store);
     if (p != m_state) replace(p);
 }
 
@@ -67,7 +58,7 @@ void GeneralPrefsNotifier::replace(const GeneralPrefs& s) {
 
 void GeneralPrefsNotifier::setLaunchAtStartup(bool value) {
     replace(m_state.withLaunchAtStartup(value));
-    m_store.setBool(QStringLiteral("launchAtStartup"), value);
+    prefs::launchAtStartup.write(m_store, value);
     _setWindowsStartup(value);
 }
 
@@ -81,12 +72,12 @@ void GeneralPrefsNotifier::_setWindowsStartup(bool enable) {
 
 void GeneralPrefsNotifier::setMinimizeToTray(bool value) {
     replace(m_state.withMinimizeToTray(value));
-    m_store.setBool(QStringLiteral("minimizeToTray"), value);
+    prefs::minimizeToTray.write(m_store, value);
 }
 
 void GeneralPrefsNotifier::setConfirmBeforeClose(bool value) {
     replace(m_state.withConfirmBeforeClose(value));
-    m_store.setBool(QStringLiteral("confirmBeforeClose"), value);
+    prefs::confirmBeforeClose.write(m_store, value);
 }
 
 // --- TransferPrefsNotifier ---
@@ -99,16 +90,16 @@ TransferPrefsNotifier::TransferPrefsNotifier(PreferenceStore& store, QObject* pa
 
 void TransferPrefsNotifier::_load() {
     TransferPrefs p;
-    read(m_store, "autoZip", p.autoZip);
-    read(m_store, "autoExtract", p.autoExtract);
-    read(m_store, "showSpeedGraph", p.showSpeedGraph);
-    read(m_store, "defaultExpiry", p.defaultExpiry);
-    read(m_store, "maxFileSize", p.maxFileSize);
-    read(m_store, "concurrentTransfers", p.concurrentTransfers);
-    read(m_store, "autoAcceptKnown", p.autoAcceptKnown);
-    read(m_store, "waitForWifi", p.waitForWifi);
-    read(m_store, "backgroundUpload", p.backgroundUpload);
-    read(m_store, "watcherPollInterval", p.watcherPollInterval);
+    p.autoZip = prefs::autoZip.read(m_store);
+    p.autoExtract = prefs::autoExtract.read(m_store);
+    p.showSpeedGraph = prefs::showSpeedGraph.read(m_store);
+    p.defaultExpiry = prefs::defaultExpiry.read(m_store);
+    p.maxFileSize = prefs::maxFileSize.read(m_store);
+    p.concurrentTransfers = prefs::concurrentTransfers.read(m_store);
+    p.autoAcceptKnown = prefs::autoAcceptKnown.read(m_store);
+    p.waitForWifi = prefs::waitForWifi.read(m_store);
+    p.backgroundUpload = prefs::backgroundUpload.read(m_store);
+    p.watcherPollInterval = prefs::watcherPollInterval.read(m_store);
     if (p == m_state) return;
     m_state = p;
     Q_EMIT stateChanged();
@@ -117,7 +108,7 @@ void TransferPrefsNotifier::_load() {
 void TransferPrefsNotifier::setDefaultExpiry(const QString& value) {
     m_state = m_state.withDefaultExpiry(value);
     Q_EMIT stateChanged();
-    m_store.setString(QStringLiteral("defaultExpiry"), value);
+    prefs::defaultExpiry.write(m_store, value);
 }
 
 // --- load-only holders ---
@@ -130,13 +121,13 @@ SecurityPrefsNotifier::SecurityPrefsNotifier(PreferenceStore& store, QObject* pa
 
 void SecurityPrefsNotifier::_load() {
     SecurityPrefs p;
-    read(m_store, "sec_burnAfterDownload", p.burnAfterDownload);
-    read(m_store, "sec_passwordByDefault", p.passwordByDefault);
-    read(m_store, "sec_e2eDefault", p.e2eDefault);
-    read(m_store, "sec_hideHistory", p.hideHistory);
-    read(m_store, "sec_autoLock", p.autoLock);
-    read(m_store, "sec_anonymousTransfers", p.anonymousTransfers);
-    read(m_store, "sec_requireAuthOnOpen", p.requireAuthOnOpen);
+    p.burnAfterDownload = prefs::burnAfterDownload.read(m_store);
+    p.passwordByDefault = prefs::passwordByDefault.read(m_store);
+    p.e2eDefault = prefs::e2eDefault.read(m_store);
+    p.hideHistory = prefs::hideHistory.read(m_store);
+    p.autoLock = prefs::autoLock.read(m_store);
+    p.anonymousTransfers = prefs::anonymousTransfers.read(m_store);
+    p.requireAuthOnOpen = prefs::requireAuthOnOpen.read(m_store);
     if (p == m_state) return;
     m_state = p;
     Q_EMIT stateChanged();
@@ -150,17 +141,17 @@ NotificationPrefsNotifier::NotificationPrefsNotifier(PreferenceStore& store, QOb
 
 void NotificationPrefsNotifier::_load() {
     NotificationPrefs p;
-    read(m_store, "notif_fileReceived", p.fileReceived);
-    read(m_store, "notif_transferExpiry", p.transferExpiry);
-    read(m_store, "notif_transferDownloaded", p.transferDownloaded);
-    read(m_store, "notif_roomActivity", p.roomActivity);
-    read(m_store, "notif_productUpdates", p.productUpdates);
-    read(m_store, "notif_uploadComplete", p.uploadComplete);
-    read(m_store, "notif_downloadComplete", p.downloadComplete);
-    read(m_store, "notif_showPreview", p.showPreview);
-    read(m_store, "notif_quietHoursEnabled", p.quietHoursEnabled);
-    read(m_store, "notif_quietHoursFrom", p.quietHoursFrom);
-    read(m_store, "notif_quietHoursTo", p.quietHoursTo);
+    p.fileReceived = prefs::notifyFileReceived.read(m_store);
+    p.transferExpiry = prefs::notifyTransferExpiry.read(m_store);
+    p.transferDownloaded = prefs::notifyTransferDownloaded.read(m_store);
+    p.roomActivity = prefs::notifyRoomActivity.read(m_store);
+    p.productUpdates = prefs::notifyProductUpdates.read(m_store);
+    p.uploadComplete = prefs::notifyUploadComplete.read(m_store);
+    p.downloadComplete = prefs::notifyDownloadComplete.read(m_store);
+    p.showPreview = prefs::notifyShowPreview.read(m_store);
+    p.quietHoursEnabled = prefs::quietHoursEnabled.read(m_store);
+    p.quietHoursFrom = prefs::quietHoursFrom.read(m_store);
+    p.quietHoursTo = prefs::quietHoursTo.read(m_store);
     if (p == m_state) return;
     m_state = p;
     Q_EMIT stateChanged();
@@ -174,14 +165,14 @@ ExperiencePrefsNotifier::ExperiencePrefsNotifier(PreferenceStore& store, QObject
 
 void ExperiencePrefsNotifier::_load() {
     ExperiencePrefs p;
-    read(m_store, "exp_soundEffects", p.soundEffects);
-    read(m_store, "exp_hapticFeedback", p.hapticFeedback);
-    read(m_store, "exp_keyboardShortcuts", p.keyboardShortcuts);
-    read(m_store, "exp_showQrOnSend", p.showQrOnSend);
-    read(m_store, "exp_autoCopyCode", p.autoCopyCode);
-    read(m_store, "confettiOnComplete", p.confettiOnComplete);
-    read(m_store, "doubleClickToSend", p.doubleClickToSend);
-    read(m_store, "compactCodeDisplay", p.compactCodeDisplay);
+    p.soundEffects = prefs::experienceSoundEffects.read(m_store);
+    p.hapticFeedback = prefs::hapticFeedback.read(m_store);
+    p.keyboardShortcuts = prefs::keyboardShortcuts.read(m_store);
+    p.showQrOnSend = prefs::showQrOnSend.read(m_store);
+    p.autoCopyCode = prefs::autoCopyCode.read(m_store);
+    p.confettiOnComplete = prefs::confettiOnComplete.read(m_store);
+    p.doubleClickToSend = prefs::doubleClickToSend.read(m_store);
+    p.compactCodeDisplay = prefs::compactCodeDisplay.read(m_store);
     if (p == m_state) return;
     m_state = p;
     Q_EMIT stateChanged();
@@ -194,8 +185,7 @@ ThemeModeNotifier::ThemeModeNotifier(PreferenceStore& store, QObject* parent)
 }
 
 void ThemeModeNotifier::_load() {
-    const auto stored = m_store.getString(QStringLiteral("lumaro_theme_mode"));
-    const Mode mode = stored ? modeFromText(*stored) : Dark;
+    const Mode mode = modeFromText(prefs::themeMode.read(m_store));
     if (mode == m_state) return;
     m_state = mode;
     Q_EMIT stateChanged();
@@ -214,8 +204,7 @@ AccentColorNotifier::AccentColorNotifier(PreferenceStore& store, QObject* parent
 }
 
 void AccentColorNotifier::_load() {
-    QString name = QStringLiteral("Blue");
-    read(m_store, "accentColor", name);
+    const QString name = prefs::accentColor.read(m_store);
     if (name == m_state) return;
     m_state = name;
     Q_EMIT stateChanged();
@@ -235,8 +224,7 @@ DensityNotifier::DensityNotifier(PreferenceStore& store, QObject* parent) : QObj
 }
 
 void DensityNotifier::_load() {
-    QString name = QStringLiteral("Comfortable");
-    read(m_store, "density", name);
+    const QString name = prefs::density.read(m_store);
     if (name == m_state) return;
     m_state = name;
     Q_EMIT stateChanged();
@@ -256,7 +244,7 @@ ReduceMotionNotifier::ReduceMotionNotifier(PreferenceStore& store, QObject* pare
 
 void ReduceMotionNotifier::_load() {
     bool on = false;
-    read(m_store, "reduceMotion", on);
+    on = prefs::reduceMotion.read(m_store);
     if (on == m_state) return;
     m_state = on;
     Q_EMIT stateChanged();
@@ -269,7 +257,7 @@ LanguageNotifier::LanguageNotifier(PreferenceStore& store, QObject* parent)
 }
 
 void LanguageNotifier::_load() {
-    const QString code = m_store.getString(QStringLiteral("lumaro_language")).value_or(QStringLiteral("en"));
+    const QString code = prefs::language.read(m_store);
     if (code == m_code) return;
     m_code = code;
     m_state = _localeFromCode(code);
@@ -282,7 +270,7 @@ QLocale LanguageNotifier::_localeFromCode(const QString& code) {
 }
 
 void LanguageNotifier::setLanguage(const QString& code) {
-    m_store.setString(QStringLiteral("lumaro_language"), code);
+    prefs::language.write(m_store, code);
     m_code = code;
     m_state = _localeFromCode(code);
     Q_EMIT stateChanged();

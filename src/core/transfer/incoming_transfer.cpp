@@ -109,28 +109,15 @@ void IncomingTransfer::onComplete(const TransferCompleteEvent& e) {
     m_totalBytes = totalSizeOf(e.files);
     m_bytesReceived = m_totalBytes;
     m_totalFiles = int(e.files.size());
-    QString message;
-    if (e.files.size() == 1 && e.files.first().type == QLatin1String("text/plain"))
-        message = QStringLiteral("Text received successfully.");
-    else if (isFolder())
-        message = QStringLiteral("Folder received successfully.");
-    else if (e.files.size() == 1)
-        message = QStringLiteral("File received successfully.");
-    else
-        message = QStringLiteral("Files received successfully.");
+    const bool text = e.files.size() == 1 && e.files.first().type == QLatin1String("text/plain");
+    const QString message =
+        transfer_endings::message(IncomingEnding::received, text, isFolder(), int(e.files.size()));
     finish(message, true);
 }
 
 void IncomingTransfer::onCancelled(const TransferCancelledEvent& e) {
     if (m_phase == Phase::finished || e.transferId != transferId()) return;
-    if (e.reason == QLatin1String("file_too_large"))
-        finish(QString::fromLatin1(kTooLarge), false);
-    else if (e.reason == QLatin1String("stalled"))
-        finish(QString::fromLatin1(kStalled), false);
-    else if (e.reason == QLatin1String("save_failed"))
-        finish(QString::fromLatin1(kSaveFailed), false);
-    else
-        finish(QString::fromLatin1(kCancelledBySender), false);
+    finish(transfer_endings::message(transfer_endings::ofServerReason(e.reason)), false);
 }
 
 void IncomingTransfer::onRemoteCancel(const QString& id) {

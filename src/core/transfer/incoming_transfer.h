@@ -2,6 +2,7 @@
 
 #include "core/protocol/constants.h"
 #include "core/receive/win_local_server_service.h"
+#include "core/transfer/transfer_endings.h"
 
 #include <optional>
 #include <QElapsedTimer>
@@ -41,11 +42,11 @@ public:
         int remoteCancelConnectTimeoutMs = 5000;
     };
 
-    static constexpr const char* kDeclined = "Transfer declined.";
-    static constexpr const char* kCancelledBySender = "Transfer cancelled by sender.";
-    static constexpr const char* kTooLarge = "File too large. Transfer rejected.";
-    static constexpr const char* kStalled = "Transfer interrupted. The sender stopped responding.";
-    static constexpr const char* kSaveFailed = "Transfer failed. A file could not be saved on this device.";
+    static constexpr const char* kDeclined = transfer_endings::kDeclined;
+    static constexpr const char* kCancelledBySender = transfer_endings::kCancelledBySender;
+    static constexpr const char* kTooLarge = transfer_endings::kTooLarge;
+    static constexpr const char* kStalled = transfer_endings::kStalled;
+    static constexpr const char* kSaveFailed = transfer_endings::kSaveFailed;
 
     // Starts the answer deadline at once. Listens to the server's events unless `listen` is false
     // (the caller then hands them in through the on…() functions).

@@ -21,7 +21,7 @@ std::optional<WinSelectedItem> OutgoingTransfer::prepare(const WinSelectedItem& 
         sending = WinSelectedItem::ofFiles(expanded.files);
     }
     if (sending.type == WinSelectionType::files && sending.files) {
-        for (const WinPickedFile& f : *sending.files) {
+        for (const PickedFile& f : *sending.files) {
             if (f.path.isEmpty()) {
                 if (stopMessage)
                     *stopMessage = QStringLiteral("File path unavailable for \"%1\". Please re-select files.")
@@ -80,7 +80,7 @@ void OutgoingTransfer::startUpload() {
             m_peer, m_sending.name.value_or(QString::fromLatin1(WinTransferRequestService::kDefaultTextName)),
             m_sending.textValue(), m_transferId);
     } else {
-        m_uploads.startUpload(m_peer, m_sending.files.value_or(QList<WinPickedFile>()), m_transferId);
+        m_uploads.startUpload(m_peer, m_sending.files.value_or(QList<PickedFile>()), m_transferId);
     }
     // Accepted while our cancel was on its way: the receiver now waits for files, and the
     // upload's cancel notice is what tells it.
@@ -124,7 +124,7 @@ void OutgoingTransfer::record() {
                                                             : SentTransferRecord::Kind::files;
     record.folderName = m_stored.folderName();
     record.text = m_stored.textValue();
-    for (const WinPickedFile& f : m_sending.files.value_or(QList<WinPickedFile>()))
+    for (const PickedFile& f : m_sending.files.value_or(QList<PickedFile>()))
         record.files.append({f.name, f.size});
     m_recorded = writeSentHistory(*m_recorder.history, *m_recorder.hideHistory, record);
 }

@@ -68,11 +68,11 @@ std::function<void(const WinUploadState&)> WinUploadNotifier::_sinkFor(quint64 r
     };
 }
 
-void WinUploadNotifier::startUpload(const LocalDevice& peer, const QList<WinPickedFile>& files,
+void WinUploadNotifier::startUpload(const LocalDevice& peer, const QList<PickedFile>& files,
                                     const QString& transferId) {
     QStringList names, paths;
     QList<qint64> sizes;
-    for (const WinPickedFile& f : files) {
+    for (const PickedFile& f : files) {
         names << f.name;
         paths << f.path;
         sizes << f.size;

@@ -88,7 +88,7 @@ public:
     const WinUploadState& state() const { return m_state; }
 
     // The files as picked: each sent under its name from its path; sizes are the picked ones.
-    void startUpload(const LocalDevice& peer, const QList<WinPickedFile>& files, const QString& transferId);
+    void startUpload(const LocalDevice& peer, const QList<PickedFile>& files, const QString& transferId);
     void startTextUpload(const LocalDevice& peer, const QString& name, const QString& text,
                          const QString& transferId);
     Q_INVOKABLE void cancelUpload();

@@ -157,8 +157,7 @@ private Q_SLOTS:
         const QString pending = r.offer(R"({"files":[{"name":"a","size":1}]})");
         QCOMPARE(r.curl("POST", "/transfer/cancel/" + pending, "").status, 200);
         QTRY_COMPARE(withdrawn.size(), 1);
-        QCOMPARE(r.curl("GET", "/transfer/result/" + pending).json().value("status").toString(),
-                 QString("declined"));
+        // Withdrawn by its sender: forgotten at once, as the desktop server forgets it.
         QCOMPARE(r.curl("GET", "/transfer/result/" + pending).status, 404);
 
         const QString id = r.accepted({"a.bin", "b.bin"}, 10);

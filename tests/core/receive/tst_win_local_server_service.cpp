@@ -406,7 +406,8 @@ void TestWinLocalServerService::uploadsOnlyWhatWasAccepted() {
     QCOMPARE(out.size(), 1);
     QCOMPARE(out[0]["status"].toInt(), status);
     QCOMPARE(out[0]["body"].toString(), body);
-    QCOMPARE(r.savedFiles(), stored.isEmpty() ? QStringList() : QStringList{stored});
+    // A file that is not its transfer's last is answered before its rename has been committed.
+    QTRY_COMPARE(r.savedFiles(), stored.isEmpty() ? QStringList() : QStringList{stored});
     if (reason.isEmpty()) {
         QVERIFY(r.service->activeTransfer(id));
         QCOMPARE(r.upload(id, "notes.txt", "0123456789").status, 200); // the transfer goes on

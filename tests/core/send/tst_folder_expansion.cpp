@@ -48,7 +48,7 @@ public:
 };
 
 // "name=size@relative path", sorted: listing order is the file system's.
-QStringList describe(const QList<WinPickedFile>& files, const QString& base) {
+QStringList describe(const QList<PickedFile>& files, const QString& base) {
     QStringList out;
     for (const auto& f : files)
         out << QStringLiteral("%1=%2@%3").arg(f.name).arg(f.size).arg(QDir(base).relativeFilePath(f.path));

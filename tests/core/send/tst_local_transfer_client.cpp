@@ -179,8 +179,8 @@ private Q_SLOTS:
         QTest::newRow("never decides, withdrawn at the deadline")
             << 200 << pending << QByteArray(R"({"status":"pending"})")
             << "SCRIPTED-PEER did not respond in time" << -1 << 1;
-        QTest::newRow("a poll that times out is not retried")
-            << 200 << pending << QByteArray() << "Request timed out" << 1 << 0;
+        QTest::newRow("polls that time out are asked again, withdrawn at the deadline")
+            << 200 << pending << QByteArray() << "SCRIPTED-PEER did not respond in time" << -1 << 1;
     }
 
     void offerAndPollAnswers() {

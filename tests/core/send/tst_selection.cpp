@@ -32,7 +32,7 @@ QString describe(const WinSelectionNotifier& n, const QString& base) {
     QStringList parts;
     switch (s.type) {
     case WinSelectionType::files:
-        for (const auto& f : s.files.value_or(QList<WinPickedFile>{}))
+        for (const auto& f : s.files.value_or(QList<PickedFile>{}))
             parts << QDir(base).relativeFilePath(f.path) + QLatin1Char('=') + QString::number(f.size);
         return QStringLiteral("files:") + parts.join(QLatin1Char('|'));
     case WinSelectionType::folder:
@@ -72,8 +72,8 @@ void apply(WinSelectionNotifier& n, const QString& base, const QString& step) {
     }
 }
 
-WinPickedFile picked(const QString& name, const QString& path, qint64 size = 1) {
-    return WinPickedFile{name, path, size};
+PickedFile picked(const QString& name, const QString& path, qint64 size = 1) {
+    return PickedFile{name, path, size};
 }
 
 } // namespace
@@ -206,7 +206,7 @@ void TestSelection::withoutFileAndFolder() {
         {picked("a.txt", "/one/a.txt"), picked("b.txt", "/b.txt"), picked("a.txt", "/two/a.txt")});
     const WinSelectedItem less = files.withoutFile(QStringLiteral("a.txt"));
     QCOMPARE(less.type, WinSelectionType::files);
-    QCOMPARE(less.files.value(), (QList<WinPickedFile>{picked("b.txt", "/b.txt")}));
+    QCOMPARE(less.files.value(), (QList<PickedFile>{picked("b.txt", "/b.txt")}));
     QCOMPARE(files.fileCount(), 3); // the original is untouched
 
     const WinSelectedItem folders = WinSelectedItem::ofFolders({"/p", "/q", "/p/"});
@@ -291,7 +291,7 @@ void TestSelection::stateIsReplacedWhole() {
     QVERIFY(state.canConvert<WinSelectionState>());
     const WinSelectedItem viewed = n.property("selection").value<WinSelectedItem>();
     QCOMPARE(viewed.fileList().size(), 2);
-    QCOMPARE(viewed.fileList().first().value<WinPickedFile>().name, QStringLiteral("b.txt"));
+    QCOMPARE(viewed.fileList().first().value<PickedFile>().name, QStringLiteral("b.txt"));
 
     const WinSelectedItem text = n.selectText(QStringLiteral("note"));
     QCOMPARE(n.selection(), std::optional(text));

@@ -80,18 +80,18 @@ struct UploadRecord {
 };
 
 // The files as a picker hands them over: names, paths and picked sizes, in order.
-QList<WinPickedFile> pickedFiles(const QStringList& names, const QStringList& paths,
-                                 const QList<qint64>& sizes) {
-    QList<WinPickedFile> files;
+QList<PickedFile> pickedFiles(const QStringList& names, const QStringList& paths,
+                              const QList<qint64>& sizes) {
+    QList<PickedFile> files;
     for (qsizetype i = 0; i < names.size(); ++i)
         files.append({names[i], paths.value(i), sizes.value(i)});
     return files;
 }
 
 WinSelectedItem filesOf(const QStringList& paths) {
-    QList<WinPickedFile> picked;
+    QList<PickedFile> picked;
     for (const QString& p : paths)
-        picked.append(WinPickedFile::fromPath(p));
+        picked.append(PickedFile::fromPath(p));
     return WinSelectedItem::ofFiles(picked);
 }
 
@@ -168,7 +168,7 @@ void TestSendServices::offerEntries_data() {
 void TestSendServices::offerEntries() {
     QFETCH(QStringList, names);
     QFETCH(QStringList, types);
-    QList<WinPickedFile> picked;
+    QList<PickedFile> picked;
     for (int i = 0; i < names.size(); ++i)
         picked.append({names[i], "/x/" + names[i], qint64(10 * i)});
     const auto entries = WinTransferRequestService::offerEntries(WinSelectedItem::ofFiles(picked));

@@ -15,6 +15,7 @@ namespace {
 ordered_json otherType(const QMetaType& type) {
     if (type == QMetaType::fromType<bool>()) return "true";
     if (type == QMetaType::fromType<QString>()) return 7;
+    if (type == QMetaType::fromType<int>()) return "2";
     return true;
 }
 
@@ -22,12 +23,14 @@ ordered_json otherType(const QMetaType& type) {
 QVariant nonDefault(const PreferenceDeclaration& d) {
     if (d.type == QMetaType::fromType<bool>()) return !d.fallback.toBool();
     if (d.type == QMetaType::fromType<QString>()) return QStringLiteral("/srv/elsewhere");
+    if (d.type == QMetaType::fromType<int>()) return d.fallback.toInt() + 5;
     return QStringList{QStringLiteral("a"), QStringLiteral("b")};
 }
 
 ordered_json asJson(const QVariant& v) {
     if (v.metaType() == QMetaType::fromType<bool>()) return v.toBool();
     if (v.metaType() == QMetaType::fromType<QString>()) return v.toString().toStdString();
+    if (v.metaType() == QMetaType::fromType<int>()) return v.toInt();
     ordered_json list = ordered_json::array();
     for (const QString& s : v.toStringList())
         list.push_back(s.toStdString());
@@ -50,8 +53,11 @@ private Q_SLOTS:
             QCOMPARE(d.fallback.metaType(), d.type);
         }
         // The stored keys are the file format; these must never be renamed.
-        for (const char* key : {"win_save_path", "lumaro_save_directory", "win_notification_sound",
-                                "win_hide_history", "sec_hideHistory"})
+        for (const char* key :
+             {"win_save_path", "lumaro_save_directory", "win_notification_sound", "win_hide_history",
+              "sec_hideHistory", "lumaro_device_name", "lumaro_language", "lumaro_theme_mode",
+              "sec_e2eDefault", "notif_quietHoursFrom", "exp_soundEffects", "concurrentTransfers",
+              "autoAcceptKnown"})
             QVERIFY2(keys.contains(QLatin1String(key)), key);
     }
 
