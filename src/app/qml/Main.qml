@@ -95,9 +95,11 @@ ApplicationWindow {
         function onConfirmRequested(minimizeToTray) { closeDialog.ask(minimizeToTray) }
     }
 
-    LmSnackBar { id: snack }
+    // The cloud screens' messages go to the same snack as every other screen's.
     Connections {
         target: AppState
-        function onLmSnackBarRequested(message, actionLabel, durationMs) { snack.show(message, actionLabel, durationMs) }
+        function onLmSnackBarRequested(message, actionLabel, durationMs) {
+            WinSnack.show(pageHost, message, durationMs > 0 ? durationMs : 4000, { icon: "info_outline" })
+        }
     }
 }

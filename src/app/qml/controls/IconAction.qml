@@ -13,9 +13,10 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Accessible.name: text
-    ToolTip.visible: hovered || visualFocus
-    ToolTip.text: text
-    ToolTip.delay: 400
+    LmToolTip {
+        visible: (b.hovered || b.visualFocus) && b.text !== ""
+        text: b.text
+    }
     contentItem: Icon {
         name: b.iconName
         size: 17

@@ -17,6 +17,11 @@ AbstractButton {
     implicitWidth: Math.max(96, row.implicitWidth + 32)
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    opacity: enabled ? 1 : 0.45
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Item {
         Row {
@@ -44,8 +49,8 @@ AbstractButton {
         radius: 12
         color: b.filled ? (b.hovered ? Qt.lighter(b.tint, 1.12) : b.tint)
                         : DesktopColors.withAlpha(b.tint, b.hovered ? 0.16 : 0.07)
-        border.width: b.filled ? 0 : 1
-        border.color: DesktopColors.withAlpha(b.tint, b.hovered ? 0.6 : 0.35)
+        border.width: b.visualFocus ? 2 : b.filled ? 0 : 1
+        border.color: b.visualFocus ? DesktopColors.textStrong : DesktopColors.withAlpha(b.tint, b.hovered ? 0.6 : 0.35)
         Behavior on color { ColorAnimation { duration: 150 } }
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }

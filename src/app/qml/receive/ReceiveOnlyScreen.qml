@@ -60,20 +60,11 @@ Item {
                     border.color: Qt.rgba(beaconBox.tint.r, beaconBox.tint.g, beaconBox.tint.b, 0.55 * (1 - t))
                 }
             }
-            Rectangle {
+            DeviceAvatar {
                 anchors.centerIn: parent
-                width: 96; height: 96; radius: 48
-                color: Qt.rgba(beaconBox.tint.r, beaconBox.tint.g, beaconBox.tint.b, 0.18)
-                border.width: 2
-                border.color: beaconBox.tint
-                Text {
-                    anchors.centerIn: parent
-                    text: screenModel.initials
-                    font.family: DesktopColors.fontDisplay
-                    font.pixelSize: 32
-                    font.weight: Font.Bold
-                    color: beaconBox.tint
-                }
+                name: screenModel.deviceName
+                colorIndex: screenModel.colorIndex
+                size: 96
             }
         }
         Text {

@@ -352,16 +352,10 @@ Popup {
         target: ReceiveProgressOverlay
         function onStateChanged() { if (!banner.receiving || !banner.st.open) cancelQuestion.close() }
     }
-    Popup {
+    LmDialogFrame {
         id: cancelQuestion
         objectName: "cancelQuestion"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: 340
-        modal: true
-        padding: 20
-        Overlay.modal: Rectangle { color: "#66000000" }
-        background: Rectangle { objectName: "card"; radius: 16; color: DesktopColors.card; border.width: 1; border.color: DesktopColors.border }
+        preferredWidth: 360
         contentItem: Column {
             spacing: 12
             Icon { name: "warning_amber"; size: 28; color: DesktopColors.warning }

@@ -241,8 +241,7 @@ Item {
         color: hovered ? "#264A6FFF" : DesktopColors.card
         border.width: 1
         border.color: hovered ? DesktopColors.accent : DesktopColors.border
-        ToolTip.visible: hovered || activeFocus
-        ToolTip.text: tip
+        LmToolTip { visible: round.hovered || round.activeFocus; text: round.tip }
         // The keyboard reaches it with Tab and presses it with Enter or Space, and a screen reader
         // names it.
         activeFocusOnTab: true
@@ -277,8 +276,7 @@ Item {
         color: hovered ? "#264A6FFF" : DesktopColors.card
         border.width: 1
         border.color: hovered ? DesktopColors.accent : DesktopColors.border
-        ToolTip.visible: hovered
-        ToolTip.text: qsTrId("rescan")
+        LmToolTip { visible: rescan.hovered || rescan.activeFocus; text: qsTrId("rescan") }
         Icon {
             id: rescanIcon
             anchors.centerIn: parent

@@ -3,11 +3,11 @@ import QtQuick.Controls
 import Lumaro
 
 // Picks the interface language: a search over names and codes, the current language marked.
-SettingsDialogFrame {
+LmDialogFrame {
     id: dialog
     property string currentCode
     signal picked(string code)
-    width: 400
+    preferredWidth: 400
     height: 520
     padding: 20
 
@@ -72,7 +72,7 @@ SettingsDialogFrame {
                 }
             }
         }
-        SettingsTextField {
+        LmTextField {
             id: search
             objectName: "languageSearch"
             anchors.top: header.bottom
