@@ -327,6 +327,8 @@ Popup {
                 ScrollBar.vertical: ScrollBar { policy: rows.contentHeight > rows.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
                 delegate: FileRow {
                     required property var modelData
+                    // Clear of the scroll bar, which stands at the reading end's far side.
+                    x: LayoutMirroring.enabled ? 12 : 0
                     width: ListView.view.width - 12
                     implicitHeight: 36
                     icon: modelData.icon

@@ -207,7 +207,8 @@ Item {
                     contentHeight: done.implicitHeight
                     Column {
                         id: done
-                        width: doneScroll.width
+                        x: doneScroll.contentLeft
+                        width: doneScroll.width - doneScroll.gutter
                         spacing: 14
                         readonly property var s: overlay.snap || overlay.st
                         readonly property var entries: s.hasRequest ? s.files : []

@@ -34,7 +34,7 @@ Item {
         id: flick
         anchors.fill: parent
         contentWidth: width
-        contentHeight: page.height + 140
+        contentHeight: page.height + 24
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -43,7 +43,7 @@ Item {
             id: page
             width: Math.min(880, flick.width - 64)
             x: (flick.width - width) / 2
-            y: 36
+            y: 24
             spacing: 0
 
             // Header
@@ -123,9 +123,9 @@ Item {
                 color: DesktopColors.textSecondary
             }
 
-            Item { width: 1; height: 28 }
+            Item { width: 1; height: 22 }
             SectionLabel { text: qsTrId("whatAreYouSending") }
-            Item { width: 1; height: 12 }
+            Item { width: 1; height: 10 }
             Row {
                 id: kinds
                 width: parent.width
@@ -157,9 +157,9 @@ Item {
                 }
             }
 
-            Item { width: 1; height: 28 }
+            Item { width: 1; height: 20 }
             SectionLabel { text: qsTrId("readyToSend").toUpperCase() }
-            Item { width: 1; height: 12 }
+            Item { width: 1; height: 10 }
             Rectangle {
                 visible: screen.selectionEmpty
                 width: parent.width
@@ -186,7 +186,7 @@ Item {
                 }
             }
 
-            Item { width: 1; height: 18 }
+            Item { width: 1; height: 14 }
             WinSendButton {
                 width: parent.width
                 look: TransferVisuals.sendButtonLook(screen.requestPhase, screen.uploadPhase, screen.chosenHolder.hasDevice,
@@ -195,9 +195,9 @@ Item {
                 onSend: screen.sendRequested()
             }
 
-            Item { width: 1; height: 30 }
+            Item { width: 1; height: 16 }
             SectionLabel { text: qsTrId("yourNetwork") }
-            Item { width: 1; height: 12 }
+            Item { width: 1; height: 10 }
             WinNetworkPanel { width: parent.width; decorActive: screen.decorActive }
 
             Item { width: 1; height: 16 }

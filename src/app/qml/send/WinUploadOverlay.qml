@@ -209,7 +209,8 @@ Item {
                     contentHeight: done.implicitHeight
                     Column {
                         id: done
-                        width: doneScroll.width
+                        x: doneScroll.contentLeft
+                        width: doneScroll.width - doneScroll.gutter
                         spacing: 14
                         readonly property var fin: overlay.st
                         Rectangle {
