@@ -13,6 +13,7 @@
 #include "test_support.h"
 #include "view_driving.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -191,6 +192,103 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+
+    // Beyond home: Tab walks the settings in reading order, each stop showing where the keys are and
+    // named for a screen reader; Space flips a switch row, Enter opens a dialog and Escape closes it
+    // with the keys back on its row. The history tab's filters and header buttons are reached too.
+    void keyboardWalksSettingsAndHistory_data() {
+        QTest::addColumn<QString>("location");
+        QTest::newRow("settings") << "/settings";
+        QTest::newRow("history") << "/dashboard";
+    }
+    void keyboardWalksSettingsAndHistory() {
+        QFETCH(QString, location);
+        test::QmlWarningGuard guard;
+        m_state->router()->go(location);
+        QQmlApplicationEngine engine;
+        auto* window = test::showMainWindow(engine);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->requestActivate();
+        QTRY_VERIFY(window->isActive());
+        QTest::qWait(300);
+
+        struct Stop {
+            QQuickItem* item;
+            QString name;
+            QAccessible::Role role;
+            double y;
+        };
+        QList<Stop> stops;
+        QStringList faults;
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            QQuickItem* focused = window->activeFocusItem();
+            if (!focused || (!stops.isEmpty() && stops.first().item == focused)) break;
+            bool framed = false;
+            for (QQuickItem* child : focused->childItems())
+                framed = framed || (QString(child->metaObject()->className()).startsWith("FocusFrame") &&
+                                    child->isVisible());
+            QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(focused);
+            const QString name = a11y ? a11y->text(QAccessible::Name) : QString();
+            const QString where = QString("%1 '%2'").arg(focused->objectName(), name);
+            if (!framed) faults << where + ": no focus frame";
+            if (name.isEmpty()) faults << where + ": no name";
+            stops << Stop{focused, name, a11y ? a11y->role() : QAccessible::NoRole,
+                          focused->mapToScene(QPointF(0, 0)).y()};
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QVERIFY2(stops.size() >= 4, qPrintable(QString::number(stops.size())));
+
+        if (location == "/settings") {
+            // Rows in the order they stand, top to bottom, within the page.
+            QStringList rows;
+            double lastY = -1;
+            for (const Stop& stop : stops) {
+                if (!stop.item->objectName().endsWith("Row")) continue;
+                rows << stop.item->objectName();
+                QVERIFY2(stop.y >= lastY, qPrintable(rows.join(", ")));
+                lastY = stop.y;
+            }
+            QVERIFY2(rows.startsWith("deviceNameRow") && rows.contains("soundRow") &&
+                         rows.contains("clearHistoryRow"),
+                     qPrintable(rows.join(", ")));
+
+            // Space on a switch row flips it and says so.
+            QQuickItem* sound = test::theVisible(window, "soundRow");
+            QVERIFY(sound);
+            QCOMPARE(QAccessible::queryAccessibleInterface(sound)->role(), QAccessible::CheckBox);
+            const bool before = sound->property("checked").toBool();
+            sound->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(window, Qt::Key_Space);
+            QTRY_COMPARE(sound->property("checked").toBool(), !before);
+            QTest::keyClick(window, Qt::Key_Space);
+            QTRY_COMPARE(sound->property("checked").toBool(), before);
+
+            // Enter on the name row opens the rename dialog; Escape closes it, keys back on the row.
+            QQuickItem* nameRow = test::theVisible(window, "deviceNameRow");
+            nameRow->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(window, Qt::Key_Return);
+            QObject* dialog = engine.rootObjects().first()->findChild<QObject*>("renameDialog");
+            QVERIFY(dialog);
+            QTRY_VERIFY(dialog->property("opened").toBool());
+            QTest::keyClick(window, Qt::Key_Escape);
+            QTRY_VERIFY(!dialog->property("visible").toBool());
+            QTRY_COMPARE(window->activeFocusItem(), nameRow);
+        } else {
+            // The filters are page tabs, the current one selected; Enter picks another.
+            QList<QQuickItem*> tabs;
+            for (const Stop& stop : stops)
+                if (stop.role == QAccessible::PageTab) tabs << stop.item;
+            QVERIFY2(tabs.size() >= 3, qPrintable(QString::number(tabs.size())));
+            QVERIFY(QAccessible::queryAccessibleInterface(tabs.first())->state().selected);
+            tabs[1]->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(window, Qt::Key_Return);
+            QTRY_VERIFY(QAccessible::queryAccessibleInterface(tabs[1])->state().selected);
+            QVERIFY(!QAccessible::queryAccessibleInterface(tabs.first())->state().selected);
+        }
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 };

@@ -63,7 +63,7 @@ LmDialogFrame {
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: field.revealed ? "visibility_off" : "visibility"
-                text: field.placeholderText
+                text: qsTrId("cloudPassword")
                 onClicked: field.revealed = !field.revealed
             }
         }

@@ -10,6 +10,7 @@ AbstractButton {
     property color tint: DesktopColors.textSecondary
     implicitWidth: 30
     implicitHeight: 30
+    readonly property real radius: 8
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Accessible.name: text
@@ -25,8 +26,7 @@ AbstractButton {
     background: Rectangle {
         radius: 8
         color: b.hovered ? DesktopColors.withAlpha(DesktopColors.accent, 0.14) : "transparent"
-        border.width: b.visualFocus ? 2 : 0
-        border.color: DesktopColors.accent
     }
+    FocusFrame {}
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -49,9 +49,11 @@ AbstractButton {
         radius: 12
         color: b.filled ? (b.hovered ? Qt.lighter(b.tint, 1.12) : b.tint)
                         : DesktopColors.withAlpha(b.tint, b.hovered ? 0.16 : 0.07)
-        border.width: b.visualFocus ? 2 : b.filled ? 0 : 1
-        border.color: b.visualFocus ? DesktopColors.textStrong : DesktopColors.withAlpha(b.tint, b.hovered ? 0.6 : 0.35)
+        border.width: b.filled ? 0 : 1
+        border.color: DesktopColors.withAlpha(b.tint, b.hovered ? 0.6 : 0.35)
         Behavior on color { ColorAnimation { duration: 150 } }
     }
+    readonly property real radius: 12
+    FocusFrame {}
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

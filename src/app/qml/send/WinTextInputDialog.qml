@@ -29,13 +29,12 @@ LmDialogFrame {
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
-            Icon {
+            IconAction {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                name: "close"
-                size: 20
-                color: closeArea.containsMouse ? DesktopColors.textStrong : DesktopColors.textMuted
-                MouseArea { id: closeArea; anchors.fill: parent; anchors.margins: -6; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: dialog.close() }
+                iconName: "close"
+                text: qsTrId("cancel")
+                onClicked: dialog.close()
             }
         }
         Rectangle {

@@ -50,26 +50,15 @@ LmDialogFrame {
                 font.weight: Font.Bold
                 color: DesktopColors.textStrong
             }
-            LMTappable {
+            IconAction {
                 id: closeButton
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: 32
-                height: 32
-                onTapped: dialog.close()
-                Rectangle {
-                    width: 32
-                    height: 32
-                    radius: 10
-                    color: closeHover.hovered ? DesktopColors.cardRaised : "transparent"
-                    Icon {
-                        anchors.centerIn: parent
-                        name: "close"
-                        size: 20
-                        color: DesktopColors.textSecondary
-                    }
-                    HoverHandler { id: closeHover }
-                }
+                implicitWidth: 32
+                implicitHeight: 32
+                iconName: "close"
+                text: qsTrId("cancel")
+                onClicked: dialog.close()
             }
         }
         LmTextField {
