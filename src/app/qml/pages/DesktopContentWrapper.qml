@@ -26,10 +26,10 @@ Item {
         id: bar
         anchors.left: parent.left
         anchors.right: parent.right
-        visible: !frame.pageHasBack
-        height: visible ? 56 : 0
+        height: frame.pageHasBack ? 16 : 56
         IconAction {
             id: backButton
+            visible: !frame.pageHasBack
             objectName: "frameBack"
             anchors.left: parent.left
             anchors.leftMargin: 8
