@@ -185,7 +185,16 @@ private Q_SLOTS:
             }
             for (const QString& fault : test::settledLayoutFaults(window))
                 faults << screen + ": " + fault;
-            if (screen == "receive summary") m_state->winReceive()->reset();
+            if (screen == "receive summary") {
+                // "Done" closes the summary, as a person would, before the next screen.
+                QQuickItem* overlay = engine.rootObjects().first()->findChild<QQuickItem*>("receiveOverlay");
+                QQuickItem* done =
+                    overlay ? test::theVisible(test::theVisible(overlay, "completeView"), "primaryButton")
+                            : nullptr;
+                if (done) test::click(done);
+                QTRY_VERIFY(!overlay || !overlay->property("coversWindow").toBool());
+                m_state->winReceive()->reset();
+            }
             if (screen == "home with files") {
                 m_state->winSelection()->clear();
                 Q_EMIT m_discovery->devicesChanged({});

@@ -68,7 +68,8 @@ inline bool isModalPopupItem(const QQuickItem* item) {
 // floats without a backdrop (a banner) lies on the page and must leave its words and controls free.
 inline const QQuickItem* layerOf(const QQuickItem* item) {
     for (const QQuickItem* i = item->parentItem(); i; i = i->parentItem()) {
-        if (isModalPopupItem(i)) return i;
+        // A snack floats over everything for a few seconds by design: a layer of its own.
+        if (isModalPopupItem(i) || i->objectName() == QLatin1String("snackCard")) return i;
         if (i->metaObject()->indexOfProperty("coversWindow") >= 0) return i;
     }
     return nullptr;
