@@ -14,6 +14,7 @@
 #include "core/util/core_resources.h"
 
 #include "../core/send/send_test_support.h"
+#include "layout_checks.h"
 #include "mobile_receive_support.h"
 #include "qml_warning_guard.h"
 #include "test_support.h"
@@ -104,10 +105,15 @@ class TestReceiveOnlyViews : public QObject {
                  qPrintable(shot + ": right-aligned by direction: " + drifted.join(" | ")));
         save(shot);
     }
+    // Saves a picture when asked to, and notes what would clip words or cover them: the test
+    // fails on those at its end, once every state was seen.
     void save(const QString& shot) {
         const QString dir = qEnvironmentVariable("LUMARO_VIEW_SHOTS");
         if (!dir.isEmpty()) m_window->grabWindow().save(dir + "/receive-only-" + shot + ".png");
+        for (const QString& fault : test::settledLayoutFaults(m_window))
+            m_layoutFaults << shot + ": " + fault;
     }
+    QStringList m_layoutFaults;
     void click(QQuickItem* item) { test::click(item); }
     QQuickItem* visibleIn(const char* popupName, const QString& objectName) {
         return test::theVisible(popup(popupName)->property("contentItem").value<QQuickItem*>(), objectName);
@@ -273,6 +279,8 @@ private Q_SLOTS:
         click(visibleIn("receiveProgressBanner", "dismissButton"));
         QTRY_VERIFY(!popup("receiveProgressBanner")->property("visible").toBool());
 
+        const QStringList faults = std::exchange(m_layoutFaults, {});
+        QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 

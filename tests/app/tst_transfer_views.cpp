@@ -10,6 +10,7 @@
 #include "core/util/core_resources.h"
 
 #include "../core/send/send_test_support.h"
+#include "layout_checks.h"
 #include "qml_warning_guard.h"
 #include "test_support.h"
 
@@ -125,6 +126,8 @@ class TestTransferViews : public QObject {
                  qPrintable(shot + ": right-aligned by direction: " + drifted.join(" | ")));
         const QString dir = qEnvironmentVariable("LUMARO_VIEW_SHOTS");
         if (!dir.isEmpty()) window->grabWindow().save(dir + "/" + shot + ".png");
+        const QStringList faults = test::settledLayoutFaults(window);
+        QVERIFY2(faults.isEmpty(), qPrintable(shot + ":\n" + faults.join('\n')));
     }
 
     QQuickItem* overlayCard(QQuickWindow*, const char* overlayName) {

@@ -36,9 +36,27 @@ inline QQuickItem* theVisible(QObject* root, const QString& name) {
     return found.size() == 1 ? found.first() : nullptr;
 }
 
+// What a person does with the wheel before pressing something below the fold: the page that
+// holds the item scrolls until the item lies whole in its view.
+inline void scrollIntoView(QQuickItem* item) {
+    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable")) continue;
+        const QRectF inPage = item->mapRectToItem(p, QRectF(0, 0, item->width(), item->height()));
+        const qreal y = p->property("contentY").toReal();
+        const qreal maxY = qMax(0.0, p->property("contentHeight").toReal() - p->height());
+        qreal to = y;
+        if (inPage.bottom() > p->height()) to = y + inPage.bottom() - p->height() + 8;
+        if (inPage.top() < 0) to = y + inPage.top() - 8;
+        to = qBound(0.0, to, maxY);
+        if (to != y) p->setProperty("contentY", to);
+        return;
+    }
+}
+
 // A press and release at the item's centre, through the window.
 inline void click(QQuickItem* item) {
     QVERIFY(item && item->window());
+    scrollIntoView(item);
     // A person cannot press what lies outside the window (one sliding in is waited for).
     const auto centre = [item] { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); };
     QTRY_VERIFY2_WITH_TIMEOUT(

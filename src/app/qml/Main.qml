@@ -28,6 +28,10 @@ ApplicationWindow {
     Item {
         id: pageHost
         anchors.fill: parent
+        // The receive banners float at the top and the foot of the window; the page gives them
+        // their room rather than lying under them.
+        readonly property real topReserve: offerBanner.visible ? offerBanner.y + offerBanner.height + 8 : 0
+        readonly property real bottomReserve: progressBanner.visible ? height - progressBanner.y + 8 : 0
 
         // The shell paints its own fixed page over the whole window: nothing of this shows there.
         AccentBackground { anchors.fill: parent; visible: window.route.view !== "shell" }
@@ -36,8 +40,9 @@ ApplicationWindow {
         Loader {
             id: pageLoader
             objectName: "pageLoader"
+            y: pageHost.topReserve
             width: parent.width
-            height: parent.height
+            height: parent.height - pageHost.topReserve - pageHost.bottomReserve
             source: window.route.framed ? "pages/DesktopContentWrapper.qml" : window.route.page
             property bool firstPage: true
             onLoaded: {
@@ -67,9 +72,9 @@ ApplicationWindow {
 
         // The mobile-flavour stack's offers and receive, above every page: local mode keeps
         // receiving while a send it pushed covers it.
-        IncomingTransferBanner {}
+        IncomingTransferBanner { id: offerBanner }
         OfferPreviewSheet {}
-        ReceiveProgressBanner {}
+        ReceiveProgressBanner { id: progressBanner }
     }
 
     // Coming back to the application ends text entry on the page too. Only a text field loses
@@ -95,9 +100,11 @@ ApplicationWindow {
         function onConfirmRequested(minimizeToTray) { closeDialog.ask(minimizeToTray) }
     }
 
-    LmSnackBar { id: snack }
+    // The cloud screens' messages go to the same snack as every other screen's.
     Connections {
         target: AppState
-        function onLmSnackBarRequested(message, actionLabel, durationMs) { snack.show(message, actionLabel, durationMs) }
+        function onLmSnackBarRequested(message, actionLabel, durationMs) {
+            WinSnack.show(pageHost, message, durationMs > 0 ? durationMs : 4000, { icon: "info_outline" })
+        }
     }
 }

@@ -12,14 +12,16 @@ Item {
     readonly property var theme: AppState.theme
     height: 56
 
-    ToolButton {
+    IconAction {
         id: back
         objectName: "backButton"
         anchors.left: parent.left
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        contentItem: Icon { name: "arrow_back"; size: 22; color: header.theme.backIcon }
-        background: Item {}
+        implicitWidth: 36
+        implicitHeight: 36
+        iconName: "arrow_back"
+        text: qsTrId("goBack")
         onClicked: header.backClicked()
     }
     Text {

@@ -2,22 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import Lumaro
 
-// The password prompt: a sheet from the bottom edge. Unlock (or Enter) answers the trimmed text
+// The password prompt, in the window's dialog frame. Unlock (or Enter) answers the trimmed text
 // when there is one; Cancel answers nothing.
-Popup {
+LmDialogFrame {
     id: sheet
     objectName: "passwordSheet"
     signal answered(string password)
     signal cancelled()
     readonly property var theme: AppState.theme
 
-    parent: Overlay.overlay
-    modal: true
-    dim: true
-    width: Math.min(parent ? parent.width : 480, 520)
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height : 0
-    padding: 24
+    preferredWidth: 460
     closePolicy: Popup.CloseOnEscape
     onOpened: { field.text = ""; field.revealed = false; field.forceActiveFocus() }
     onClosed: if (!accepted) sheet.cancelled()
@@ -32,12 +26,6 @@ Popup {
         answered(p)
     }
 
-    enter: Transition { NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; duration: AppState.reduceMotionOn ? 0 : 220; easing.type: Easing.OutCubic } }
-    background: Rectangle {
-        color: sheet.theme.dialogBackground
-        radius: 20
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 20; color: parent.color }
-    }
 
     contentItem: Column {
         spacing: 14
@@ -48,7 +36,7 @@ Popup {
             font.family: DesktopColors.fontDisplay
             font.pixelSize: 18
             font.weight: Font.DemiBold
-            color: sheet.theme.displayText
+            color: DesktopColors.textStrong
         }
         Text {
             width: parent.width
@@ -57,25 +45,25 @@ Popup {
             text: qsTrId("cloudPasswordProtected")
             font.family: DesktopColors.fontText
             font.pixelSize: 14
-            color: sheet.theme.bodyText
+            color: DesktopColors.textSecondary
         }
-        TextField {
+        LmTextField {
             id: field
             objectName: "passwordField"
             property bool revealed: false
             width: parent.width
             echoMode: revealed ? TextInput.Normal : TextInput.Password
             placeholderText: qsTrId("cloudEnterPassword")
-            font.family: DesktopColors.fontText
-            font.pixelSize: 15
-            rightPadding: 44
+            rightPadding: LayoutMirroring.enabled ? 14 : 44
+            leftPadding: LayoutMirroring.enabled ? 44 : 14
             onAccepted: sheet.unlock()
-            ToolButton {
+            IconAction {
                 objectName: "revealButton"
                 anchors.right: parent.right
+                anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                contentItem: Icon { name: field.revealed ? "visibility_off" : "visibility"; size: 20; color: sheet.theme.bodyText }
-                background: Item {}
+                iconName: field.revealed ? "visibility_off" : "visibility"
+                text: qsTrId("cloudPassword")
                 onClicked: field.revealed = !field.revealed
             }
         }

@@ -10,12 +10,14 @@ AbstractButton {
     property color tint: DesktopColors.textSecondary
     implicitWidth: 30
     implicitHeight: 30
+    readonly property real radius: 8
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Accessible.name: text
-    ToolTip.visible: hovered || visualFocus
-    ToolTip.text: text
-    ToolTip.delay: 400
+    LmToolTip {
+        visible: (b.hovered || b.visualFocus) && b.text !== ""
+        text: b.text
+    }
     contentItem: Icon {
         name: b.iconName
         size: 17
@@ -24,8 +26,7 @@ AbstractButton {
     background: Rectangle {
         radius: 8
         color: b.hovered ? DesktopColors.withAlpha(DesktopColors.accent, 0.14) : "transparent"
-        border.width: b.visualFocus ? 2 : 0
-        border.color: DesktopColors.accent
     }
+    FocusFrame {}
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -17,6 +17,11 @@ AbstractButton {
     implicitWidth: Math.max(96, row.implicitWidth + 32)
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    opacity: enabled ? 1 : 0.45
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
 
     contentItem: Item {
         Row {
@@ -48,5 +53,7 @@ AbstractButton {
         border.color: DesktopColors.withAlpha(b.tint, b.hovered ? 0.6 : 0.35)
         Behavior on color { ColorAnimation { duration: 150 } }
     }
+    readonly property real radius: 12
+    FocusFrame {}
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

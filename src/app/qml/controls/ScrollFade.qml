@@ -9,10 +9,13 @@ Flickable {
     property color fadeColor: DesktopColors.card
     property int fadeHeight: 28
     readonly property bool scrolls: contentHeight > height + 1
+    // Room the scroll bar takes at the side while it shows: the content leaves it free.
+    readonly property real gutter: scrolls ? bar.width + 4 : 0
+    readonly property real contentLeft: LayoutMirroring.enabled ? gutter : 0
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     interactive: scrolls
-    ScrollBar.vertical: ScrollBar { policy: area.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+    ScrollBar.vertical: ScrollBar { id: bar; policy: area.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
 
     Rectangle {
         parent: area

@@ -11,6 +11,20 @@ Item {
 
     implicitWidth: content.implicitWidth + 32
     implicitHeight: content.implicitHeight + 16
+    readonly property real radius: 20
+
+    // Tab reaches it, Enter or Space picks it; a screen reader hears a page tab, selected when current.
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space) return
+        event.accepted = true
+        chip.tapped()
+    }
+    Accessible.role: Accessible.PageTab
+    Accessible.name: label
+    Accessible.selected: current
+    Accessible.focusable: true
+    Accessible.onPressAction: chip.tapped()
 
     readonly property color tint: current ? DesktopColors.accent : DesktopColors.textSecondary
 
@@ -44,6 +58,7 @@ Item {
             Behavior on color { ColorAnimation { duration: 140 } }
         }
     }
+    FocusFrame {}
     HoverHandler { cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: chip.tapped() }
 }

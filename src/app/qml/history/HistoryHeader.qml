@@ -47,12 +47,14 @@ Item {
         spacing: 6
         HistoryHeaderIconBtn {
             icon: header.vm.searchOpen ? "search_off" : "search"
+            label: qsTrId("searchByName")
             active: header.vm.searchOpen
             onTapped: header.vm.toggleSearch()
         }
         HistoryHeaderIconBtn {
             visible: header.vm.hasHistory
             icon: "delete_outline"
+            label: qsTrId("selectItems")
             onTapped: header.vm.setSelectMode(true)
         }
     }

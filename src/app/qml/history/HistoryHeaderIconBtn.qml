@@ -6,10 +6,26 @@ Item {
     id: btn
     property string icon
     property bool active: false
+    // What it does, for the tooltip and screen readers.
+    property string label
     signal tapped()
 
     width: 40
     height: 40
+    readonly property real radius: 12
+
+    activeFocusOnTab: true
+    Keys.onPressed: (event) => {
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space) return
+        event.accepted = true
+        btn.tapped()
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.focusable: true
+    Accessible.onPressAction: btn.tapped()
+    LmToolTip { visible: (hover.hovered || btn.activeFocus) && btn.label !== ""; text: btn.label }
+    FocusFrame {}
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
 

@@ -111,7 +111,7 @@ Item {
                         spacing: 10
                         Row {
                             spacing: 12
-                            LmDeviceAvatar { name: vm.myName; colorIndex: vm.myColor; size: 44 }
+                            DeviceAvatar { name: vm.myName; colorIndex: vm.myColor; size: 44 }
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: myColumn.width - 56
@@ -409,7 +409,7 @@ Item {
             Item {
                 width: parent.width
                 height: 46
-                LmDeviceAvatar { id: avatar; name: card.device.name; colorIndex: card.device.colorIndex; size: 46 }
+                DeviceAvatar { id: avatar; name: card.device.name; colorIndex: card.device.colorIndex; size: 46 }
                 Row {
                     anchors.right: parent.right
                     anchors.top: parent.top

@@ -5,7 +5,7 @@ import Lumaro
 // A confirmation of the local-mode screens, shown while `shown` is true: a title, a question, a
 // destructive confirm button and a button that keeps going. Tapping beside it or Escape keeps
 // going too.
-Popup {
+LmDialogFrame {
     id: dialog
     property bool shown: false
     property string title
@@ -19,22 +19,8 @@ Popup {
     Component.onCompleted: if (shown) open()
     onClosed: if (shown) dismissed()
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(400, parent ? parent.width - 48 : 400)
-    modal: true
-    dim: true
-    Overlay.modal: Rectangle { color: DesktopColors.backdrop }
-    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    padding: 24
-
-    background: Rectangle {
-        objectName: "questionCard"
-        radius: 16
-        color: DesktopColors.cardRaised
-        border.width: 1
-        border.color: DesktopColors.border
-    }
+    preferredWidth: 400
+    cardName: "questionCard"
 
     contentItem: Column {
         width: dialog.availableWidth

@@ -22,6 +22,8 @@ Item {
 
     // The page frame asks before it leaves: a running send opens the cancel question instead.
     function interceptBack() { return vm.interceptBack() }
+    // The header has its own way back: the frame shows none.
+    readonly property bool hasOwnBack: true
 
     readonly property string phase: vm.phaseName
     readonly property bool failed: phase === "error"

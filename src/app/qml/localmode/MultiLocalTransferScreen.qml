@@ -14,6 +14,8 @@ Item {
 
     // The page frame asks before it leaves: unfinished peers open the cancel-all question instead.
     function interceptBack() { return vm.interceptBack() }
+    // The header has its own way back: the frame shows none.
+    readonly property bool hasOwnBack: true
 
 
     Flickable {
@@ -103,7 +105,7 @@ Item {
                 color: DesktopColors.card
                 border.width: 1
                 border.color: DesktopColors.border
-                LmDeviceAvatar {
+                DeviceAvatar {
                     id: me
                     anchors.left: parent.left
                     anchors.leftMargin: 16
@@ -230,7 +232,7 @@ Item {
             Item {
                 width: parent.width
                 height: 40
-                LmDeviceAvatar { id: avatar; name: card.name; colorIndex: card.colorIndex; size: 40 }
+                DeviceAvatar { id: avatar; name: card.name; colorIndex: card.colorIndex; size: 40 }
                 Text {
                     anchors.left: avatar.right
                     anchors.leftMargin: 12

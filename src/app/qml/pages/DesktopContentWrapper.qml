@@ -20,20 +20,24 @@ Item {
     Keys.onBackPressed: leave()
     focus: true
 
+    // A page whose header has its own way back (it says so with `hasOwnBack`) gets no second one.
+    readonly property bool pageHasBack: pageLoader.item !== null && pageLoader.item.hasOwnBack === true
     Item {
         id: bar
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 56
-        ToolButton {
+        height: frame.pageHasBack ? 16 : 56
+        IconAction {
             id: backButton
+            visible: !frame.pageHasBack
+            objectName: "frameBack"
             anchors.left: parent.left
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            contentItem: Icon { name: "arrow_back"; size: 22; color: frame.theme.backIcon }
-            background: Item {}
-            ToolTip.visible: hovered
-            ToolTip.text: "Back"
+            implicitWidth: 36
+            implicitHeight: 36
+            iconName: "arrow_back"
+            text: qsTrId("goBack")
             onClicked: frame.leave()
         }
     }

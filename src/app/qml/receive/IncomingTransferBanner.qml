@@ -36,22 +36,13 @@ Popup {
             width: banner.availableWidth
             height: 48
             // The sender's badge.
-            Rectangle {
+            DeviceAvatar {
                 id: senderBadge
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
-                width: 46; height: 46; radius: 23
-                color: Qt.rgba(banner.tint.r, banner.tint.g, banner.tint.b, 0.18)
-                border.width: 1.5
-                border.color: banner.tint
-                Text {
-                    anchors.centerIn: parent
-                    text: banner.st.initials
-                    font.family: DesktopColors.fontDisplay
-                    font.pixelSize: 15
-                    font.weight: Font.Bold
-                    color: banner.tint
-                }
+                name: banner.st.senderName
+                colorIndex: banner.st.senderColor
+                size: 46
             }
             Column {
                 anchors.left: senderBadge.right

@@ -3,14 +3,12 @@ import QtQuick.Controls
 import Lumaro
 
 // Every entry of the shown offer, grouped by type; the banner waits hidden behind it.
-Popup {
+LmDialogFrame {
     id: sheet
     objectName: "offerPreviewSheet"
     readonly property var st: IncomingTransferOverlay.state
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(520, parent.width - 32)
+    preferredWidth: 520
     // From the groups rather than the list's content height: the list only fills what it is given.
     height: Math.min(groupsHeight + header.height + 4 + topPadding + bottomPadding, parent.height - 48)
     readonly property real groupsHeight: {
@@ -20,8 +18,6 @@ Popup {
         return h
     }
     padding: 20
-    modal: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     // Follows the overlay; a press outside or Escape closes the sheet and tells the overlay.
     function sync() {
         if (st.previewOpen && !visible) open()
@@ -30,15 +26,6 @@ Popup {
     Connections { target: IncomingTransferOverlay; function onStateChanged() { sheet.sync() } }
     Component.onCompleted: sync()
     onClosed: if (st.previewOpen) IncomingTransferOverlay.closePreview()
-    Overlay.modal: Rectangle { color: DesktopColors.backdrop }
-
-    background: Rectangle {
-        objectName: "card"
-        radius: 20
-        color: DesktopColors.card
-        border.width: 1
-        border.color: DesktopColors.border
-    }
 
     contentItem: Item {
         Item {

@@ -327,6 +327,8 @@ Popup {
                 ScrollBar.vertical: ScrollBar { policy: rows.contentHeight > rows.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
                 delegate: FileRow {
                     required property var modelData
+                    // Clear of the scroll bar, which stands at the reading end's far side.
+                    x: LayoutMirroring.enabled ? 12 : 0
                     width: ListView.view.width - 12
                     implicitHeight: 36
                     icon: modelData.icon
@@ -352,16 +354,10 @@ Popup {
         target: ReceiveProgressOverlay
         function onStateChanged() { if (!banner.receiving || !banner.st.open) cancelQuestion.close() }
     }
-    Popup {
+    LmDialogFrame {
         id: cancelQuestion
         objectName: "cancelQuestion"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: 340
-        modal: true
-        padding: 20
-        Overlay.modal: Rectangle { color: "#66000000" }
-        background: Rectangle { objectName: "card"; radius: 16; color: DesktopColors.card; border.width: 1; border.color: DesktopColors.border }
+        preferredWidth: 360
         contentItem: Column {
             spacing: 12
             Icon { name: "warning_amber"; size: 28; color: DesktopColors.warning }

@@ -4,7 +4,7 @@ import Lumaro
 
 // An offer waits for the user: accept or decline before the transfer's own deadline runs out (the
 // dialog only shows it). The receive hook opens it and dismisses it once the offer is answered.
-Popup {
+LmDialogFrame {
     id: dialog
     objectName: "incomingDialog"
     required property WinReceiveHook hook
@@ -23,20 +23,16 @@ Popup {
         arm.restart()
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: 460
-    modal: true
+    preferredWidth: 460
     closePolicy: Popup.NoAutoClose
     padding: 0
     opacity: entrance
     scale: 0.92 + 0.08 * entrance
     NumberAnimation { id: enter; target: dialog; property: "entrance"; from: 0; to: 1; duration: 350; easing.type: Easing.OutCubic }
 
-    Overlay.modal: Rectangle { color: DesktopColors.backdrop }
     background: Rectangle {
         objectName: "card"
-        radius: 22
+        radius: 16
         color: DesktopColors.card
         border.width: 1
         border.color: Qt.rgba(dialog.tint.r, dialog.tint.g, dialog.tint.b, 0.45)

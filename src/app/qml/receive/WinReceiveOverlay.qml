@@ -207,7 +207,8 @@ Item {
                     contentHeight: done.implicitHeight
                     Column {
                         id: done
-                        width: doneScroll.width
+                        x: doneScroll.contentLeft
+                        width: doneScroll.width - doneScroll.gutter
                         spacing: 14
                         readonly property var s: overlay.snap || overlay.st
                         readonly property var entries: s.hasRequest ? s.files : []
@@ -331,16 +332,10 @@ Item {
         }
     }
 
-    Popup {
+    LmDialogFrame {
         id: stopQuestion
         objectName: "stopQuestion"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: 320
-        modal: true
-        padding: 20
-        Overlay.modal: Rectangle { color: "#66000000" }
-        background: Rectangle { objectName: "card"; radius: 16; color: DesktopColors.card; border.width: 1; border.color: DesktopColors.border }
+        preferredWidth: 360
         contentItem: Column {
             spacing: 12
             Icon { name: "warning_amber"; size: 28; color: DesktopColors.warning }

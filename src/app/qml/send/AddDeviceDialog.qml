@@ -4,16 +4,11 @@ import Lumaro
 
 // "Add by address": for networks that drop discovery. The user enters an address, compares the
 // fingerprint the device there presents with the one its Settings show, and adds it.
-Popup {
+LmDialogFrame {
     id: dialog
     objectName: "addDeviceDialog"
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: 480
-    modal: true
-    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    padding: 20
+    preferredWidth: 480
     onOpened: { model.reset(); addressField.text = ""; nameField.text = ""; addressField.forceActiveFocus() }
 
     AddDeviceModel { id: model }
@@ -22,38 +17,9 @@ Popup {
         model.check(text)
     }
 
-    Overlay.modal: Rectangle { color: DesktopColors.backdrop }
-    background: Rectangle {
-        objectName: "card"
-        radius: 18
-        color: DesktopColors.card
-        border.width: 1
-        border.color: DesktopColors.border
-    }
-
-    component Field: Rectangle {
-        id: box
-        signal accepted()
-        property alias field: input
-        property alias placeholder: input.placeholderText
+    component Field: LmTextField {
         width: parent.width
-        height: 42
-        radius: 12
-        color: DesktopColors.pageBackground
-        border.width: 1
-        border.color: input.activeFocus ? DesktopColors.accent : DesktopColors.border
-        TextField {
-            id: input
-            anchors.fill: parent
-            horizontalAlignment: Text.AlignLeft
-            placeholderTextColor: DesktopColors.textMuted
-            color: DesktopColors.textStrong
-            font.family: DesktopColors.fontMono
-            font.pixelSize: 14
-            padding: 10
-            background: null
-            onAccepted: box.accepted()
-        }
+        monospace: true
     }
 
     contentItem: Column {
@@ -82,7 +48,7 @@ Popup {
         Field {
             id: address
             objectName: "addressField"
-            placeholder: "192.168.1.20"
+            placeholderText: "192.168.1.20"
             onAccepted: dialog.check(addressField.text)
         }
         Text {
@@ -117,7 +83,7 @@ Popup {
             }
             Field {
                 id: name
-                placeholder: qsTrId("deviceNameOptional")
+                placeholderText: qsTrId("deviceNameOptional")
             }
         }
         Row {
@@ -139,6 +105,6 @@ Popup {
             }
         }
     }
-    readonly property alias addressField: address.field
-    readonly property alias nameField: name.field
+    readonly property alias addressField: address
+    readonly property alias nameField: name
 }

@@ -12,24 +12,14 @@ Column {
     property real size: 56
     // As wide as the name needs, up to what the dialog can give each side.
     property real maxWidth: 110
-    readonly property color tint: DesktopColors.deviceColor(colorIndex)
     spacing: 6
     width: Math.max(size, 72, Math.min(maxWidth, Math.max(nameText.implicitWidth, captionText.implicitWidth)))
 
-    Rectangle {
+    DeviceAvatar {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: badge.size; height: badge.size; radius: badge.size / 2
-        color: Qt.rgba(badge.tint.r, badge.tint.g, badge.tint.b, 0.18)
-        border.width: 1.5
-        border.color: Qt.rgba(badge.tint.r, badge.tint.g, badge.tint.b, 0.7)
-        Text {
-            anchors.centerIn: parent
-            text: TransferVisuals.initials(badge.initialsSource !== "" ? badge.initialsSource : "PC")
-            font.family: DesktopColors.fontDisplay
-            font.pixelSize: badge.size * 0.32
-            font.weight: Font.Bold
-            color: badge.tint
-        }
+        name: badge.initialsSource
+        colorIndex: badge.colorIndex
+        size: badge.size
     }
     Text {
         id: nameText

@@ -4,7 +4,7 @@ import Lumaro
 
 // Before sending to a device whose name is known with another certificate: both fingerprints,
 // and the choice. Closing it any other way counts as "Cancel".
-Popup {
+LmDialogFrame {
     id: dialog
     objectName: "identityChangedDialog"
     property string deviceName
@@ -21,22 +21,9 @@ Popup {
         open()
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: 500
-    modal: true
-    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    padding: 22
+    preferredWidth: 500
     onClosed: answered(sendChosen)
 
-    Overlay.modal: Rectangle { color: DesktopColors.backdrop }
-    background: Rectangle {
-        objectName: "card"
-        radius: 18
-        color: DesktopColors.card
-        border.width: 1
-        border.color: DesktopColors.border
-    }
 
     component Print: Column {
         property string caption

@@ -35,23 +35,14 @@ Rectangle {
     border.color: DesktopColors.accent
     Behavior on color { ColorAnimation { duration: 160 } }
 
-    Rectangle {
+    DeviceAvatar {
         id: avatar
         anchors.left: parent.left
         anchors.leftMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        width: 38; height: 38; radius: 19
-        color: Qt.rgba(card.deviceColor.r, card.deviceColor.g, card.deviceColor.b, 0.18)
-        border.width: 1
-        border.color: Qt.rgba(card.deviceColor.r, card.deviceColor.g, card.deviceColor.b, 0.6)
-        Text {
-            anchors.centerIn: parent
-            text: TransferVisuals.initials(card.device.name)
-            font.family: DesktopColors.fontDisplay
-            font.pixelSize: 13
-            font.weight: Font.Bold
-            color: card.deviceColor
-        }
+        name: card.device.name
+        colorIndex: card.device.colorIndex
+        size: 38
     }
     Column {
         anchors.left: avatar.right

@@ -34,7 +34,7 @@ Item {
         id: flick
         anchors.fill: parent
         contentWidth: width
-        contentHeight: page.height + 140
+        contentHeight: page.height + 24
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -43,7 +43,7 @@ Item {
             id: page
             width: Math.min(880, flick.width - 64)
             x: (flick.width - width) / 2
-            y: 36
+            y: 24
             spacing: 0
 
             // Header
@@ -123,9 +123,9 @@ Item {
                 color: DesktopColors.textSecondary
             }
 
-            Item { width: 1; height: 28 }
+            Item { width: 1; height: 22 }
             SectionLabel { text: qsTrId("whatAreYouSending") }
-            Item { width: 1; height: 12 }
+            Item { width: 1; height: 10 }
             Row {
                 id: kinds
                 width: parent.width
@@ -157,9 +157,9 @@ Item {
                 }
             }
 
-            Item { width: 1; height: 28 }
+            Item { width: 1; height: 20 }
             SectionLabel { text: qsTrId("readyToSend").toUpperCase() }
-            Item { width: 1; height: 12 }
+            Item { width: 1; height: 10 }
             Rectangle {
                 visible: screen.selectionEmpty
                 width: parent.width
@@ -186,7 +186,7 @@ Item {
                 }
             }
 
-            Item { width: 1; height: 18 }
+            Item { width: 1; height: 14 }
             WinSendButton {
                 width: parent.width
                 look: TransferVisuals.sendButtonLook(screen.requestPhase, screen.uploadPhase, screen.chosenHolder.hasDevice,
@@ -195,9 +195,9 @@ Item {
                 onSend: screen.sendRequested()
             }
 
-            Item { width: 1; height: 30 }
+            Item { width: 1; height: 16 }
             SectionLabel { text: qsTrId("yourNetwork") }
-            Item { width: 1; height: 12 }
+            Item { width: 1; height: 10 }
             WinNetworkPanel { width: parent.width; decorActive: screen.decorActive }
 
             Item { width: 1; height: 16 }
@@ -241,8 +241,7 @@ Item {
         color: hovered ? "#264A6FFF" : DesktopColors.card
         border.width: 1
         border.color: hovered ? DesktopColors.accent : DesktopColors.border
-        ToolTip.visible: hovered || activeFocus
-        ToolTip.text: tip
+        LmToolTip { visible: round.hovered || round.activeFocus; text: round.tip }
         // The keyboard reaches it with Tab and presses it with Enter or Space, and a screen reader
         // names it.
         activeFocusOnTab: true
@@ -277,8 +276,7 @@ Item {
         color: hovered ? "#264A6FFF" : DesktopColors.card
         border.width: 1
         border.color: hovered ? DesktopColors.accent : DesktopColors.border
-        ToolTip.visible: hovered
-        ToolTip.text: qsTrId("rescan")
+        LmToolTip { visible: rescan.hovered || rescan.activeFocus; text: qsTrId("rescan") }
         Icon {
             id: rescanIcon
             anchors.centerIn: parent

@@ -13,7 +13,8 @@ Rectangle {
     readonly property bool isText: selection.isText
     readonly property color tint: isText ? DesktopColors.kindText : (isFolder ? DesktopColors.kindFolder : DesktopColors.kindFiles)
     readonly property var fileList: selection.files
-    readonly property int hiddenCount: Math.max(0, fileList.length - 5)
+    // Three rows at rest keep the devices to send to in sight below the selection.
+    readonly property int hiddenCount: Math.max(0, fileList.length - 3)
     readonly property var folderList: selection.folders
 
     implicitHeight: content.implicitHeight + 28
@@ -42,7 +43,7 @@ Rectangle {
                 onAction: card.notifier.clear()
             }
             Repeater {
-                model: card.expanded ? card.fileList : card.fileList.slice(0, 5)
+                model: card.expanded ? card.fileList : card.fileList.slice(0, 3)
                 delegate: ItemRow {
                     required property var modelData
                     icon: TransferVisuals.fileRowIcon(modelData.name)

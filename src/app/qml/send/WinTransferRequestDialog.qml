@@ -4,7 +4,7 @@ import Lumaro
 
 // The sender's waiting dialog while the peer decides. The send flow opens it and dismisses it
 // once its session has the answer; Cancel asks the flow.
-Popup {
+LmDialogFrame {
     id: dialog
     objectName: "requestDialog"
     required property WinSendFlow flow
@@ -21,22 +21,10 @@ Popup {
         open()
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: 440
-    modal: true
+    preferredWidth: 440
     closePolicy: Popup.NoAutoClose
-    padding: 24
     onClosed: countdown.stop()
 
-    Overlay.modal: Rectangle { color: DesktopColors.backdrop }
-    background: Rectangle {
-        objectName: "card"
-        radius: 22
-        color: DesktopColors.card
-        border.width: 1
-        border.color: DesktopColors.border
-    }
 
     Countdown { id: countdown; from: 120 }
     DecorLoop { id: pulseLoop; item: dialog.contentItem; period: 1600; pingPong: true; easing: Easing.InOutSine; fps: 20; running: dialog.visible }
@@ -201,28 +189,13 @@ Popup {
             }
         }
 
-        Button {
+        LmDialogButton {
             id: cancelButton
             objectName: "primaryButton"
             width: parent.width
-            height: 44
+            kind: "secondary"
             text: qsTrId("cancelRequest")
             onClicked: dialog.flow.cancel()
-            contentItem: Text {
-                text: cancelButton.text
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.family: DesktopColors.fontText
-                font.pixelSize: 14
-                font.weight: Font.DemiBold
-                color: cancelButton.hovered ? DesktopColors.destructive : DesktopColors.textSecondary
-            }
-            background: Rectangle {
-                radius: 12
-                color: cancelButton.hovered ? "#14FF716C" : "transparent"
-                border.width: 1
-                border.color: cancelButton.hovered ? "#66FF716C" : DesktopColors.border
-            }
         }
     }
 }

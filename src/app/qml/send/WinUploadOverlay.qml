@@ -209,7 +209,8 @@ Item {
                     contentHeight: done.implicitHeight
                     Column {
                         id: done
-                        width: doneScroll.width
+                        x: doneScroll.contentLeft
+                        width: doneScroll.width - doneScroll.gutter
                         spacing: 14
                         readonly property var fin: overlay.st
                         Rectangle {
@@ -311,16 +312,10 @@ Item {
         function onChanged() { if (model.complete && overlay.completedAfter === 0) overlay.completedAfter = model.elapsedMs() }
     }
 
-    Popup {
+    LmDialogFrame {
         id: question
         objectName: "uploadStopQuestion"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: 340
-        modal: true
-        padding: 20
-        Overlay.modal: Rectangle { color: DesktopColors.backdrop }
-        background: Rectangle { objectName: "card"; radius: 16; color: DesktopColors.card; border.width: 1; border.color: DesktopColors.border }
+        preferredWidth: 360
         contentItem: Column {
             spacing: 12
             Text {

@@ -3,10 +3,10 @@ import QtQuick.Controls
 import Lumaro
 
 // Confirms clearing the local history; only "Clear" answers yes.
-SettingsDialogFrame {
+LmDialogFrame {
     id: dialog
     signal confirmed()
-    width: 380
+    preferredWidth: 380
 
     contentItem: Column {
         spacing: 14

@@ -3,11 +3,11 @@ import QtQuick.Controls
 import Lumaro
 
 // Picks the interface language: a search over names and codes, the current language marked.
-SettingsDialogFrame {
+LmDialogFrame {
     id: dialog
     property string currentCode
     signal picked(string code)
-    width: 400
+    preferredWidth: 400
     height: 520
     padding: 20
 
@@ -50,29 +50,18 @@ SettingsDialogFrame {
                 font.weight: Font.Bold
                 color: DesktopColors.textStrong
             }
-            LMTappable {
+            IconAction {
                 id: closeButton
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                width: 32
-                height: 32
-                onTapped: dialog.close()
-                Rectangle {
-                    width: 32
-                    height: 32
-                    radius: 10
-                    color: closeHover.hovered ? DesktopColors.cardRaised : "transparent"
-                    Icon {
-                        anchors.centerIn: parent
-                        name: "close"
-                        size: 20
-                        color: DesktopColors.textSecondary
-                    }
-                    HoverHandler { id: closeHover }
-                }
+                implicitWidth: 32
+                implicitHeight: 32
+                iconName: "close"
+                text: qsTrId("cancel")
+                onClicked: dialog.close()
             }
         }
-        SettingsTextField {
+        LmTextField {
             id: search
             objectName: "languageSearch"
             anchors.top: header.bottom

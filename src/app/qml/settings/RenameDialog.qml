@@ -4,11 +4,11 @@ import Lumaro
 
 // Asks for a new device name (at most 15 characters). Enter or "Save" answers with the text;
 // "Cancel", Escape or a click outside answer nothing.
-SettingsDialogFrame {
+LmDialogFrame {
     id: dialog
     required property WinSettingsScreenState settings
     signal answered(string text)
-    width: 380
+    preferredWidth: 380
 
     function ask(currentName) {
         field.text = currentName
@@ -37,7 +37,7 @@ SettingsDialogFrame {
         Column {
             width: parent.width
             spacing: 6
-            SettingsTextField {
+            LmTextField {
                 id: field
                 objectName: "renameField"
                 width: parent.width
@@ -53,35 +53,32 @@ SettingsDialogFrame {
                 color: DesktopColors.textMuted
             }
         }
-        Item {
-            width: parent.width
-            height: randomButton.height
-            SettingsDialogButton {
-                id: randomButton
-                objectName: "randomNameButton"
-                anchors.left: parent.left
-                anchors.leftMargin: -14
-                text: qsTrId("randomName")
-                iconName: "shuffle"
-                textColor: DesktopColors.accent
-                onClicked: {
-                    field.text = dialog.settings._randomNameWithinLimit()
-                    field.forceActiveFocus()
-                }
+        LmDialogButton {
+            id: randomButton
+            objectName: "randomNameButton"
+            kind: "secondary"
+            text: qsTrId("randomName")
+            iconName: "shuffle"
+            onClicked: {
+                field.text = dialog.settings._randomNameWithinLimit()
+                field.forceActiveFocus()
             }
-            Row {
-                anchors.right: parent.right
-                spacing: 8
-                SettingsDialogButton {
-                    text: qsTrId("cancel")
-                    onClicked: dialog.close()
-                }
-                SettingsDialogButton {
-                    objectName: "renameSaveButton"
-                    text: qsTrId("save")
-                    textColor: DesktopColors.accent
-                    onClicked: dialog.finish()
-                }
+        }
+        Row {
+            width: parent.width
+            spacing: 8
+            LmDialogButton {
+                width: (parent.width - parent.spacing) / 2
+                kind: "secondary"
+                text: qsTrId("cancel")
+                onClicked: dialog.close()
+            }
+            LmDialogButton {
+                objectName: "renameSaveButton"
+                width: (parent.width - parent.spacing) / 2
+                kind: "primary"
+                text: qsTrId("save")
+                onClicked: dialog.finish()
             }
         }
     }

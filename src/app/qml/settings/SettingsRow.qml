@@ -21,6 +21,20 @@ Item {
     width: parent ? parent.width : 0
     implicitHeight: 60 + AppState.theme.densityOffset // 56 at the default density
 
+    // The keyboard reaches a row that does something with Tab and presses it with Enter or Space;
+    // a screen reader hears its label.
+    activeFocusOnTab: clickable
+    Keys.onPressed: (event) => {
+        if (!row.clickable) return
+        if (event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Space) return
+        event.accepted = true
+        row.clicked()
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: label
+    Accessible.focusable: clickable
+    Accessible.onPressAction: if (row.clickable) row.clicked()
+
     // Hover fill: rounded only where the row meets the panel's rounded edge.
     Item {
         anchors.fill: parent
@@ -92,6 +106,9 @@ Item {
         width: childrenRect.width
         height: childrenRect.height
     }
+
+    // Inside the row: the panel around it clips anything outside.
+    FocusFrame { inside: true }
 
     MouseArea {
         id: area

@@ -9,6 +9,9 @@ SettingsRow {
     clickable: true
     hoverable: false
     onClicked: row.toggled(!row.checked)
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: checked
 
     SettingsSwitch {
         checked: row.checked

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Lumaro
 
 // Asks before the window closes: minimise to the tray, or quit.
-Popup {
+LmDialogFrame {
     id: dialog
     objectName: "closeDialog"
     readonly property var theme: AppState.theme
@@ -16,25 +16,10 @@ Popup {
         open()
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: 380
-    modal: true
-    dim: true
-    Overlay.modal: Rectangle { color: DesktopColors.backdrop }
-    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    padding: 24
+    preferredWidth: 380
     onClosed: WindowCloseController.onDialogResult(result)
 
     CloseConfirmModel { id: model }
-
-    background: Rectangle {
-        objectName: "card"
-        radius: 16
-        color: dialog.theme.dialogBackground
-        border.width: 1
-        border.color: DesktopColors.border
-    }
 
     contentItem: Column {
         spacing: 14
@@ -85,15 +70,13 @@ Popup {
             LmDialogButton {
                 width: (parent.width - parent.spacing) / 2
                 kind: "secondary"
-                tint: dialog.theme.secondaryText
                 text: "Cancel"
                 onClicked: { dialog.result = "cancel"; dialog.close() }
             }
             LmDialogButton {
                 objectName: "primaryButton"
                 width: (parent.width - parent.spacing) / 2
-                kind: model.confirmDestructive ? "destructive" : "secondary"
-                tint: model.confirmDestructive ? DesktopColors.destructive : dialog.theme.primary
+                kind: model.confirmDestructive ? "destructive" : "primary"
                 text: model.confirmLabel
                 onClicked: { dialog.result = model.confirm(); dialog.close() }
             }

@@ -22,6 +22,7 @@ Item {
         anchors.fill: parent
         contentWidth: width
         contentHeight: column.height
+        clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
@@ -30,8 +31,7 @@ Item {
             x: screen.contentX
             width: screen.contentWidth
             topPadding: 24
-            // Clear of the floating navigation bar.
-            bottomPadding: 108
+            bottomPadding: 32
 
             HistoryHeader {
                 width: parent.width

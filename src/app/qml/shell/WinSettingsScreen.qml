@@ -28,7 +28,7 @@ Item {
         objectName: "settingsFlick"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: content.height + 24 + 108
+        contentHeight: content.height + 24 + 32
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }

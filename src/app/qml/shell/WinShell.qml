@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Lumaro
 
-// The desktop shell: three tabs kept alive side by side under the floating navigation bar, the
+// The desktop shell: three tabs kept alive side by side above the navigation bar, the
 // send flow of the home tab and the receive hook, with their dialogs and overlays.
 Item {
     id: shell
@@ -66,7 +66,7 @@ Item {
         id: tabs
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: navBand.top
         anchors.top: receiveOff.bottom
         currentIndex: shell.index
         WinLocalScreen {
@@ -88,12 +88,20 @@ Item {
     onWidthChanged: nav.refreshBackdrop()
     onHeightChanged: nav.refreshBackdrop()
 
+    // The bar has a band of its own at the foot of the window: nothing of a tab lies under it.
+    Item {
+        id: navBand
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: nav.height + 16
+        Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top; height: 1; color: DesktopColors.border }
+    }
     WinGlassNav {
         id: nav
         objectName: "glassNav"
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 20
+        anchors.verticalCenter: navBand.verticalCenter
         backdrop: tabs
         backdropFrozen: receiveOverlay.coversWindow || uploadOverlay.coversWindow
         currentIndex: shell.index

@@ -11,11 +11,17 @@ Rectangle {
     color: DesktopColors.pageBackground
     border.width: 1
     border.color: DesktopColors.border
+    // Words longer than the tile (German, a large figure) shrink to fit rather than run out.
     Column {
         anchors.centerIn: parent
+        width: parent.width - 12
         spacing: 3
         Text {
-            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            elide: Text.ElideRight
             text: parent.parent.value
             font.family: DesktopColors.fontMono
             font.pixelSize: 15
@@ -23,7 +29,11 @@ Rectangle {
             color: parent.parent.tint
         }
         Text {
-            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
+            elide: Text.ElideRight
             text: parent.parent.label
             font.family: DesktopColors.fontText
             font.pixelSize: 11

@@ -51,7 +51,7 @@ Item {
         visible: frame.minimize > 0.1
         width: 46; height: 46
         x: WinNavMetrics.badgeX(frame.width)
-        y: frame.height - 29 - height + 10 * (1 - frame.minimize)
+        y: frame.height - 16 - height + 10 * (1 - frame.minimize)
         opacity: Math.max(0, (frame.minimize - 0.1) / 0.9)
         MouseArea {
             anchors.fill: parent

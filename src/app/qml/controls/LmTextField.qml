@@ -2,25 +2,30 @@ import QtQuick
 import QtQuick.Controls
 import Lumaro
 
-// A text field in the tab's dark look, with an optional leading icon.
+// The one text field: dark like the page it sits on, an accent edge while it has the keys, an
+// optional leading icon, monospace for addresses and codes.
 TextField {
     id: field
     property string iconName
-    leftPadding: iconName.length > 0 ? 40 : 14
-    rightPadding: 14
+    property bool monospace: false
+    leftPadding: iconName.length > 0 && !LayoutMirroring.enabled ? 40 : 14
+    rightPadding: iconName.length > 0 && LayoutMirroring.enabled ? 40 : 14
     topPadding: 11
     bottomPadding: 11
-    font.family: DesktopColors.fontUi
+    horizontalAlignment: Text.AlignLeft
+    font.family: monospace ? DesktopColors.fontMono : DesktopColors.fontUi
     font.pixelSize: 14
     color: DesktopColors.textStrong
     placeholderTextColor: DesktopColors.textMuted
     selectionColor: DesktopColors.accent
     selectedTextColor: DesktopColors.textStrong
+    Accessible.name: placeholderText
     background: Rectangle {
+        implicitHeight: 42 + AppState.theme.densityOffset
         radius: 10
         color: DesktopColors.pageBackground
         border.width: field.activeFocus ? 1.5 : 1
-        border.color: field.activeFocus ? DesktopColors.accentBorder : DesktopColors.border
+        border.color: field.activeFocus ? DesktopColors.accent : DesktopColors.border
         Icon {
             visible: field.iconName.length > 0
             anchors.left: parent.left
