@@ -230,6 +230,7 @@ def shots(driver, share, pin_share, folder):
         WebDriverWait(driver, WAIT).until(lambda d: d.find_elements(By.ID, "pin"))
         driver.save_screenshot(os.path.join(folder, "pin-%s-phone.png" % lang))
     # Dark, as a browser set to a dark theme shows it.
+    set_language(driver, "en")
     driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
                            {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
     for label, (w, h) in (("phone", (390, 844)), ("desktop", (1280, 900))):
@@ -238,7 +239,6 @@ def shots(driver, share, pin_share, folder):
         WebDriverWait(driver, WAIT).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".item"))
         driver.save_screenshot(os.path.join(folder, "page-en-dark-%s.png" % label))
     driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
-    set_language(driver, "en")
     driver.set_window_size(1280, 900)
 
 

@@ -9,6 +9,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -352,6 +355,53 @@ private Q_SLOTS:
             QVERIFY(p->exitCode() != 0); // cut short, not a whole body
         }
         QTRY_COMPARE(m_server->connectionCount(), 0);
+        delete share;
+    }
+
+    // Hostile clients: one that stops reading a download is dropped after the idle time-out
+    // (it holds no more than a socket's buffer of the file meanwhile); an oversized PIN body
+    // is a wrong try, never read whole.
+    void stalledAndOversizedClients() {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("big.bin"), QByteArray(32 * 1024 * 1024, 'y'));
+        QString error;
+        auto s = collectShareSelection({dir.filePath("big.bin")}, &error);
+        HttpServerLimits limits;
+        limits.idleTimeoutMs = 1000;
+        HttpsServer server(limits);
+        LinkShareService service([] { return QString(); }, [] { return QString(); });
+        service.installRoutes(server);
+        QVERIFY(server.listen(testIdentity().tls, QHostAddress::LocalHost, 0));
+        LinkShare* share = service.startShare(*s, "2468", false, this);
+        QSignalSpy changed(share, &LinkShare::downloadChanged);
+        QString cookie;
+        {
+            const ProcessResult r = runProcess(
+                "curl",
+                {"-sk", "-o", "/dev/null", "-D", "-", "--data", "pin=2468",
+                 QStringLiteral("https://127.0.0.1:%1%2/pin").arg(server.serverPort()).arg(share->path())});
+            const auto m =
+                QRegularExpression("(lumaro_pin=[A-Za-z0-9_-]+)").match(QString::fromLatin1(r.out));
+            QVERIFY(m.hasMatch());
+            cookie = m.captured(1);
+        }
+        const QString request = QStringLiteral("GET %1/file/0 HTTP/1.1\r\nHost: x\r\nCookie: %2\r\n\r\n")
+                                    .arg(share->path(), cookie);
+        const QJsonArray out =
+            runWire(server.serverPort(), {send(request), QJsonObject{{"sleep", 3}}, waitClosed(20)});
+        QVERIFY2(out.size() == 1 && out.at(0).toObject().value("closed").toBool(),
+                 QJsonDocument(out).toJson().constData());
+        QTRY_COMPARE(share->downloads().size(), 1);
+        QTRY_COMPARE(share->downloads().first().state, ShareDownload::State::failed);
+        QVERIFY(share->downloads().first().bytes < 16 * 1024 * 1024);
+        QTRY_COMPARE(server.connectionCount(), 0);
+
+        const QByteArray huge(64 * 1024, '1');
+        const ProcessResult r = runProcess(
+            "curl",
+            {"-sk", "-o", "/dev/null", "-w", "%{http_code}", "--data-binary", "pin=" + huge,
+             QStringLiteral("https://127.0.0.1:%1%2/pin").arg(server.serverPort()).arg(share->path())});
+        QCOMPARE(r.out, QByteArray("403"));
         delete share;
     }
 

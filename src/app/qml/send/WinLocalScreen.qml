@@ -194,6 +194,27 @@ Item {
                                                  screen.selectionEmpty, screen.devices.length)
                 onSend: screen.sendRequested()
             }
+            Item { width: 1; height: screen.selectionEmpty ? 0 : 10 }
+            Text {
+                id: shareLinkEntry
+                objectName: "shareViaLink"
+                visible: !screen.selectionEmpty
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTrId("shareViaLink")
+                font.family: DesktopColors.fontText
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+                font.underline: shareLinkArea.containsMouse
+                color: DesktopColors.accentText
+                MouseArea {
+                    id: shareLinkArea
+                    anchors.fill: parent
+                    anchors.margins: -6
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: { AppState.linkShare.open(); linkSharePanel.open() }
+                }
+            }
 
             Item { width: 1; height: 30 }
             SectionLabel { text: qsTrId("yourNetwork") }
@@ -226,6 +247,7 @@ Item {
         onAccepted: screen.selectionHolder.addFolderUrl(selectedFolder)
     }
     AddDeviceDialog { id: addDeviceDialog }
+    LinkSharePanelDialog { id: linkSharePanel; objectName: "linkSharePanel" }
     WinTextInputDialog {
         id: textDialog
         onEntered: (text) => screen.selectionHolder.selectTextFromDialog(text)
