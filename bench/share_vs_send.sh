@@ -48,17 +48,19 @@ bytes=$((size_mib * 1048576))
 
 # Link share → curl.
 port=$((30000 + RANDOM % 20000))
-as sharer /usr/bin/time -f "%M" -o "$work/share.mem" "$cli" share --json --port "$port" "$work/big.bin" \
-    >"$work/share.out" 2>&1 &
-pids+=($!)
+# Started through env, not a function, so that $! is lumaro-cli itself.
+env HOME="$work/sharer" XDG_CONFIG_HOME="$work/sharer/.config" XDG_DATA_HOME="$work/sharer/.local/share" \
+    LUMARO_SECURE_STORE_FILE_ONLY=1 "$cli" share --json --port "$port" "$work/big.bin" >"$work/share.out" 2>&1 &
+spid=$!
+pids+=("$spid")
 for _ in $(seq 100); do grep -q '"event":"sharing"' "$work/share.out" 2>/dev/null && break; sleep 0.1; done
 link=$(sed -n 's/.*"link":"\([^"]*\)".*/\1/p' "$work/share.out" | head -n 1)
 secs=$(curl -sk -o "$work/out/fetched.bin" -w "%{time_total}" "$link/file/0")
-kill -INT "${pids[0]}"
-wait "${pids[0]}" || true
+share_kib=$(sed -n 's/^VmHWM:[[:space:]]*\([0-9]*\) kB/\1/p' "/proc/$spid/status")
+kill -INT "$spid"
+wait "$spid" || true
 cmp -s "$work/big.bin" "$work/out/fetched.bin" || { echo "download differs" >&2; exit 1; }
 share_mbs=$(echo "scale=1; $bytes / 1048576 / $secs" | bc)
-share_kib=$(tail -n 1 "$work/share.mem")
 rm -f "$work/out/fetched.bin"
 
 # lumaro-cli send → lumaro-cli receive.
