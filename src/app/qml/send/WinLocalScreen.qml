@@ -159,6 +159,33 @@ Item {
 
             Item { width: 1; height: 28 }
             SectionLabel { text: qsTrId("readyToSend").toUpperCase() }
+            // On the caption's row, at its far end: takes no height of its own.
+            Item {
+                width: parent.width
+                height: 0
+                Text {
+                    id: shareLinkEntry
+                    objectName: "shareViaLink"
+                    visible: !screen.selectionEmpty
+                    anchors.right: parent.right
+                    anchors.bottom: parent.top
+                    anchors.bottomMargin: -2
+                    text: qsTrId("shareViaLink")
+                    font.family: DesktopColors.fontText
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    font.underline: shareLinkArea.containsMouse
+                    color: DesktopColors.accentText
+                    MouseArea {
+                        id: shareLinkArea
+                        anchors.fill: parent
+                        anchors.margins: -6
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: { AppState.linkShare.open(); linkSharePanel.open() }
+                    }
+                }
+            }
             Item { width: 1; height: 12 }
             Rectangle {
                 visible: screen.selectionEmpty
@@ -193,27 +220,6 @@ Item {
                                                  screen.chosenHolder.hasDevice ? screen.chosenHolder.device.name : "",
                                                  screen.selectionEmpty, screen.devices.length)
                 onSend: screen.sendRequested()
-            }
-            Item { width: 1; height: screen.selectionEmpty ? 0 : 10 }
-            Text {
-                id: shareLinkEntry
-                objectName: "shareViaLink"
-                visible: !screen.selectionEmpty
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTrId("shareViaLink")
-                font.family: DesktopColors.fontText
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-                font.underline: shareLinkArea.containsMouse
-                color: DesktopColors.accentText
-                MouseArea {
-                    id: shareLinkArea
-                    anchors.fill: parent
-                    anchors.margins: -6
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: { AppState.linkShare.open(); linkSharePanel.open() }
-                }
             }
 
             Item { width: 1; height: 30 }
