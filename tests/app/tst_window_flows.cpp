@@ -802,6 +802,10 @@ private Q_SLOTS:
 
         QQuickItem* entry = nullptr;
         QTRY_VERIFY((entry = test::theVisible(app.root(), "shareViaLink")));
+        if (const QString dir = qEnvironmentVariable("LUMARO_VIEW_SHOTS"); !dir.isEmpty()) {
+            test::comesToRest(app.window, 300, 5000);
+            app.window->grabWindow().save(dir + "/home-share-entry.png");
+        }
         test::click(entry);
         QTRY_VERIFY(app.popupOpen("linkSharePanel"));
         LinkSharePanel* panel = app.state->linkShare();

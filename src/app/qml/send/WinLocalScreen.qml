@@ -158,22 +158,19 @@ Item {
             }
 
             Item { width: 1; height: 28 }
-            SectionLabel { text: qsTrId("readyToSend").toUpperCase() }
-            // On the caption's row, at its far end: takes no height of its own.
-            Item {
-                width: parent.width
-                height: 0
+            SectionLabel {
+                text: qsTrId("readyToSend").toUpperCase()
+                // On the caption's row, at the page's far end: it takes no height of its own.
                 Text {
-                    id: shareLinkEntry
                     objectName: "shareViaLink"
                     visible: !screen.selectionEmpty
-                    anchors.right: parent.right
-                    anchors.bottom: parent.top
-                    anchors.bottomMargin: -2
+                    x: page.width - width
+                    anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("shareViaLink")
                     font.family: DesktopColors.fontText
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
+                    font.letterSpacing: 0
                     font.underline: shareLinkArea.containsMouse
                     color: DesktopColors.accentText
                     MouseArea {
