@@ -1383,5 +1383,85 @@ The sender scheduled it for a specific time.</source>
         <source>No files found to send.</source>
         <translation>لم يتم العثور على ملفات لإرسالها.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>المشاركة عبر رابط</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>تمت المشاركة من %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>تنزيل</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>تنزيل الكل</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>بصمة الجهاز</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>قارنها بالبصمة المعروضة على الجهاز المُشارِك.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>أدخل رمز PIN</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>يعرض الجهاز المُشارِك رمز PIN لهذا الرابط.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>فتح</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>رمز PIN خاطئ.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>محاولات خاطئة كثيرة. حاول مرة أخرى بعد %1 ث.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>إيقاف المشاركة</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>الحماية برمز PIN</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>التنزيلات</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>لا توجد تنزيلات بعد</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>افتح هذا الرابط أو امسح الرمز على جهاز في الشبكة نفسها.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>تحتاج المشاركة إلى خادم الاستقبال، وهو لا يعمل.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>كل الملفات (zip)</translation>
+    </message>
 </context>
 </TS>

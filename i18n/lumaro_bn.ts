@@ -1327,5 +1327,85 @@ The sender scheduled it for a specific time.</source>
         <source>No files found to send.</source>
         <translation>পাঠানোর মতো কোনো ফাইল পাওয়া যায়নি।</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>লিংকের মাধ্যমে শেয়ার করুন</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>%1 থেকে শেয়ার করা</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>ডাউনলোড</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>সব ডাউনলোড করুন</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>কপি করুন</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>কপি হয়েছে</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>ডিভাইসের ফিঙ্গারপ্রিন্ট</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>শেয়ারকারী ডিভাইসে দেখানো ফিঙ্গারপ্রিন্টের সাথে মিলিয়ে নিন।</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>PIN লিখুন</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>শেয়ারকারী ডিভাইস এই লিংকের PIN দেখায়।</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>খুলুন</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>ভুল PIN।</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>অনেকবার ভুল PIN। %1 সেকেন্ড পরে আবার চেষ্টা করুন।</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>শেয়ার করা বন্ধ করুন</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>PIN দিয়ে সুরক্ষিত করুন</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>ডাউনলোড</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>এখনও কোনো ডাউনলোড নেই</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>একই নেটওয়ার্কের কোনো ডিভাইসে এই লিংক খুলুন বা কোডটি স্ক্যান করুন।</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>শেয়ার করতে রিসিভ সার্ভার দরকার, যা চলছে না।</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>সব ফাইল (zip)</translation>
+    </message>
 </context>
 </TS>

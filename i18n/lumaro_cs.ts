@@ -1343,5 +1343,85 @@ Odesílatel ho naplánoval na určitý čas.</translation>
         <source>No files found to send.</source>
         <translation>Nebyly nalezeny žádné soubory k odeslání.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Sdílet odkazem</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Sdíleno ze zařízení %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Stáhnout</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Stáhnout vše</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Kopírovat</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Zkopírováno</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Otisk zařízení</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Porovnejte jej s otiskem zobrazeným na sdílejícím zařízení.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Zadejte PIN</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Sdílející zařízení zobrazuje PIN k tomuto odkazu.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>Nesprávný PIN.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Příliš mnoho nesprávných PINů. Zkuste to znovu za %1 s.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Ukončit sdílení</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Chránit PINem</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Stahování</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Zatím žádná stahování</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Otevřete tento odkaz nebo naskenujte kód na zařízení ve stejné síti.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Sdílení potřebuje přijímací server, který neběží.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Všechny soubory (zip)</translation>
+    </message>
 </context>
 </TS>

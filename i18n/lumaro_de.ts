@@ -1336,5 +1336,86 @@ Der Absender hat sie für einen bestimmten Zeitpunkt geplant.</translation>
         <source>No files found to send.</source>
         <translation>Keine Dateien zum Senden gefunden.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Per Link teilen</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Geteilt von %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Alle herunterladen</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Geräte-Fingerabdruck</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Vergleichen Sie ihn mit dem Fingerabdruck auf dem teilenden Gerät.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>PIN eingeben</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Das teilende Gerät zeigt die PIN für diesen Link an.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>Falsche PIN.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Zu viele falsche PINs. Versuchen Sie es in %1 s erneut.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Teilen beenden</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Mit PIN schützen</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Downloads</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Noch keine Downloads</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Öffnen Sie diesen Link oder scannen Sie den Code auf einem Gerät im selben Netzwerk.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Teilen braucht den Empfangsserver, der nicht läuft.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Alle Dateien (ZIP)</translation>
+    </message>
 </context>
 </TS>

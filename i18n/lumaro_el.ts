@@ -1328,5 +1328,85 @@ The sender scheduled it for a specific time.</source>
         <source>No files found to send.</source>
         <translation>Δεν βρέθηκαν αρχεία για αποστολή.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Κοινοποίηση μέσω συνδέσμου</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Κοινοποιήθηκε από %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Λήψη</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Λήψη όλων</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Αντιγραφή</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Αντιγράφηκε</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Αποτύπωμα συσκευής</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Συγκρίνετέ το με το αποτύπωμα που εμφανίζεται στη συσκευή που κοινοποιεί.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Εισαγάγετε το PIN</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Η συσκευή που κοινοποιεί εμφανίζει το PIN αυτού του συνδέσμου.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Άνοιγμα</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>Λάθος PIN.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Πάρα πολλά λάθος PIN. Δοκιμάστε ξανά σε %1 δ.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Διακοπή κοινοποίησης</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Προστασία με PIN</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Λήψεις</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Δεν υπάρχουν λήψεις ακόμα</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Ανοίξτε αυτόν τον σύνδεσμο ή σαρώστε τον κωδικό σε μια συσκευή στο ίδιο δίκτυο.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Η κοινοποίηση χρειάζεται τον διακομιστή λήψης, ο οποίος δεν εκτελείται.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Όλα τα αρχεία (zip)</translation>
+    </message>
 </context>
 </TS>

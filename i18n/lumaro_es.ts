@@ -1331,5 +1331,85 @@ El remitente lo programó para una hora concreta.</translation>
         <source>No files found to send.</source>
         <translation>No se encontraron archivos para enviar.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Compartir mediante enlace</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Compartido desde %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Descargar todo</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Huella del dispositivo</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Compárala con la huella que muestra el dispositivo que comparte.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Introduce el PIN</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>El dispositivo que comparte muestra el PIN de este enlace.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>PIN incorrecto.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Demasiados PIN incorrectos. Vuelve a intentarlo en %1 s.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Dejar de compartir</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Proteger con un PIN</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Descargas</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Aún no hay descargas</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Abre este enlace o escanea el código en un dispositivo de la misma red.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Para compartir hace falta el servidor de recepción, que no está en marcha.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Todos los archivos (zip)</translation>
+    </message>
 </context>
 </TS>

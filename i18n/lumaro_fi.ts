@@ -1328,5 +1328,85 @@ Lähettäjä ajasti sen tiettyyn aikaan.</translation>
         <source>No files found to send.</source>
         <translation>Lähetettäviä tiedostoja ei löytynyt.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Jaa linkillä</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Jaettu laitteesta %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Lataa</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Lataa kaikki</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Kopioitu</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Laitteen sormenjälki</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Vertaa sitä jakavan laitteen näyttämään sormenjälkeen.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Anna PIN-koodi</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Jakava laite näyttää tämän linkin PIN-koodin.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Avaa</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>Väärä PIN-koodi.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Liian monta väärää PIN-koodia. Yritä uudelleen %1 s kuluttua.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Lopeta jakaminen</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Suojaa PIN-koodilla</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Lataukset</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Ei vielä latauksia</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Avaa tämä linkki tai skannaa koodi samassa verkossa olevalla laitteella.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Jakaminen tarvitsee vastaanottopalvelimen, joka ei ole käynnissä.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Kaikki tiedostot (zip)</translation>
+    </message>
 </context>
 </TS>

@@ -1336,5 +1336,85 @@ L'expéditeur l'a programmé pour une heure précise.</translation>
         <source>No files found to send.</source>
         <translation>Aucun fichier à envoyer n’a été trouvé.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Partager par lien</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Partagé depuis %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Tout télécharger</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Empreinte de l’appareil</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Comparez-la avec l’empreinte affichée sur l’appareil qui partage.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Saisissez le code PIN</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>L’appareil qui partage affiche le code PIN de ce lien.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>Code PIN incorrect.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Trop de codes PIN incorrects. Réessayez dans %1 s.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Arrêter le partage</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Protéger par un code PIN</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Aucun téléchargement pour l’instant</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Ouvrez ce lien ou scannez le code sur un appareil du même réseau.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Le partage a besoin du serveur de réception, qui ne fonctionne pas.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Tous les fichiers (zip)</translation>
+    </message>
 </context>
 </TS>

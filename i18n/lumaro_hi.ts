@@ -1327,5 +1327,85 @@ The sender scheduled it for a specific time.</source>
         <source>No files found to send.</source>
         <translation>भेजने के लिए कोई फ़ाइल नहीं मिली।</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>लिंक से साझा करें</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>%1 से साझा किया गया</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>डाउनलोड करें</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>सभी डाउनलोड करें</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>कॉपी हो गया</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>डिवाइस फ़िंगरप्रिंट</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>इसे साझा करने वाले डिवाइस पर दिखाए गए फ़िंगरप्रिंट से मिलाएँ।</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>PIN डालें</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>साझा करने वाला डिवाइस इस लिंक का PIN दिखाता है।</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>खोलें</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>गलत PIN।</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>बहुत सारे गलत PIN। %1 सेकंड बाद फिर से कोशिश करें।</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>साझा करना बंद करें</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>PIN से सुरक्षित करें</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>डाउनलोड</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>अभी तक कोई डाउनलोड नहीं</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>इसी नेटवर्क के किसी डिवाइस पर यह लिंक खोलें या कोड स्कैन करें।</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>साझा करने के लिए रिसीव सर्वर चाहिए, जो नहीं चल रहा है।</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>सभी फ़ाइलें (zip)</translation>
+    </message>
 </context>
 </TS>

@@ -1314,5 +1314,85 @@ A küldő egy adott időpontra ütemezte.</translation>
         <source>No files found to send.</source>
         <translation>Nem található küldhető fájl.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Megosztás hivatkozással</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Megosztva innen: %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Letöltés</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Összes letöltése</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Másolás</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Másolva</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Eszköz ujjlenyomata</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Vesse össze a megosztó eszközön látható ujjlenyomattal.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Adja meg a PIN-kódot</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>A megosztó eszköz mutatja a hivatkozás PIN-kódját.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Megnyitás</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>Hibás PIN-kód.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Túl sok hibás PIN-kód. Próbálja újra %1 mp múlva.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Megosztás leállítása</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Védelem PIN-kóddal</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Letöltések</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Még nincs letöltés</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Nyissa meg ezt a hivatkozást, vagy olvassa be a kódot egy azonos hálózaton lévő eszközön.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>A megosztáshoz a fogadószerver kell, amely nem fut.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Minden fájl (zip)</translation>
+    </message>
 </context>
 </TS>

@@ -1320,5 +1320,85 @@ Pengirim menjadwalkannya untuk waktu tertentu.</translation>
         <source>No files found to send.</source>
         <translation>Tidak ada file yang ditemukan untuk dikirim.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Bagikan lewat tautan</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Dibagikan dari %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Unduh</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Unduh semua</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Disalin</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Sidik jari perangkat</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Bandingkan dengan sidik jari yang ditampilkan di perangkat yang membagikan.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Masukkan PIN</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Perangkat yang membagikan menampilkan PIN untuk tautan ini.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>PIN salah.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Terlalu banyak PIN salah. Coba lagi dalam %1 dtk.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Berhenti membagikan</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Lindungi dengan PIN</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Unduhan</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Belum ada unduhan</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Buka tautan ini atau pindai kodenya di perangkat dalam jaringan yang sama.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Berbagi memerlukan server penerima, yang tidak berjalan.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Semua file (zip)</translation>
+    </message>
 </context>
 </TS>

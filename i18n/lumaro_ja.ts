@@ -1313,5 +1313,85 @@ The sender scheduled it for a specific time.</source>
         <source>No files found to send.</source>
         <translation>送信するファイルが見つかりません。</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>リンクで共有</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>%1 から共有</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>すべてダウンロード</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>デバイスのフィンガープリント</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>共有元のデバイスに表示されているフィンガープリントと比べてください。</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>PIN を入力</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>このリンクの PIN は共有元のデバイスに表示されています。</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>PIN が違います。</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>PIN の誤りが多すぎます。%1 秒後にもう一度お試しください。</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>共有を停止</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>PIN で保護</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>まだダウンロードはありません</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>同じネットワーク上のデバイスでこのリンクを開くか、コードをスキャンしてください。</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>共有には受信サーバーが必要ですが、動作していません。</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>すべてのファイル（zip）</translation>
+    </message>
 </context>
 </TS>

@@ -1313,5 +1313,85 @@ The sender scheduled it for a specific time.</source>
         <source>No files found to send.</source>
         <translation>보낼 파일을 찾을 수 없습니다.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>링크로 공유</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>%1에서 공유됨</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>모두 다운로드</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>복사됨</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>기기 지문</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>공유하는 기기에 표시된 지문과 비교하세요.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>PIN 입력</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>공유하는 기기에 이 링크의 PIN이 표시됩니다.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>PIN이 틀렸습니다.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>틀린 PIN이 너무 많습니다. %1초 후에 다시 시도하세요.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>공유 중지</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>PIN으로 보호</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>다운로드</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>아직 다운로드가 없습니다</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>같은 네트워크의 기기에서 이 링크를 열거나 코드를 스캔하세요.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>공유하려면 수신 서버가 필요하지만 실행 중이 아닙니다.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>모든 파일(zip)</translation>
+    </message>
 </context>
 </TS>

@@ -1318,5 +1318,85 @@ Pengirim menjadualkannya pada masa tertentu.</translation>
         <source>No files found to send.</source>
         <translation>Tiada fail ditemui untuk dihantar.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Kongsi melalui pautan</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Dikongsi daripada %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Muat turun</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Muat turun semua</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Disalin</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Cap jari peranti</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Bandingkan dengan cap jari yang dipaparkan pada peranti yang berkongsi.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Masukkan PIN</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Peranti yang berkongsi memaparkan PIN untuk pautan ini.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Buka</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>PIN salah.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Terlalu banyak PIN salah. Cuba lagi dalam %1 saat.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Henti berkongsi</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Lindungi dengan PIN</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Muat turun</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Belum ada muat turun</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Buka pautan ini atau imbas kod pada peranti dalam rangkaian yang sama.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Perkongsian memerlukan pelayan penerimaan, yang tidak berjalan.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Semua fail (zip)</translation>
+    </message>
 </context>
 </TS>

@@ -1334,5 +1334,86 @@ De afzender heeft het voor een bepaald tijdstip gepland.</translation>
         <source>No files found to send.</source>
         <translation>Geen bestanden gevonden om te verzenden.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Delen via link</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Gedeeld vanaf %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Downloaden</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Alles downloaden</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Gekopieerd</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Vingerafdruk van het apparaat</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Vergelijk hem met de vingerafdruk op het delende apparaat.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Voer de pincode in</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Het delende apparaat toont de pincode voor deze link.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>Onjuiste pincode.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Te veel onjuiste pincodes. Probeer het over %1 s opnieuw.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Stoppen met delen</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Beveiligen met een pincode</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translatorcomment>same-as-source</translatorcomment>
+        <translation>Downloads</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Nog geen downloads</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Open deze link of scan de code op een apparaat in hetzelfde netwerk.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Delen heeft de ontvangstserver nodig, en die draait niet.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Alle bestanden (zip)</translation>
+    </message>
 </context>
 </TS>

@@ -1330,5 +1330,85 @@ Avsenderen har planlagt den til et bestemt tidspunkt.</translation>
         <source>No files found to send.</source>
         <translation>Fant ingen filer å sende.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Del via lenke</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Delt fra %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Last ned</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Last ned alle</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Enhetens fingeravtrykk</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Sammenlign det med fingeravtrykket som vises på enheten som deler.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Skriv inn PIN-koden</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Enheten som deler, viser PIN-koden for denne lenken.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>Feil PIN-kode.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>For mange feil PIN-koder. Prøv igjen om %1 s.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Stopp deling</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Beskytt med PIN-kode</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Nedlastinger</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Ingen nedlastinger ennå</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Åpne denne lenken eller skann koden på en enhet i samme nettverk.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Deling krever mottaksserveren, som ikke kjører.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Alle filer (zip)</translation>
+    </message>
 </context>
 </TS>

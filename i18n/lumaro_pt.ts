@@ -1332,5 +1332,85 @@ O remetente o agendou para um horário específico.</translation>
         <source>No files found to send.</source>
         <translation>Nenhum arquivo encontrado para enviar.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Partilhar por link</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Partilhado a partir de %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Transferir</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Transferir tudo</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Impressão digital do dispositivo</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Compare-a com a impressão digital mostrada no dispositivo que partilha.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Introduza o PIN</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>O dispositivo que partilha mostra o PIN deste link.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>PIN errado.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Demasiados PINs errados. Tente novamente dentro de %1 s.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Parar de partilhar</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Proteger com um PIN</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Transferências</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Ainda sem transferências</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Abra este link ou leia o código num dispositivo da mesma rede.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>A partilha precisa do servidor de receção, que não está a funcionar.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Todos os ficheiros (zip)</translation>
+    </message>
 </context>
 </TS>

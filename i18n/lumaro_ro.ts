@@ -1347,5 +1347,85 @@ Expeditorul l-a programat pentru o anumită oră.</translation>
         <source>No files found to send.</source>
         <translation>Nu s-au găsit fișiere de trimis.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Partajează prin link</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Partajat de pe %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Descarcă</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Descarcă tot</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Copiază</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Copiat</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Amprenta dispozitivului</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Comparați-o cu amprenta afișată pe dispozitivul care partajează.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Introduceți PIN-ul</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Dispozitivul care partajează afișează PIN-ul acestui link.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>PIN greșit.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Prea multe PIN-uri greșite. Încercați din nou peste %1 s.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Oprește partajarea</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Protejează cu un PIN</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Descărcări</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Nicio descărcare încă</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Deschideți acest link sau scanați codul pe un dispozitiv din aceeași rețea.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Partajarea are nevoie de serverul de primire, care nu rulează.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Toate fișierele (zip)</translation>
+    </message>
 </context>
 </TS>

@@ -1342,5 +1342,85 @@ The sender scheduled it for a specific time.</source>
         <source>No files found to send.</source>
         <translation>Файлы для отправки не найдены.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Поделиться по ссылке</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Отправлено с устройства %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Скачать</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Скачать всё</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Отпечаток устройства</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Сравните его с отпечатком на устройстве, которое делится файлами.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Введите PIN-код</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Устройство, которое делится, показывает PIN-код для этой ссылки.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>Неверный PIN-код.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Слишком много неверных PIN-кодов. Повторите через %1 с.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Прекратить доступ</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Защитить PIN-кодом</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Загрузки</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Загрузок пока нет</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Откройте эту ссылку или отсканируйте код на устройстве в той же сети.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Для общего доступа нужен сервер приёма, но он не запущен.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Все файлы (zip)</translation>
+    </message>
 </context>
 </TS>

@@ -1332,5 +1332,85 @@ Avsändaren schemalade den till en viss tid.</translation>
         <source>No files found to send.</source>
         <translation>Inga filer att skicka hittades.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Dela via länk</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Delat från %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Ladda ner</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Ladda ner alla</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Kopierat</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Enhetens fingeravtryck</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Jämför det med fingeravtrycket som visas på den delande enheten.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Ange PIN-koden</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Den delande enheten visar PIN-koden för den här länken.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Öppna</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>Fel PIN-kod.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>För många felaktiga PIN-koder. Försök igen om %1 s.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Sluta dela</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Skydda med PIN-kod</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Nedladdningar</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Inga nedladdningar än</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Öppna länken eller skanna koden på en enhet i samma nätverk.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Delning kräver mottagarservern, som inte körs.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Alla filer (zip)</translation>
+    </message>
 </context>
 </TS>

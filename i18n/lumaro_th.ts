@@ -1314,5 +1314,85 @@ The sender scheduled it for a specific time.</source>
         <source>No files found to send.</source>
         <translation>ไม่พบไฟล์ที่จะส่ง</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>แชร์ผ่านลิงก์</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>แชร์จาก %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>ดาวน์โหลด</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>ดาวน์โหลดทั้งหมด</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>คัดลอก</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>คัดลอกแล้ว</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>ลายนิ้วมือของอุปกรณ์</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>เปรียบเทียบกับลายนิ้วมือที่แสดงบนอุปกรณ์ที่แชร์</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>ป้อน PIN</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>อุปกรณ์ที่แชร์จะแสดง PIN ของลิงก์นี้</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>เปิด</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>PIN ไม่ถูกต้อง</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>ป้อน PIN ผิดหลายครั้งเกินไป ลองอีกครั้งใน %1 วินาที</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>หยุดแชร์</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>ป้องกันด้วย PIN</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>การดาวน์โหลด</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>ยังไม่มีการดาวน์โหลด</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>เปิดลิงก์นี้หรือสแกนโค้ดบนอุปกรณ์ในเครือข่ายเดียวกัน</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>การแชร์ต้องใช้เซิร์ฟเวอร์รับไฟล์ ซึ่งไม่ได้ทำงานอยู่</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>ไฟล์ทั้งหมด (zip)</translation>
+    </message>
 </context>
 </TS>

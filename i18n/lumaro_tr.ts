@@ -1314,5 +1314,85 @@ Gönderen onu belirli bir saate zamanladı.</translation>
         <source>No files found to send.</source>
         <translation>Gönderilecek dosya bulunamadı.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Bağlantıyla paylaş</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>%1 cihazından paylaşıldı</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>İndir</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Tümünü indir</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Kopyalandı</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Cihaz parmak izi</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Paylaşan cihazda gösterilen parmak iziyle karşılaştırın.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>PIN'i girin</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Paylaşan cihaz bu bağlantının PIN'ini gösterir.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Aç</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>Yanlış PIN.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Çok fazla yanlış PIN. %1 sn sonra yeniden deneyin.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Paylaşımı durdur</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>PIN ile koru</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>İndirmeler</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Henüz indirme yok</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Bu bağlantıyı açın veya kodu aynı ağdaki bir cihazda tarayın.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Paylaşım için alma sunucusu gerekir, ancak çalışmıyor.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Tüm dosyalar (zip)</translation>
+    </message>
 </context>
 </TS>

@@ -1342,5 +1342,85 @@ The sender scheduled it for a specific time.</source>
         <source>No files found to send.</source>
         <translation>Файли для надсилання не знайдено.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Поділитися за посиланням</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Надіслано з пристрою %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Завантажити</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Завантажити все</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Копіювати</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Скопійовано</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Відбиток пристрою</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Порівняйте його з відбитком на пристрої, який ділиться.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Введіть PIN-код</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Пристрій, який ділиться, показує PIN-код для цього посилання.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>Неправильний PIN-код.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Забагато неправильних PIN-кодів. Спробуйте ще раз через %1 с.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Припинити доступ</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Захистити PIN-кодом</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Завантаження</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Завантажень ще немає</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Відкрийте це посилання або відскануйте код на пристрої в тій самій мережі.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Для спільного доступу потрібен сервер отримання, але він не працює.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Усі файли (zip)</translation>
+    </message>
 </context>
 </TS>

@@ -1314,5 +1314,85 @@ Người gửi đã lên lịch cho một thời điểm cụ thể.</translatio
         <source>No files found to send.</source>
         <translation>Không tìm thấy tệp nào để gửi.</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>Chia sẻ qua liên kết</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>Được chia sẻ từ %1</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>Tải xuống tất cả</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>Sao chép</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>Đã sao chép</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>Dấu vân tay thiết bị</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>Hãy so sánh với dấu vân tay hiển thị trên thiết bị chia sẻ.</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>Nhập mã PIN</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>Thiết bị chia sẻ hiển thị mã PIN cho liên kết này.</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>Mở</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>Mã PIN sai.</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>Nhập sai mã PIN quá nhiều lần. Hãy thử lại sau %1 giây.</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>Dừng chia sẻ</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>Bảo vệ bằng mã PIN</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>Lượt tải xuống</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>Chưa có lượt tải xuống nào</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>Mở liên kết này hoặc quét mã trên một thiết bị trong cùng mạng.</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>Chia sẻ cần máy chủ nhận, nhưng máy chủ này không chạy.</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>Tất cả tệp (zip)</translation>
+    </message>
 </context>
 </TS>

@@ -1313,5 +1313,85 @@ The sender scheduled it for a specific time.</source>
         <source>No files found to send.</source>
         <translation>未找到要发送的文件。</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>通过链接分享</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>来自 %1 的分享</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>全部下载</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>已复制</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>设备指纹</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>请与分享设备上显示的指纹进行比对。</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>输入 PIN 码</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>分享设备会显示此链接的 PIN 码。</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>PIN 码错误。</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>错误的 PIN 码次数过多。请在 %1 秒后重试。</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>停止分享</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>使用 PIN 码保护</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>下载记录</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>暂无下载</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>在同一网络中的设备上打开此链接或扫描二维码。</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>分享需要接收服务器，但它未在运行。</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>所有文件（zip）</translation>
+    </message>
 </context>
 </TS>

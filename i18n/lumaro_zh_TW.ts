@@ -1313,5 +1313,85 @@ The sender scheduled it for a specific time.</source>
         <source>No files found to send.</source>
         <translation>找不到要傳送的檔案。</translation>
     </message>
+    <message id="shareViaLink">
+        <source>Share via link</source>
+        <translation>透過連結分享</translation>
+    </message>
+    <message id="shareFromDevice">
+        <source>Shared from %1</source>
+        <translation>來自 %1 的分享</translation>
+    </message>
+    <message id="shareDownload">
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message id="shareDownloadAll">
+        <source>Download all</source>
+        <translation>全部下載</translation>
+    </message>
+    <message id="shareCopyText">
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message id="shareCopied">
+        <source>Copied</source>
+        <translation>已複製</translation>
+    </message>
+    <message id="shareFingerprint">
+        <source>Device fingerprint</source>
+        <translation>裝置指紋</translation>
+    </message>
+    <message id="shareFingerprintHint">
+        <source>Compare it with the fingerprint shown on the sharing device.</source>
+        <translation>請與分享裝置上顯示的指紋進行比對。</translation>
+    </message>
+    <message id="sharePinTitle">
+        <source>Enter the PIN</source>
+        <translation>輸入 PIN 碼</translation>
+    </message>
+    <message id="sharePinHint">
+        <source>The sharing device shows the PIN for this link.</source>
+        <translation>分享裝置會顯示此連結的 PIN 碼。</translation>
+    </message>
+    <message id="sharePinOpen">
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message id="sharePinWrong">
+        <source>Wrong PIN.</source>
+        <translation>PIN 碼錯誤。</translation>
+    </message>
+    <message id="sharePinLocked">
+        <source>Too many wrong PINs. Try again in %1 s.</source>
+        <translation>錯誤的 PIN 碼次數過多。請在 %1 秒後重試。</translation>
+    </message>
+    <message id="shareStop">
+        <source>Stop sharing</source>
+        <translation>停止分享</translation>
+    </message>
+    <message id="shareUsePin">
+        <source>Protect with a PIN</source>
+        <translation>使用 PIN 碼保護</translation>
+    </message>
+    <message id="shareDownloads">
+        <source>Downloads</source>
+        <translation>下載記錄</translation>
+    </message>
+    <message id="shareNoDownloads">
+        <source>No downloads yet</source>
+        <translation>尚無下載</translation>
+    </message>
+    <message id="shareScanHint">
+        <source>Open this link or scan the code on a device on the same network.</source>
+        <translation>在同一網路中的裝置上開啟此連結或掃描 QR 碼。</translation>
+    </message>
+    <message id="shareUnavailable">
+        <source>Sharing needs the receive server, which is not running.</source>
+        <translation>分享需要接收伺服器，但它並未執行。</translation>
+    </message>
+    <message id="shareWholeShare">
+        <source>All files (zip)</source>
+        <translation>所有檔案（zip）</translation>
+    </message>
 </context>
 </TS>

@@ -18,10 +18,14 @@ PACKAGES=(
   qml6-module-qtcore qml6-module-qttest qml6-module-qt-labs-folderlistmodel
   # libraries
   libboost-dev nlohmann-json3-dev libssl-dev qtkeychain-qt6-dev libzip-dev libqrencode-dev
+  # link shares: "Download all" zips on the fly
+  libarchive-dev
   # fonts that cover every script of the shipped locales
   fonts-noto-core fonts-noto-cjk fontconfig
   # test tools: independent TLS peers, namespaces, a display for screenshots
   curl openssl python3 iproute2 util-linux xvfb xauth imagemagick bc procps xdotool
+  # the link-share page tested in a real browser (headless chromium driven over WebDriver)
+  chromium chromium-driver python3-selenium
   # a private session bus for the "Show in folder" test
   dbus-daemon
   # bench/gui_cost.sh: a window manager to minimise the window with

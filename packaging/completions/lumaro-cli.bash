@@ -4,7 +4,7 @@ _lumaro_cli() {
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD-1]}
     if [ "$COMP_CWORD" -eq 1 ]; then
-        mapfile -t COMPREPLY < <(compgen -W "list send receive identity cloud devices help --help --version" -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W "list send receive identity cloud devices share help --help --version" -- "$cur")
         return
     fi
     cmd=${COMP_WORDS[1]}
@@ -26,6 +26,6 @@ _lumaro_cli() {
         mapfile -t COMPREPLY < <(compgen -W "$opts" -- "$cur")
         return
     fi
-    [ "$cmd" = send ] && mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+    { [ "$cmd" = send ] || [ "$cmd" = share ]; } && mapfile -t COMPREPLY < <(compgen -f -- "$cur")
 }
 complete -o filenames -F _lumaro_cli lumaro-cli

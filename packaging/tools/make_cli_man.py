@@ -7,7 +7,7 @@ import re
 import subprocess
 import sys
 
-COMMANDS = ["list", "send", "receive", "identity", "cloud", "devices"]
+COMMANDS = ["list", "send", "receive", "identity", "cloud", "devices", "share"]
 
 
 def help_of(cli, *args):

@@ -194,6 +194,20 @@ WinUploadNotifier* AppState::winUpload() {
     return m_winUpload;
 }
 
+LinkSharePanel* AppState::linkShare() {
+    if (!m_linkShare) {
+        ReceiveServerBase& server =
+            m_services.server ? *m_services.server : WinLocalServerService::instance();
+        m_linkShare = LinkSharePanel::forServer(
+            server, [this] { return deviceName()->name(); },
+            [this](QString* error) {
+                return LinkSharePanel::shareOf(winSelection()->state().selectionOrEmpty(), error);
+            },
+            this);
+    }
+    return m_linkShare;
+}
+
 WinReceiveNotifier* AppState::winReceive() {
     if (!m_winReceive) {
         m_winReceive = new WinReceiveNotifier(

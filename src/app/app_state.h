@@ -6,6 +6,7 @@
 
 #include "app/cloud/session_expiry_banner.h"
 #include "app/router/app_router.h"
+#include "app/share/link_share_panel.h"
 #include "app/ui/theme.h"
 #include "core/cloud/api_service.h"
 #include "core/cloud/auth_notifier.h"
@@ -67,6 +68,7 @@ class AppState : public QObject {
     Q_PROPERTY(lumaro::WinRequestNotifier* winRequest READ winRequest CONSTANT)
     Q_PROPERTY(lumaro::WinUploadNotifier* winUpload READ winUpload CONSTANT)
     Q_PROPERTY(lumaro::WinReceiveNotifier* winReceive READ winReceive CONSTANT)
+    Q_PROPERTY(lumaro::LinkSharePanel* linkShare READ linkShare CONSTANT)
     Q_PROPERTY(int deviceColorIndex READ deviceColorIndex CONSTANT)
     Q_PROPERTY(lumaro::ThemeData theme READ theme NOTIFY themeChanged)
     Q_PROPERTY(bool reduceMotionOn READ reduceMotionOn NOTIFY reduceMotionOnChanged)
@@ -127,6 +129,8 @@ public:
     WinRequestNotifier* winRequest();
     WinUploadNotifier* winUpload();
     WinReceiveNotifier* winReceive();
+    // "Share via link" of the home screen's selection, from this container's receive server.
+    LinkSharePanel* linkShare();
     // The theme in force: light, dark, or the system's brightness, around the accent colour.
     ThemeData theme();
     bool reduceMotionOn() { return reduceMotion()->state(); }
@@ -182,6 +186,7 @@ private:
     WinRequestNotifier* m_winRequest = nullptr;
     WinUploadNotifier* m_winUpload = nullptr;
     WinReceiveNotifier* m_winReceive = nullptr;
+    LinkSharePanel* m_linkShare = nullptr;
 };
 
 } // namespace lumaro

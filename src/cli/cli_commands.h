@@ -12,6 +12,8 @@ int runReceive(const QStringList& args);
 int runIdentity(const QStringList& args);
 int runCloud(const QStringList& args);
 int runDevices(const QStringList& args);
+// Shares files, folders or a text by link for browsers.
+int runShare(const QStringList& args);
 // The mobile-flavour stack: "receive --mobile" and "list --gossip".
 int runMobileReceive(const QStringList& args);
 int runGossipList(const QStringList& args);

@@ -22,6 +22,7 @@ Commands:
   identity   Show this device's name and certificate fingerprint.
   cloud      Look up (info) or download a cloud transfer by its code.
   devices    Add, list or remove devices reached by address (networks without broadcast).
+  share      Share files, folders or a text at a link any browser on the network can open.
 
 Run "lumaro-cli COMMAND --help" for the options of a command.)";
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     if (command == QLatin1String("identity")) return runIdentity(args);
     if (command == QLatin1String("cloud")) return runCloud(args);
     if (command == QLatin1String("devices")) return runDevices(args);
+    if (command == QLatin1String("share")) return runShare(args);
     Console::instance().error(QStringLiteral("unknown command \"%1\"").arg(command));
     Console::instance().line(QString::fromUtf8(kHelp));
     return kExitUsage;

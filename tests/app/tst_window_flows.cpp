@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/platform/desktop_opener.h"
 #include "app/receive/receive_progress_overlay.h"
+#include "app/share/link_share_panel.h"
 #include "app/shell/win_snack.h"
 #include "app/ui/fonts.h"
 #include "core/cloud/file_save_service.h"
@@ -22,6 +23,7 @@
 #include "core/send/win_request_notifier.h"
 #include "core/send/win_selection_notifier.h"
 #include "core/send/win_transfer_request_service.h"
+#include "core/share/link_share.h"
 #include "core/storage/preference_store.h"
 #include "core/storage/secure_store.h"
 #include "core/transfer/win_upload_notifier.h"
@@ -789,6 +791,97 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(upload->state().phase == WinUploadPhase::done, 10000);
             QCOMPARE(upload->state().messageText(), QString("Transfer cancelled."));
         }
+        QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
+    }
+    // Home tab → "Share via link" → a browser's downloads (curl as the browser). The panel shows
+    // the share the core holds; a PIN makes a new link; "Stop sharing" ends a running download.
+    void shareViaLinkFromHome() {
+        test::QmlWarningGuard guard;
+        App app(60000);
+        QVERIFY(QTest::qWaitForWindowExposed(app.window));
+        QTemporaryDir src;
+        const QString small = test::writeFile(src.filePath("minutes.pdf"), test::randomBytes(120000, 5));
+        const QString big = test::writeFile(src.filePath("film.mkv"), QByteArray(48 * 1024 * 1024, 'f'));
+        app.state->winSelection()->addFilePaths({small, big});
+
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY((entry = test::theVisible(app.root(), "shareViaLink")));
+        if (const QString dir = qEnvironmentVariable("LUMARO_VIEW_SHOTS"); !dir.isEmpty()) {
+            test::comesToRest(app.window, 300, 5000);
+            app.window->grabWindow().save(dir + "/home-share-entry.png");
+        }
+        test::click(entry);
+        QTRY_VERIFY(app.popupOpen("linkSharePanel"));
+        LinkSharePanel* panel = app.state->linkShare();
+        QVERIFY(panel->active());
+        const QRegularExpression linkForm(
+            QString("^https://[0-9.]+:%1(/share/[A-Za-z0-9_-]{24})$").arg(app.server->port()));
+        const auto match = linkForm.match(panel->link());
+        QVERIFY2(match.hasMatch(), qPrintable(panel->link()));
+        QQuickItem* linkText = nullptr;
+        QTRY_VERIFY((linkText = app.inPopup("linkSharePanel", "shareLink")));
+        QCOMPARE(linkText->property("text").toString(), panel->link());
+        QCOMPARE(panel->fingerprint(), app.fingerprint);
+
+        // The window's server listens on loopback here; the path is the link's.
+        const QString base = QString("https://127.0.0.1:%1").arg(app.server->port());
+        auto fetch = [&](const QString& path, const QString& out) {
+            return test::runProcess("curl", {"-sk", "-o", out, "-w", "%{http_code}", base + path}).out;
+        };
+        const QString got = src.filePath("got.pdf");
+        QVERIFY(panel->share());
+        int smallIndex = -1, bigIndex = -1;
+        for (int i = 0; i < panel->share()->selection().files.size(); ++i)
+            (panel->share()->selection().files.at(i).name == "minutes.pdf" ? smallIndex : bigIndex) = i;
+        QVERIFY(smallIndex >= 0 && bigIndex >= 0);
+        QCOMPARE(fetch(match.captured(1) + QString("/file/%1").arg(smallIndex), got), QByteArray("200"));
+        QCOMPARE(test::sha256Of(got), test::sha256Of(small));
+        QTRY_COMPARE(panel->downloads().size(), 1);
+        QTRY_COMPARE(panel->downloads().first().toMap().value("status").toString(), QString("Complete"));
+
+        // A PIN: the old link is gone, the new one asks for the PIN shown in the panel.
+        test::click(app.inPopup("linkSharePanel", "sharePinSwitch"));
+        QTRY_VERIFY(panel->usePin());
+        QVERIFY(LinkShareService::isValidPin(panel->pin()));
+        QTRY_VERIFY(app.inPopup("linkSharePanel", "sharePin"));
+        if (const QString dir = qEnvironmentVariable("LUMARO_VIEW_SHOTS"); !dir.isEmpty()) {
+            for (const char* code : {"en", "de", "ar"}) {
+                TranslatorManager::instance().setLocale(QLocale(QString::fromLatin1(code)));
+                app.engine->retranslate();
+                test::comesToRest(app.window, 300, 5000);
+                app.window->grabWindow().save(dir + QString("/share-panel-%1.png").arg(code));
+            }
+            TranslatorManager::instance().setLocale(QLocale(QLocale::English));
+            app.engine->retranslate();
+        }
+        QCOMPARE(fetch(match.captured(1), src.filePath("old")), QByteArray("404"));
+        const QString pinned = QUrl(panel->link()).path();
+        QVERIFY(pinned != match.captured(1));
+        QCOMPARE(fetch(pinned + QString("/file/%1").arg(bigIndex), src.filePath("nopin")), QByteArray("404"));
+
+        // A running download, then "Stop sharing": it ends at once, the panel closes.
+        LinkShare* share = panel->share();
+        QVERIFY(share);
+        QProcess slow;
+        const auto login = test::runProcess("curl", {"-sk", "-o", src.filePath("page"), "-w", "%{http_code}",
+                                                     "--data", "pin=" + panel->pin(), "-c",
+                                                     src.filePath("jar"), base + pinned + "/pin"});
+        QCOMPARE(login.out, QByteArray("303"));
+        slow.start("curl", {"-sk", "--limit-rate", "1M", "-o", src.filePath("slow"), "-b",
+                            src.filePath("jar"), base + pinned + QString("/file/%1").arg(bigIndex)});
+        QTRY_VERIFY_WITH_TIMEOUT(!share->downloads().isEmpty() && share->downloads().last().bytes > 0, 20000);
+        test::click(app.inPopup("linkSharePanel", "shareStop"));
+        QTRY_VERIFY(!app.popupOpen("linkSharePanel"));
+        QVERIFY(!panel->active());
+        QCOMPARE(share->downloads().last().state, ShareDownload::State::stopped);
+        // Cut at once; curl notices once it has read what its socket still held.
+        QTRY_VERIFY_WITH_TIMEOUT(slow.state() == QProcess::NotRunning, 30000);
+        QVERIFY2(slow.exitCode() != 0, qPrintable(QString("curl exit %1 status %2 got %3 bytes")
+                                                      .arg(slow.exitCode())
+                                                      .arg(int(slow.exitStatus()))
+                                                      .arg(QFileInfo(src.filePath("slow")).size())));
+        QVERIFY(QFileInfo(src.filePath("slow")).size() < QFileInfo(big).size());
+        QCOMPARE(fetch(pinned, src.filePath("gone")), QByteArray("404"));
         QVERIFY2(guard.warnings().isEmpty(), qPrintable(guard.warnings().join('\n')));
     }
 };

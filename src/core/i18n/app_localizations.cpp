@@ -329,7 +329,27 @@ constexpr KeyInfo kKeys[] = {{"accept", 0},
                              {"groupAudio", 0},
                              {"groupDocuments", 0},
                              {"groupArchives", 0},
-                             {"groupOther", 0}};
+                             {"groupOther", 0},
+                             {"shareViaLink", 0},
+                             {"shareFromDevice", 1},
+                             {"shareDownload", 0},
+                             {"shareDownloadAll", 0},
+                             {"shareCopyText", 0},
+                             {"shareCopied", 0},
+                             {"shareFingerprint", 0},
+                             {"shareFingerprintHint", 0},
+                             {"sharePinTitle", 0},
+                             {"sharePinHint", 0},
+                             {"sharePinOpen", 0},
+                             {"sharePinWrong", 0},
+                             {"sharePinLocked", 1},
+                             {"shareStop", 0},
+                             {"shareUsePin", 0},
+                             {"shareDownloads", 0},
+                             {"shareNoDownloads", 0},
+                             {"shareScanHint", 0},
+                             {"shareUnavailable", 0},
+                             {"shareWholeShare", 0}};
 
 const QHash<QString, int>& argumentCounts() {
     static const QHash<QString, int> counts = [] {

@@ -97,6 +97,9 @@ public:
     qint64 idleMs() const { return m_idleSince.elapsed(); }
     void writeResponse(HttpServerRequest* request, int status, const QByteArray& type,
                        const QByteArray& body);
+    void writeResponse(HttpServerRequest* request, int status, HttpHeaders headers, const QByteArray& body);
+    void startStream(HttpServerRequest* request, int status, HttpHeaders headers,
+                     std::optional<quint64> length);
     void bodyModeChosen(HttpServerRequest* request);
 
 private:
@@ -114,6 +117,8 @@ private:
     void touch();
     bool writesPending() const { return m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite() > 0; }
     void dropHandlers();
+    void feedStream();
+    void endStream(bool complete);
 
     HttpsServer* m_server;
     QSslSocket* m_socket;
@@ -136,6 +141,11 @@ private:
     bool m_lost = false;
     bool m_inChunkHandler = false;
     bool m_dropPending = false;
+    // An answer whose body is pulled from its source as the socket drains.
+    bool m_streaming = false;
+    bool m_streamChunked = false;
+    bool m_feeding = false;
+    std::optional<quint64> m_streamLeft;
     QString m_peerFingerprint; // of the certificate the client presented; "" when none
 };
 
@@ -158,8 +168,14 @@ HttpServerConnection::HttpServerConnection(HttpsServer* server, QSslSocket* sock
         touch();
         pump();
     });
-    connect(m_socket, &QIODevice::bytesWritten, this, [this] { touch(); });
-    connect(m_socket, &QSslSocket::encryptedBytesWritten, this, [this] { touch(); });
+    connect(m_socket, &QIODevice::bytesWritten, this, [this] {
+        touch();
+        feedStream();
+    });
+    connect(m_socket, &QSslSocket::encryptedBytesWritten, this, [this] {
+        touch();
+        feedStream();
+    });
     connect(m_socket, &QAbstractSocket::disconnected, this, [this] { connectionLost(); });
     connect(m_socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError) {
         if (m_socket->state() != QAbstractSocket::ConnectedState) connectionLost();
@@ -287,7 +303,7 @@ void HttpServerConnection::pump() {
             continue;
         }
         // The whole request is read.
-        if (m_request && !m_request->m_responded) break;
+        if (m_request && (!m_request->m_responded || m_streaming)) break;
         finishExchange();
     }
     m_pumping = false;
@@ -374,6 +390,110 @@ void HttpServerConnection::writeResponse(HttpServerRequest* request, int status,
     if (!m_pumping)
         QMetaObject::invokeMethod(
             this, [this] { pump(); }, Qt::QueuedConnection);
+}
+
+void HttpServerConnection::writeResponse(HttpServerRequest* request, int status, HttpHeaders headers,
+                                         const QByteArray& body) {
+    if (request != m_request.get() || m_closed) return;
+    bool keepAlive = request->m_head.keepAlive;
+    if (m_parser && !m_parser->isDone()) keepAlive = false; // these answers never skip a body
+    if (!keepAlive) m_closeAfterResponse = true;
+    HttpResponseHead head;
+    head.status = status;
+    head.headers = std::move(headers);
+    head.headers.remove("Content-Length");
+    head.headers.remove("Connection");
+    head.headers.remove("Transfer-Encoding");
+    head.headers.add("Content-Length", QByteArray::number(body.size()));
+    if (!keepAlive) head.headers.add("Connection", "close");
+    m_socket->write(serializeResponseHead(head) + body);
+    if (m_parser && !m_parser->isDone()) {
+        startLinger();
+        return;
+    }
+    if (!m_pumping)
+        QMetaObject::invokeMethod(
+            this, [this] { pump(); }, Qt::QueuedConnection);
+}
+
+void HttpServerConnection::startStream(HttpServerRequest* request, int status, HttpHeaders headers,
+                                       std::optional<quint64> length) {
+    if (request != m_request.get() || m_closed) {
+        request->m_source = nullptr;
+        if (auto fn = std::move(request->m_onStreamFinished)) fn(false);
+        return;
+    }
+    bool keepAlive = request->m_head.keepAlive;
+    if (m_parser && !m_parser->isDone()) keepAlive = false;
+    // Without a length an HTTP/1.0 client learns the end from the closing connection.
+    m_streamChunked = !length && request->m_head.version >= 11;
+    if (!length && !m_streamChunked) keepAlive = false;
+    if (!keepAlive) m_closeAfterResponse = true;
+    HttpResponseHead head;
+    head.status = status;
+    head.headers = std::move(headers);
+    head.headers.remove("Content-Length");
+    head.headers.remove("Connection");
+    head.headers.remove("Transfer-Encoding");
+    if (length) head.headers.add("Content-Length", QByteArray::number(*length));
+    if (m_streamChunked) head.headers.add("Transfer-Encoding", "chunked");
+    if (!keepAlive) head.headers.add("Connection", "close");
+    m_streaming = true;
+    m_streamLeft = length;
+    m_socket->write(serializeResponseHead(head));
+    feedStream();
+}
+
+void HttpServerConnection::feedStream() {
+    if (!m_streaming || m_feeding || m_closed || !m_request) return;
+    // Kept small: a few TLS records in flight keep the link busy; more only costs memory per
+    // slow client. Pieces of 16 KiB keep Qt's TLS writes on their fast path.
+    constexpr qint64 kHighWater = 256 * 1024;
+    constexpr qint64 kPiece = 16 * 1024;
+    m_feeding = true;
+    const HttpServerRequestPtr keep = m_request;
+    char piece[kPiece];
+    while (m_streaming && !m_closed &&
+           m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite() < kHighWater) {
+        qint64 want = kPiece;
+        if (m_streamLeft) want = qint64(std::min<quint64>(*m_streamLeft, quint64(kPiece)));
+        qint64 n = want > 0 && keep->m_source ? keep->m_source(piece, want) : 0;
+        if (n < 0 || n > want || (n == 0 && m_streamLeft && *m_streamLeft > 0)) {
+            // The source failed or came short of the length announced: the client must not
+            // take a cut body for a whole one.
+            m_feeding = false;
+            endStream(false);
+            abortAll();
+            return;
+        }
+        if (n == 0) {
+            if (m_streamChunked) m_socket->write("0\r\n\r\n");
+            m_feeding = false;
+            endStream(true);
+            if (!m_pumping)
+                QMetaObject::invokeMethod(
+                    this, [this] { pump(); }, Qt::QueuedConnection);
+            return;
+        }
+        if (m_streamChunked) {
+            m_socket->write(QByteArray::number(n, 16) + "\r\n");
+            m_socket->write(piece, n);
+            m_socket->write("\r\n");
+        } else {
+            m_socket->write(piece, n);
+            *m_streamLeft -= quint64(n);
+        }
+    }
+    m_feeding = false;
+}
+
+void HttpServerConnection::endStream(bool complete) {
+    if (!m_streaming) return;
+    m_streaming = false;
+    if (!m_request) return;
+    const HttpServerRequestPtr r = m_request;
+    r->m_source = nullptr;
+    if (auto fn = std::move(r->m_onStreamFinished)) fn(complete);
 }
 
 void HttpServerConnection::finishExchange() {
@@ -471,6 +591,7 @@ void HttpServerConnection::connectionLost() {
         request->m_aborted = true;
         if (auto fn = std::move(request->m_onAbort)) fn();
     }
+    if (m_streaming) endStream(false);
     dropHandlers();
     m_request.reset();
     m_closed = true;
@@ -522,6 +643,32 @@ void HttpServerRequest::respond(int status, const QByteArray& contentType, const
     m_collected = QByteArray(); // a body read whole is of no use once answered
     if (m_aborted || !m_connection) return;
     m_connection->writeResponse(this, status, contentType, body);
+}
+
+void HttpServerRequest::respond(int status, const HttpHeaders& headers, const QByteArray& body) {
+    if (m_responded) return;
+    m_responded = true;
+    m_collected = QByteArray();
+    if (m_aborted || !m_connection) return;
+    m_connection->writeResponse(this, status, headers, body);
+}
+
+void HttpServerRequest::respondStream(int status, const HttpHeaders& headers, std::optional<quint64> length,
+                                      BodySource source, std::function<void(bool)> onFinished) {
+    if (m_responded) return;
+    m_responded = true;
+    m_collected = QByteArray();
+    if (m_aborted || !m_connection) {
+        if (onFinished) onFinished(false);
+        return;
+    }
+    m_source = std::move(source);
+    m_onStreamFinished = std::move(onFinished);
+    m_connection->startStream(this, status, headers, length);
+}
+
+void HttpServerRequest::abortConnection() {
+    if (m_connection) m_connection->abortAll();
 }
 
 // --- HttpsServer ---------------------------------------------------------------------------

@@ -93,6 +93,20 @@ public:
 
     // Sends the answer (once; later calls are ignored). The body goes out with Content-Length.
     void respond(int status, const QByteArray& contentType, const QByteArray& body);
+    // The same with further header fields (Content-Length and Connection are the server's).
+    void respond(int status, const HttpHeaders& headers, const QByteArray& body);
+
+    // Pulls up to `max` bytes of a streamed answer into `data`: the count, 0 at the end, or -1
+    // when the source failed (the connection is then cut, so the client sees a short body).
+    using BodySource = std::function<qint64(char* data, qint64 max)>;
+    // Answers with a body pulled from `source` as the client takes it, so a slow client holds
+    // only a socket's buffer of it. With a length the body must be exactly that long; without one
+    // it goes out chunked. `onFinished` is called once: true when the whole body was written,
+    // false when the connection failed or was cut first.
+    void respondStream(int status, const HttpHeaders& headers, std::optional<quint64> length,
+                       BodySource source, std::function<void(bool complete)> onFinished);
+    // Cuts this request's connection at once (an answer being streamed ends short).
+    void abortConnection();
     bool isResponded() const { return m_responded; }
     bool isAborted() const { return m_aborted; }
 
@@ -112,6 +126,8 @@ private:
     std::function<void()> m_onEnd;
     std::function<void(const QByteArray&, bool)> m_onCollected;
     std::function<void()> m_onAbort;
+    BodySource m_source;
+    std::function<void(bool)> m_onStreamFinished;
     QByteArray m_collected;
     qint64 m_collectLimit = 0;
     bool m_responded = false;

@@ -40,6 +40,8 @@ bool ReceiveServerBase::listen(Handler offer, Handler result, Handler upload, Ha
         server.route("POST", protocol::routes::kSend, std::move(upload));
         server.route("POST", protocol::routes::kCancel, std::move(cancel));
         if (more) more(server);
+        for (const auto& install : std::as_const(m_extraRoutes))
+            install(server);
     };
     m_server = openReceiveListener(this, m_listening.transport, m_identity.getServerContext(),
                                    m_listening.address, m_listening.port, addRoutes, &m_lastError);
@@ -47,6 +49,11 @@ bool ReceiveServerBase::listen(Handler offer, Handler result, Handler upload, Ha
     m_running = true;
     Q_EMIT runningChanged(true);
     return true;
+}
+
+void ReceiveServerBase::addRoutes(const std::function<void(HttpsServer&)>& install) {
+    m_extraRoutes.append(install);
+    if (m_server) install(*m_server);
 }
 
 void ReceiveServerBase::stopListening(const std::function<void()>& forgetOffers) {

@@ -44,6 +44,10 @@ public:
     std::optional<WinActiveTransfer> activeTransfer(const QString& transferId) const {
         return m_uploads.snapshot(transferId);
     }
+    const TlsCertService& identity() const { return m_identity; }
+    // Routes of another service served on this server's port (link shares): added now when
+    // listening, and again at every later start.
+    void addRoutes(const std::function<void(HttpsServer&)>& install);
 
 Q_SIGNALS:
     void onReceiveProgress(lumaro::ReceiveProgress progress);
@@ -77,6 +81,7 @@ protected:
 
 private:
     HttpsServer* m_server = nullptr;
+    QList<std::function<void(HttpsServer&)>> m_extraRoutes;
     bool m_running = false;
     QString m_lastError;
 };

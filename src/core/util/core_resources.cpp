@@ -4,6 +4,7 @@
 
 static void initCoreResourcesOutsideNamespace() {
     Q_INIT_RESOURCE(lumaro_core_translations);
+    Q_INIT_RESOURCE(share_web);
 }
 
 namespace lumaro {

@@ -231,7 +231,7 @@ private Q_SLOTS:
         const QDir sources(sourceCatalogueDir());
         const auto english = readTs(sources.filePath("lumaro_en.ts"));
         const QStringList keys = AppLocalizations::keys();
-        QCOMPARE(keys.size(), 315);
+        QCOMPARE(keys.size(), 335);
         QStringList sortedKeys = keys;
         sortedKeys.sort();
         QCOMPARE(QStringList(english.keys()), sortedKeys); // the code knows exactly the catalogue's keys

@@ -158,7 +158,43 @@ Item {
             }
 
             Item { width: 1; height: 20 }
-            SectionLabel { text: qsTrId("readyToSend").toUpperCase() }
+            // The caption, and at the row's far end the way to share the selection by link: it
+            // takes no height of its own, and anchors keep both ends right in a mirrored layout.
+            Item {
+                width: parent.width
+                height: readyLabel.height
+                SectionLabel { id: readyLabel; text: qsTrId("readyToSend").toUpperCase() }
+                Text {
+                    objectName: "shareViaLink"
+                    visible: !screen.selectionEmpty
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("shareViaLink")
+                    font.family: DesktopColors.fontText
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    font.letterSpacing: 0
+                    font.underline: shareLinkArea.containsMouse || activeFocus
+                    color: DesktopColors.accentText
+                    activeFocusOnTab: visible
+                    Accessible.role: Accessible.Link
+                    Accessible.name: text
+                    Accessible.onPressAction: openShare()
+                    Keys.onReturnPressed: openShare()
+                    Keys.onEnterPressed: openShare()
+                    Keys.onSpacePressed: openShare()
+                    function openShare() { AppState.linkShare.open(); linkSharePanel.open() }
+                    FocusFrame {}
+                    MouseArea {
+                        id: shareLinkArea
+                        anchors.fill: parent
+                        anchors.margins: -6
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: parent.openShare()
+                    }
+                }
+            }
             Item { width: 1; height: 10 }
             Rectangle {
                 visible: screen.selectionEmpty
@@ -226,6 +262,7 @@ Item {
         onAccepted: screen.selectionHolder.addFolderUrl(selectedFolder)
     }
     AddDeviceDialog { id: addDeviceDialog }
+    LinkSharePanelDialog { id: linkSharePanel; objectName: "linkSharePanel" }
     WinTextInputDialog {
         id: textDialog
         onEntered: (text) => screen.selectionHolder.selectTextFromDialog(text)
