@@ -846,11 +846,13 @@ private Q_SLOTS:
         QTRY_VERIFY(app.inPopup("linkSharePanel", "sharePin"));
         if (const QString dir = qEnvironmentVariable("LUMARO_VIEW_SHOTS"); !dir.isEmpty()) {
             for (const char* code : {"en", "de", "ar"}) {
+                app.state->language()->setLanguage(QString::fromLatin1(code)); // mirrors for Arabic
                 TranslatorManager::instance().setLocale(QLocale(QString::fromLatin1(code)));
                 app.engine->retranslate();
                 test::comesToRest(app.window, 300, 5000);
                 app.window->grabWindow().save(dir + QString("/share-panel-%1.png").arg(code));
             }
+            app.state->language()->setLanguage(QStringLiteral("en"));
             TranslatorManager::instance().setLocale(QLocale(QLocale::English));
             app.engine->retranslate();
         }

@@ -22,6 +22,11 @@ LinkSharePanel::LinkSharePanel(Deps deps, QObject* parent) : QObject(parent), m_
     // Quitting ends every download, even while the panel is open.
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] { stop(); });
+    // The summary and the download states are texts of the language in force.
+    connect(&TranslatorManager::instance(), &TranslatorManager::languageChanged, this, [this] {
+        Q_EMIT changed();
+        Q_EMIT downloadsChanged();
+    });
 }
 
 LinkSharePanel::~LinkSharePanel() {

@@ -3,26 +3,16 @@ import QtQuick.Controls
 import Lumaro
 
 // "Share via link": presents the running share of LinkSharePanel. Closing the panel stops sharing.
-Popup {
+LmDialogFrame {
     id: dialog
     readonly property var model: AppState.linkShare
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(560, parent ? parent.width - 40 : 560)
+    preferredWidth: 560
     height: Math.min(implicitHeight, parent ? parent.height - 40 : implicitHeight)
-    modal: true
+    // Only its own buttons end a share: a stray press beside the panel must not cut downloads.
     closePolicy: Popup.CloseOnEscape
     padding: 20
     onClosed: dialog.model.stop()
-
-    Overlay.modal: Rectangle { color: DesktopColors.backdrop }
-    background: Rectangle {
-        radius: 18
-        color: DesktopColors.card
-        border.width: 1
-        border.color: DesktopColors.border
-    }
 
     contentItem: Flickable {
         implicitHeight: body.implicitHeight
@@ -37,6 +27,8 @@ Popup {
                 width: parent.width
                 height: 28
                 Row {
+                    // Anchored, so that it moves to the reading edge in a mirrored layout.
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 10
                     Icon { name: "link"; size: 20; color: DesktopColors.kindText; anchors.verticalCenter: parent.verticalCenter }
@@ -49,13 +41,13 @@ Popup {
                         anchors.verticalCenter: parent.verticalCenter
                     }
                 }
-                Icon {
+                IconAction {
+                    objectName: "shareClose"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "close"
-                    size: 20
-                    color: closeArea.containsMouse ? DesktopColors.textStrong : DesktopColors.textMuted
-                    MouseArea { id: closeArea; anchors.fill: parent; anchors.margins: -6; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: dialog.close() }
+                    iconName: "close"
+                    text: qsTrId("cancel")
+                    onClicked: dialog.close()
                 }
             }
             Text {
@@ -148,16 +140,18 @@ Popup {
                 width: parent.width
                 spacing: 4
                 Text {
+                    width: parent.width
                     text: qsTrId("shareFingerprint")
                     font.family: DesktopColors.fontText
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
                     color: DesktopColors.textSecondary
                 }
-                FingerprintText { fingerprint: dialog.model.fingerprint }
+                FingerprintText { anchors.left: parent.left; fingerprint: dialog.model.fingerprint }
             }
             Text {
                 visible: dialog.model.active
+                width: parent.width
                 text: qsTrId("shareDownloads")
                 font.family: DesktopColors.fontText
                 font.pixelSize: 12
@@ -166,6 +160,7 @@ Popup {
             }
             Text {
                 visible: dialog.model.active && dialog.model.downloads.length === 0
+                width: parent.width
                 text: qsTrId("shareNoDownloads")
                 font.family: DesktopColors.fontText
                 font.pixelSize: 12
@@ -210,20 +205,12 @@ Popup {
             Row {
                 anchors.right: parent.right
                 spacing: 10
-                Button {
-                    id: stopButton
+                LmDialogButton {
                     objectName: "shareStop"
+                    kind: "destructive"
                     text: qsTrId("shareStop")
                     enabled: dialog.model.active
                     onClicked: dialog.close()
-                    contentItem: Text {
-                        text: stopButton.text
-                        font.family: DesktopColors.fontText
-                        font.pixelSize: 13
-                        font.weight: Font.DemiBold
-                        color: DesktopColors.textStrong
-                    }
-                    background: Rectangle { radius: 10; color: DesktopColors.destructive; opacity: stopButton.hovered ? 0.32 : 0.2 }
                 }
             }
         }

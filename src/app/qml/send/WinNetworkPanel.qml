@@ -82,6 +82,8 @@ Rectangle {
             width: parent.width
             height: 22
             Row {
+                // Anchored, not placed: only anchors follow a mirrored layout to the other edge.
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
                 Rectangle { width: 8; height: 8; radius: 4; color: DesktopColors.online; anchors.verticalCenter: parent.verticalCenter }
