@@ -31,6 +31,22 @@ inline QRectF shownRect(const QQuickItem* item) {
     return r;
 }
 
+// Where a text's words are drawn: its box narrowed to the words, at the side its alignment puts
+// them (a mirrored layout flips a left alignment).
+inline QRectF wordsRect(const QQuickItem* item, const QRectF& shown) {
+    const qreal w = qMin(item->property("contentWidth").toReal(), item->width());
+    const qreal h = qMin(item->property("contentHeight").toReal(), item->height());
+    const int horizontal = item->property("effectiveHorizontalAlignment").toInt();
+    const int vertical = item->property("verticalAlignment").toInt();
+    const qreal x = horizontal & Qt::AlignRight     ? item->width() - w
+                    : horizontal & Qt::AlignHCenter ? (item->width() - w) / 2
+                                                    : 0;
+    const qreal y = vertical & Qt::AlignBottom    ? item->height() - h
+                    : vertical & Qt::AlignVCenter ? (item->height() - h) / 2
+                                                  : 0;
+    return item->mapRectToScene(QRectF(x, y, w, h)).intersected(shown);
+}
+
 // A name a failure can be read by: the object name or the words, else the type and place.
 inline QString describe(const QQuickItem* item) {
     QString type = QString::fromLatin1(item->metaObject()->className()).section("_QML", 0, 0);
@@ -204,6 +220,17 @@ inline QStringList overlaps(QQuickWindow* window) {
             const QQuickItem* holder = h.item->parentItem();
             if (!holder || isAncestor(holder, t.item) || isAncestor(t.item, h.item)) continue;
             found << "control over words: " + describe(h.item) + " / " + describe(t.item);
+        }
+    // Words drawn over other words of the same layer (a row left where a mirrored layout moved
+    // its neighbour).
+    for (int i = 0; i < texts.size(); ++i)
+        for (int j = i + 1; j < texts.size(); ++j) {
+            const Hit& a = texts[i];
+            const Hit& b = texts[j];
+            if (a.layer != b.layer || !over(a.rect, b.rect)) continue;
+            if (isAncestor(a.item, b.item) || isAncestor(b.item, a.item)) continue;
+            if (over(wordsRect(a.item, a.rect), wordsRect(b.item, b.rect)))
+                found << "words over words: " + describe(a.item) + " / " + describe(b.item);
         }
     // A floating card covers nothing of the page.
     QList<const QQuickItem*> cards;
