@@ -24,8 +24,7 @@ LocalTransferScreenModel::LocalTransferScreenModel(LocalSendDeps deps, LocalSend
         --m_countdown;
         if (m_countdown < 1) {
             m_countdownTimer.stop();
-            // Only this screen's send: others (a minimised multi-peer send) go on.
-            if (m_deps.client && m_token) m_deps.client->cancelSend(m_token);
+            stopSend();
             fail(QStringLiteral("%1 did not respond in time").arg(m_peer.name));
             return;
         }
@@ -35,8 +34,12 @@ LocalTransferScreenModel::LocalTransferScreenModel(LocalSendDeps deps, LocalSend
 
 LocalTransferScreenModel::~LocalTransferScreenModel() {
     // Leaving a screen whose send still runs stops that send.
-    if (m_deps.client && m_token && (m_phase == Phase::waiting || m_phase == Phase::sending))
-        m_deps.client->cancelSend(m_token);
+    if (m_phase == Phase::waiting || m_phase == Phase::sending) stopSend();
+}
+
+void LocalTransferScreenModel::stopSend() {
+    // Only this screen's send: others (a minimised multi-peer send) go on.
+    if (m_session) m_session->cancelPeer(0);
 }
 
 QString LocalTransferScreenModel::phaseName() const {
@@ -133,27 +136,26 @@ void LocalTransferScreenModel::startSend() {
     if (!m_deps.client) return fail(QStringLiteral("No transfer client"));
     m_wake.acquire();
     m_stopwatch.start();
-    LocalTransferClient::SendOptions options;
-    QPointer<LocalTransferScreenModel> self(this);
-    options.onWaitingForAcceptance = [self] {
-        if (self) self->onWaiting();
-    };
-    if (!m_folderPath.isEmpty()) {
-        options.transferKind = QStringLiteral("folder");
-        options.folderName = QFileInfo(m_folderPath).fileName();
-    }
-    m_token = m_deps.client->sendFiles(
-        m_paths, m_myColor, m_myName,
-        [self](const QString&) {
-            if (self) self->onComplete();
-        },
-        [self](const QString& message) {
-            if (self) self->onError(message);
-        },
-        [self](double progress, double speed, int remaining, int fileIndex, int) {
-            if (self) self->onProgress(progress, speed, remaining, fileIndex);
-        },
-        m_peer, options);
+    MultiSendSession::Request request{{m_peer}, m_paths, m_myName, m_myColor, std::nullopt};
+    if (!m_folderPath.isEmpty()) request.folderName = QFileInfo(m_folderPath).fileName();
+    m_session = std::make_unique<MultiSendSession>(*m_deps.client, m_deps.sendHistory(), std::move(request));
+    connect(m_session.get(), &MultiSendSession::peerChanged, this, [this] {
+        const MultiSendPeer& p = m_session->peer(0);
+        if (p.finished()) return;
+        if (p.waiting)
+            onWaiting();
+        else if (p.upload.isValid())
+            onProgress(p.progress, p.speed, p.secondsLeft, p.fileIndex);
+    });
+    connect(m_session.get(), &MultiSendSession::peerEnded, this, [this] {
+        const MultiSendPeer& p = m_session->peer(0);
+        if (p.done)
+            onComplete();
+        else if (p.failed)
+            onError(p.error);
+        // Cancelled from this screen: it has said so already.
+    });
+    m_session->start();
 }
 
 void LocalTransferScreenModel::onWaiting() {
@@ -230,8 +232,7 @@ void LocalTransferScreenModel::onComplete() {
                      {QStringLiteral("totalBytes"), total},
                      {QStringLiteral("durationSeconds"), elapsedMs / 1000},
                      {QStringLiteral("averageSpeed"), average}};
-    // Recorded as it ends: the person may leave before the completion screen opens.
-    m_deps.sendHistory().recordSend(m_peer.name, m_paths, total);
+    // The session records the send as it ends, before the completion screen opens.
     QTimer::singleShot(m_timings.completeDelayMs, this, [this, args] {
         if (m_deps.router) m_deps.router->replace(QStringLiteral("/local-complete"), args);
     });
@@ -261,7 +262,7 @@ void LocalTransferScreenModel::keepGoing() {
 
 void LocalTransferScreenModel::confirmCancel() {
     m_question = false;
-    if (m_deps.client && m_token) m_deps.client->cancelSend(m_token);
+    stopSend();
     // The send's own end comes later and finds the screen already left.
     m_phase = Phase::error;
     m_error = QStringLiteral("Transfer cancelled");

@@ -4,7 +4,9 @@
 #include "app/platform/wake_lock.h"
 #include "core/protocol/local_device.h"
 #include "core/send/local_transfer_client.h"
+#include "core/transfer/multi_send_session.h"
 
+#include <memory>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
@@ -105,6 +107,7 @@ private:
     void startSend();
     void fail(const QString& storedMessage);
     void stopClocks();
+    void stopSend();
     qint64 totalBytesOnDisk() const;
 
     LocalSendDeps m_deps;
@@ -130,7 +133,8 @@ private:
     qint64 m_currentSize = -1;
     QString m_error;
     bool m_question = false;
-    TransferCancelTokenPtr m_token;
+    // The send itself, to this one peer: it records its history when it ends, as every send does.
+    std::unique_ptr<MultiSendSession> m_session;
     std::function<void(bool)> m_largeAnswer;
     WakeLockHold m_wake;
 };
