@@ -126,6 +126,8 @@ LmDialogFrame {
                     Text {
                         visible: dialog.model.pin !== ""
                         objectName: "sharePin"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft // digits read left to right, yet sit at the reading edge
                         text: dialog.model.pin
                         font.family: PlatformInfo.fixedFont
                         font.pixelSize: 22
