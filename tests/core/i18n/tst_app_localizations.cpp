@@ -253,8 +253,7 @@ private Q_SLOTS:
                          qPrintable(where + " arguments differ"));
                 if (code != QLatin1String("en") && !m.sameAsSource)
                     QVERIFY2(compiled != m.source, qPrintable(where + " is an English copy"));
-                if (!english[key].numerusForms.isEmpty())
-                    checkPluralForms(code, key, m, catalogue);
+                if (!english[key].numerusForms.isEmpty()) checkPluralForms(code, key, m, catalogue);
             }
         }
     }
