@@ -6,11 +6,11 @@
 #include "core/identity/tls_cert_service.h"
 #include "core/net/https_server.h"
 #include "core/share/link_share.h"
+#include "core/util/qr_matrix.h"
 #include "core/util/transfer_texts.h"
 
 #include <QCoreApplication>
 #include <QJsonObject>
-#include <qrencode.h>
 #include <QTimer>
 
 namespace lumaro::cli {
@@ -22,17 +22,11 @@ namespace {
 // terminal's own colours.
 QStringList terminalQrLines(const QString& text, bool colours) {
     QStringList lines;
-    const QByteArray utf8 = text.toUtf8();
-    QRcode* code = QRcode_encodeString8bit(utf8.constData(), 0, QR_ECLEVEL_M);
-    if (!code) return lines;
-    const int n = code->width;
+    const QrMatrix qr = encodeQr(text);
+    if (qr.size == 0) return lines;
     constexpr int kQuiet = 4;
-    auto dark = [&](int x, int y) {
-        x -= kQuiet;
-        y -= kQuiet;
-        return x >= 0 && y >= 0 && x < n && y < n && (code->data[y * n + x] & 1);
-    };
-    const int side = n + 2 * kQuiet;
+    auto dark = [&](int x, int y) { return qr.dark(x - kQuiet, y - kQuiet); };
+    const int side = qr.size + 2 * kQuiet;
     for (int y = 0; y < side; y += 2) {
         QString row;
         if (colours) row += QStringLiteral("\x1b[30;107m");
@@ -47,7 +41,6 @@ QStringList terminalQrLines(const QString& text, bool colours) {
         if (colours) row += QStringLiteral("\x1b[0m");
         lines << row;
     }
-    QRcode_free(code);
     return lines;
 }
 

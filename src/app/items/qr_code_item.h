@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/util/qr_matrix.h"
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
-#include <QVector>
 
 namespace lumaro {
 
@@ -18,8 +18,8 @@ public:
     QString text() const { return m_text; }
     void setText(const QString& text);
     // Modules per side (0 when nothing is encoded).
-    int modules() const { return m_size; }
-    bool dark(int x, int y) const { return m_dots.value(y * m_size + x); }
+    int modules() const { return m_qr.size; }
+    bool dark(int x, int y) const { return m_qr.dark(x, y); }
     void paint(QPainter* painter) override;
 
 Q_SIGNALS:
@@ -27,8 +27,7 @@ Q_SIGNALS:
 
 private:
     QString m_text;
-    int m_size = 0;
-    QVector<bool> m_dots;
+    QrMatrix m_qr;
 };
 
 } // namespace lumaro

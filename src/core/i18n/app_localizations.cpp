@@ -478,13 +478,20 @@ std::unique_ptr<QTranslator> AppLocalizations::loadCatalogue(const QString& code
 AppLocalizations::AppLocalizations(QString code, QList<std::shared_ptr<const QTranslator>> chain)
     : m_code(std::move(code)), m_chain(std::move(chain)) {}
 
-QString AppLocalizations::text(const QString& key) const {
+QString AppLocalizations::lookup(const QString& key, int count) const {
     const QByteArray id = key.toUtf8();
     for (const auto& translator : m_chain) {
-        const QString found = translator->translate(nullptr, id.constData());
+        // A text without plural forms answers only the lookup without a count.
+        QString found =
+            count >= 0 ? translator->translate(nullptr, id.constData(), nullptr, count) : QString();
+        if (found.isEmpty()) found = translator->translate(nullptr, id.constData());
         if (!found.isEmpty()) return found;
     }
     return key;
+}
+
+QString AppLocalizations::text(const QString& key) const {
+    return lookup(key, -1);
 }
 
 QString AppLocalizations::text(const QString& key, const QStringList& args) const {
@@ -492,17 +499,7 @@ QString AppLocalizations::text(const QString& key, const QStringList& args) cons
 }
 
 QString AppLocalizations::countedText(const QString& key, int count, const QStringList& moreArgs) const {
-    const QByteArray id = key.toUtf8();
-    QString pattern = key;
-    for (const auto& translator : m_chain) {
-        // A text without plural forms answers only the lookup without a count.
-        QString found = translator->translate(nullptr, id.constData(), nullptr, count);
-        if (found.isEmpty()) found = translator->translate(nullptr, id.constData());
-        if (!found.isEmpty()) {
-            pattern = found;
-            break;
-        }
-    }
+    const QString pattern = lookup(key, count);
     return substitute(pattern, QStringList{QString::number(count)} + moreArgs);
 }
 

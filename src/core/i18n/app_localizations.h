@@ -72,6 +72,9 @@ public:
 private:
     friend AppLocalizations lookupAppLocalizations(const QLocale& locale, const QString& directory);
     AppLocalizations(QString code, QList<std::shared_ptr<const QTranslator>> chain);
+    // The catalogue text of a key in the first catalogue of the chain that has it, in its plural
+    // form for count (negative: none); the key itself when no catalogue has it.
+    QString lookup(const QString& key, int count) const;
 
     QString m_code;
     QList<std::shared_ptr<const QTranslator>> m_chain;

@@ -66,30 +66,8 @@ QString icon(const QString& base, const QString& kind) {
 } // namespace
 
 QString escapeHtml(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 16);
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case '&':
-            out += QLatin1String("&amp;");
-            break;
-        case '<':
-            out += QLatin1String("&lt;");
-            break;
-        case '>':
-            out += QLatin1String("&gt;");
-            break;
-        case '"':
-            out += QLatin1String("&quot;");
-            break;
-        case '\'':
-            out += QLatin1String("&#39;");
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
+    // Qt's escape leaves the apostrophe, which would end a single-quoted attribute.
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
 }
 
 QString localeForAcceptLanguage(const QByteArray& acceptLanguage) {
