@@ -170,7 +170,8 @@ for st in steps:
         elif "waitFile" in st:
             deadline = time.time() + 30
             while time.time() < deadline:
-                if os.path.exists(st["waitFile"]) and os.path.getsize(st["waitFile"]) >= st.get("minSize", 0):
+                if any(os.path.exists(f) and os.path.getsize(f) >= st.get("minSize", 0)
+                       for f in [st["waitFile"]] + st.get("orFile", [])):
                     break
                 time.sleep(0.01)
         elif "sleep" in st:
@@ -209,6 +210,10 @@ inline QJsonObject waitClosed(double seconds, int conn = 0) {
 }
 inline QJsonObject waitFile(const QString& path, qint64 minSize = 1) {
     return {{"waitFile", path}, {"minSize", double(minSize)}};
+}
+// Until either file has the size: a temporary file may already be under its final name.
+inline QJsonObject waitFile(const QString& path, const QString& orPath, qint64 minSize) {
+    return {{"waitFile", path}, {"orFile", QJsonArray{orPath}}, {"minSize", double(minSize)}};
 }
 
 inline QJsonObject listFolder(const QString& path) {

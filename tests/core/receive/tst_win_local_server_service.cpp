@@ -973,7 +973,8 @@ void TestWinLocalServerService::cancelWhileFlushesWait() {
 
 // The sender sends all of its last file and goes away while that file is flushed (its answer waits
 // for the flush): the file is whole, so it is stored and the transfer completes. (Gone before the
-// server read the whole body, the file would be lost as it should: hence the short wait.)
+// server read the whole body, the file would be lost as it should: hence the wait for every byte
+// to reach the file.)
 void TestWinLocalServerService::senderGoneDuringLastFlush() {
     Receiver r;
     QSignalSpy complete(r.service.get(), &WinLocalServerService::onTransferComplete);
@@ -981,8 +982,9 @@ void TestWinLocalServerService::senderGoneDuringLastFlush() {
     const QString id = r.acceptedTransfer({"last.bin"}, size);
     // The sender goes right after its last byte (its connection is reset), while that file may
     // still be flushed.
-    runWire(r.port(), {send(uploadHead(id, "last.bin", size)), sendZeros(size), QJsonObject{{"sleep", 0.01}},
-                       QJsonObject{{"close", true}}});
+    runWire(r.port(),
+            {send(uploadHead(id, "last.bin", size)), sendZeros(size),
+             waitFile(r.saved("last.bin.tmp"), r.saved("last.bin"), size), QJsonObject{{"close", true}}});
     QTRY_COMPARE_WITH_TIMEOUT(complete.size(), 1, 30000);
     QCOMPARE(complete.at(0).at(0).value<TransferCompleteEvent>().savedPaths,
              QStringList{r.saved("last.bin")});
